@@ -1,0 +1,121 @@
+#include "qtruntime.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+namespace lumo {
+
+namespace {
+
+class QtTimer : public Timer {
+public:
+    explicit QtTimer(int intervalMs)
+    {
+        timer_.setInterval(intervalMs);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { fire(); });
+    }
+    void setInterval(int ms) override { timer_.setInterval(ms); }
+    int interval() const override { return timer_.interval(); }
+    void setEnabled(bool on) override
+    {
+        if (on && !timer_.isActive())
+            timer_.start();
+        else if (!on)
+            timer_.stop();
+    }
+    bool isEnabled() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+};
+
+} // namespace
+
+QtRuntime::QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music)
+    : effects_(std::move(effects)), music_(std::move(music))
+{
+    randomize();
+}
+
+QtRuntime::~QtRuntime() = default;
+
+std::unique_ptr<Timer> QtRuntime::createTimer(int intervalMs)
+{
+    return std::make_unique<QtTimer>(intervalMs);
+}
+
+BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QString& title,
+                                BoxButtons buttons, BoxIcon icon)
+{
+    QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
+                    title, text, QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == BoxButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+    }
+    const int answer = box.exec();
+    if (buttons == BoxButtons::Ok)
+        return BoxAnswer::Ok;
+    return answer == QMessageBox::Yes ? BoxAnswer::Yes : BoxAnswer::No;
+}
+
+QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QString& title)
+{
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+void QtRuntime::randomize()
+{
+    gen_.seed(static_cast<std::mt19937::result_type>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+}
+
+float QtRuntime::rnd()
+{
+    // 24 random bits give every float step in [0, 1) and never 1 itself.
+    return static_cast<float>(gen_() >> 8) * (1.0f / 16777216.0f);
+}
+
+QString QtRuntime::programFolder() const
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString QtRuntime::currentDirectory() const
+{
+    return QDir::currentPath();
+}
+
+void QtRuntime::openUrl(const QString& url, bool /*newWindow*/)
+{
+    // Desktop browsers open a handed-over address in a window of their own.
+    QDesktopServices::openUrl(QUrl(url, QUrl::TolerantMode));
+}
+
+void QtRuntime::endProcess()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace lumo

@@ -1,0 +1,55 @@
+#pragma once
+// The runtime of the real program: Qt timers and dialogs, the desktop's
+// link handling, and the players it is given.
+
+#include "runtime.h"
+
+#include <random>
+
+namespace lumo {
+
+class QtRuntime : public Runtime {
+public:
+    QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music);
+    ~QtRuntime() override;
+
+    std::unique_ptr<Timer> createTimer(int intervalMs) override;
+    BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
+                         BoxButtons buttons, BoxIcon icon) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    void randomize() override;
+    float rnd() override;
+    QString programFolder() const override;
+    QString currentDirectory() const override;
+    void openUrl(const QString& url, bool newWindow) override;
+    [[noreturn]] void endProcess() override;
+    EffectPlayer& effects() override { return *effects_; }
+    MusicPlayer& music() override { return *music_; }
+
+private:
+    std::unique_ptr<EffectPlayer> effects_;
+    std::unique_ptr<MusicPlayer> music_;
+    std::mt19937 gen_;
+};
+
+// Players that make no sound, for a machine where sound cannot be had.
+class SilentEffectPlayer : public EffectPlayer {
+public:
+    void playSync(const QByteArray&) override {}
+};
+
+class SilentMusicPlayer : public MusicPlayer {
+public:
+    void setFileName(const QString& path) override { file_ = path; }
+    QString fileName() const override { return file_; }
+    void play() override { state_ = Playing; }
+    void stop() override { state_ = Stopped; }
+    int playState() const override { return state_; }
+    void setRepeatCount(int) override {}
+
+private:
+    QString file_;
+    int state_ = Stopped;
+};
+
+} // namespace lumo

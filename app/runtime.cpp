@@ -1,0 +1,10 @@
+#include "runtime.h"
+
+namespace lumo {
+
+QString programPath(const Runtime& rt, const QString& relative)
+{
+    return rt.programFolder() + QLatin1Char('/') + relative;
+}
+
+} // namespace lumo

@@ -1,0 +1,104 @@
+#pragma once
+// The one door to the outside world. Screens get a Runtime and never touch
+// QTimer, QMessageBox, SDL, the process or the file locations themselves,
+// so that every screen can be driven by a virtual clock in the tests.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace lumo {
+
+// A screen's timer. The first tick comes one interval after switching on;
+// ticks arrive on the UI thread between handlers; a timer switched off (or
+// destroyed) delivers no more ticks.
+class Timer {
+public:
+    virtual ~Timer() = default;
+    virtual void setInterval(int ms) = 0;
+    virtual int interval() const = 0;
+    virtual void setEnabled(bool on) = 0;
+    virtual bool isEnabled() const = 0;
+
+    void setHandler(std::function<void()> handler) { handler_ = std::move(handler); }
+
+protected:
+    void fire()
+    {
+        if (handler_)
+            handler_();
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+enum class BoxButtons { Ok, YesNo };
+enum class BoxIcon { None, Information };
+enum class BoxAnswer { Ok, Yes, No };
+
+// Plays a whole WAV image held in memory and returns when it has ended.
+class EffectPlayer {
+public:
+    virtual ~EffectPlayer() = default;
+    virtual void playSync(const QByteArray& image) = 0;
+};
+
+// The background music player: a file name, play, stop, a play state and a
+// repeat count. Play state 2 means playing, 0 stopped.
+class MusicPlayer {
+public:
+    static constexpr int Stopped = 0;
+    static constexpr int Playing = 2;
+
+    virtual ~MusicPlayer() = default;
+    virtual void setFileName(const QString& path) = 0;
+    virtual QString fileName() const = 0;
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual int playState() const = 0;
+    virtual void setRepeatCount(int count) = 0;
+};
+
+class Runtime {
+public:
+    virtual ~Runtime() = default;
+
+    // Timers. The returned timer is off until switched on.
+    virtual std::unique_ptr<Timer> createTimer(int intervalMs) = 0;
+
+    // Modal boxes: they hold the calling routine, timers go on ticking.
+    virtual BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
+                                 BoxButtons buttons, BoxIcon icon) = 0;
+    // Returns the typed text, or the empty text for Cancel.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
+
+    // Uniform random numbers in [0, 1), single precision, and reseeding
+    // from the clock.
+    virtual void randomize() = 0;
+    virtual float rnd() = 0;
+
+    // The folder that holds the program, and the process's current directory.
+    virtual QString programFolder() const = 0;
+    virtual QString currentDirectory() const = 0;
+
+    // Hands a link (mailto: or http:) to the desktop; newWindow asks for a
+    // new browser window.
+    virtual void openUrl(const QString& url, bool newWindow) = 0;
+
+    // Ends the process at once; no closing routine of any screen runs.
+    virtual void endProcess() = 0;
+
+    virtual EffectPlayer& effects() = 0;
+    virtual MusicPlayer& music() = 0;
+};
+
+// A path under the program folder, written with forward slashes:
+// programPath(rt, "Beeld/draak.gif").
+QString programPath(const Runtime& rt, const QString& relative);
+
+} // namespace lumo

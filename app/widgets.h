@@ -1,0 +1,121 @@
+#pragma once
+// Small building blocks shared by all screens: twips, pictures that load a
+// file and stretch it, outline shapes, and helpers that give labels, buttons
+// and frames their colours and fonts.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QGroupBox;
+class QAbstractButton;
+
+namespace lumo {
+
+// Screen layouts are drawn up in twips; 15 twips make one logical pixel.
+constexpr int tw(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+QRect twRect(int left, int top, int width, int height);
+
+// A font by face and size in points, e.g. font("Arial", 15.75, true).
+QFont font(const QString& family, double points, bool bold = false, bool underline = false);
+
+// The image a picture shows: every size stored in the file (an icon holds
+// several), so that it stays sharp when stretched on a high-DPI screen.
+class PictureData {
+public:
+    static std::shared_ptr<const PictureData> fromFile(const QString& path);
+    static std::shared_ptr<const PictureData> fromImage(const QImage& image);
+
+    bool isNull() const { return images_.empty(); }
+    // The smallest stored image at least as large as the wanted size, else
+    // the largest.
+    const QImage& bestFor(QSize devicePixels) const;
+
+private:
+    std::vector<QImage> images_;
+};
+
+// A picture control: shows a file stretched to its own size, clickable.
+// A file that is missing or cannot be read leaves the picture empty.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent = nullptr, const QString& name = QString());
+
+    void load(const QString& path); // empty path clears
+    void clear();
+    void setPicture(std::shared_ptr<const PictureData> data);
+    std::shared_ptr<const PictureData> picture() const { return data_; }
+    bool hasPicture() const { return data_ && !data_->isNull(); }
+
+    // A picture's text tag.
+    QString tag;
+
+    // Draws a single thin border around the picture.
+    void setBorder(bool on);
+
+Q_SIGNALS:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    std::shared_ptr<const PictureData> data_;
+    bool border_ = false;
+    bool pressed_ = false;
+};
+
+// An outline rectangle (a "shape"): drawn over what lies beneath it but
+// transparent for the mouse, so a click on it counts as a click on the
+// screen behind.
+class Shape : public QWidget {
+public:
+    Shape(QWidget* parent, const QString& name, const QColor& border, int borderPixels,
+          const QColor& fill = QColor());
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor border_;
+    int borderPx_;
+    QColor fill_;
+};
+
+// A label with a transparent background, a colour and a font.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
+                  const QFont& f);
+// A label that takes the size of its text at the given place.
+QLabel* makeAutoLabel(QWidget* parent, const QString& name, const QString& text,
+                      const QColor& color, const QFont& f, int leftTw, int topTw);
+
+// A button with a coloured face, as the game's big friendly buttons look.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
+                        const QColor& face, const QFont& f);
+
+// Gives a widget a plain background colour.
+void setBackground(QWidget* w, const QColor& color);
+
+// A frame with a caption in the given colours.
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QColor& background, const QColor& captionColor, const QFont& f);
+
+// Sets the text colour and background of an option button or check box.
+void styleChoice(QAbstractButton* b, const QColor& text, const QColor& background, const QFont& f);
+
+} // namespace lumo

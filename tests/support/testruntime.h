@@ -1,0 +1,147 @@
+#pragma once
+// The runtime the tests drive: a virtual clock whose advance() fires the
+// due timer ticks in time order, scripted message and input boxes that
+// record what they showed, recording players and a seeded random source.
+
+#include "app/runtime.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <deque>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace lumo::test {
+
+class VirtualClock;
+
+class VirtualTimer : public Timer {
+public:
+    VirtualTimer(VirtualClock& clock, int intervalMs);
+    ~VirtualTimer() override;
+    void setInterval(int ms) override;
+    int interval() const override { return interval_; }
+    void setEnabled(bool on) override;
+    bool isEnabled() const override { return enabled_; }
+
+private:
+    friend class VirtualClock;
+    VirtualClock& clock_;
+    int interval_;
+    bool enabled_ = false;
+    qint64 due_ = 0;
+};
+
+class VirtualClock {
+public:
+    qint64 now() const { return now_; }
+    // Moves time on by ms and fires every tick that falls due on the way,
+    // earliest first. A handler may advance the clock itself (a box that
+    // stays open a while).
+    void advance(qint64 ms);
+    int activeTimers() const;
+
+private:
+    friend class VirtualTimer;
+    qint64 now_ = 0;
+    std::vector<VirtualTimer*> timers_;
+};
+
+struct BoxRecord {
+    enum Kind { Message, Input } kind = Message;
+    QString text;
+    QString title;
+    BoxButtons buttons = BoxButtons::Ok;
+    BoxIcon icon = BoxIcon::None;
+    qint64 shownAt = 0;
+};
+
+class RecordingEffectPlayer : public EffectPlayer {
+public:
+    void playSync(const QByteArray& image) override { played.push_back(image); }
+    std::vector<QByteArray> played;
+};
+
+// Records every call as text: "file <path>", "play", "stop", "repeat <n>".
+// play() and stop() set the reported state, which a test may script.
+class RecordingMusicPlayer : public MusicPlayer {
+public:
+    void setFileName(const QString& path) override;
+    QString fileName() const override { return file; }
+    void play() override;
+    void stop() override;
+    int playState() const override;
+    void setRepeatCount(int count) override;
+
+    QStringList calls;
+    QString file;
+    int state = Stopped;
+    int stateAfterPlay = Playing;
+    int stateAfterStop = Stopped;
+    int repeatCount = 0;
+};
+
+class TestRuntime : public Runtime {
+public:
+    TestRuntime();
+
+    std::unique_ptr<Timer> createTimer(int intervalMs) override;
+    BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
+                         BoxButtons buttons, BoxIcon icon) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    void randomize() override;
+    float rnd() override;
+    QString programFolder() const override { return programDir; }
+    QString currentDirectory() const override { return currentDir; }
+    void openUrl(const QString& url, bool newWindow) override;
+    void endProcess() override { ++endCount; }
+    EffectPlayer& effects() override { return effectPlayer; }
+    MusicPlayer& music() override { return musicPlayer; }
+
+    VirtualClock clock;
+
+    // Every box shown, in order. The answer comes from onMessage / onInput;
+    // by default a message box answers Ok (Yes for Yes/No) and an input
+    // box answers the empty text.
+    std::vector<BoxRecord> boxes;
+    std::function<BoxAnswer(const BoxRecord&)> onMessage;
+    std::function<QString(const BoxRecord&)> onInput;
+    QList<BoxRecord> messageBoxes() const;
+
+    // Values handed out by rnd() before the seeded generator takes over.
+    std::deque<float> scriptedRandom;
+    int randomizeCount = 0;
+    std::mt19937 generator{12345};
+
+    QString programDir;
+    QString currentDir;
+    QStringList openedUrls; // "url" or "url [new window]"
+    int endCount = 0;
+
+    RecordingEffectPlayer effectPlayer;
+    RecordingMusicPlayer musicPlayer;
+};
+
+// A temporary program folder with copies of the game's real Beeld, Geluid
+// and Data folders (or only some of them), to be changed freely by a test.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QStringList& folders = {"Beeld", "Geluid", "Data"});
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const { return dir_.path() + '/' + relative; }
+    bool remove(const QString& relative) const;
+    bool write(const QString& relative, const QByteArray& bytes) const;
+    QByteArray read(const QString& relative) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The folder that holds the game's shipped assets in the source tree.
+QString assetsDir();
+
+} // namespace lumo::test
