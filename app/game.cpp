@@ -1,10 +1,79 @@
 #include "game.h"
 
+#include "endscreen.h"
+#include "introscreen.h"
+#include "mainscreen.h"
+
 namespace lumo {
 
 Game::Game(Runtime& rt) : rt_(rt) {}
-Game::~Game() = default;
 
-void Game::start() {}
+Game::~Game()
+{
+    delete intro_;
+    delete main_;
+    delete end_;
+}
+
+void Game::start()
+{
+    intro_ = new IntroScreen(rt_);
+    intro_->onTimer = [this] { startupSequence(); };
+    intro_->showCentred();
+}
+
+void Game::startupSequence()
+{
+    // Once only, also while the name box stays open past the next tick.
+    intro_->timer1().setEnabled(false);
+
+    // The music form and the default tune come here.
+
+    main_ = new MainScreen(*this);
+    main_->Load();
+    main_->showMaximized();
+
+    const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
+        + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
+        + QStringLiteral("voor iets meer uitleg bij dit programma.");
+    PlayerName = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
+    if (PlayerName.isEmpty())
+        PlayerName = QStringLiteral("vriendje");
+
+    intro_->close();
+    delete intro_;
+}
+
+void Game::quit()
+{
+    const BoxAnswer answer = rt_.messageBox(main_, QStringLiteral("Wil je de 10 hoogste scores zien ?"),
+                                            QStringLiteral("EINDE van ") + ProgramTitle + QStringLiteral("."),
+                                            BoxButtons::YesNo, BoxIcon::Information);
+    if (answer == BoxAnswer::Yes) {
+        // The top-10 screen comes here; until then straight to the end.
+        showEndScreen();
+    } else {
+        showEndScreen();
+    }
+    closeAllHelpScreens();
+    if (main_) {
+        main_->closeFromQuit();
+        main_->deleteLater();
+    }
+}
+
+void Game::showEndScreen()
+{
+    if (end_)
+        return;
+    end_ = new EndScreen(rt_, PlayerName);
+    end_->showMaximized();
+}
+
+void Game::openHelpScreen() {}
+void Game::closeAllHelpScreens() {}
+void Game::openAboutScreen() {}
+void Game::toggleMusic() {}
+void Game::openMusicChooser(QWidget*) {}
 
 } // namespace lumo

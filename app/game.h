@@ -2,8 +2,12 @@
 // The program as a whole: which screens exist, the player's name, and the
 // ways between the screens (start-up, help, about, quitting, the end).
 
+#include "endscreen.h"
+#include "introscreen.h"
+#include "mainscreen.h"
 #include "runtime.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -18,14 +22,34 @@ public:
     explicit Game(Runtime& rt);
     ~Game() override;
 
+    // Program entry: shows the intro; nothing else happens until its timer.
     void start();
+    // Run once by the intro's first timer tick.
+    void startupSequence();
+
+    // The quit question and what follows it.
+    void quit();
+    void showEndScreen();
+
+    void openHelpScreen();
+    void closeAllHelpScreens();
+    void openAboutScreen();
+    void toggleMusic();
+    void openMusicChooser(QWidget* opener);
+
     Runtime& runtime() { return rt_; }
+    IntroScreen* intro() const { return intro_; }
+    MainScreen* mainScreen() const { return main_; }
+    EndScreen* endScreen() const { return end_; }
 
     // The player's name, set once at start-up.
     QString PlayerName;
 
 private:
     Runtime& rt_;
+    QPointer<IntroScreen> intro_;
+    QPointer<MainScreen> main_;
+    QPointer<EndScreen> end_;
 };
 
 } // namespace lumo

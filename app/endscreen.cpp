@@ -1,0 +1,54 @@
+#include "endscreen.h"
+
+#include "game.h"
+#include "widgets.h"
+
+#include <QLabel>
+
+namespace lumo {
+
+EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt)
+{
+    setObjectName(QStringLiteral("frmEinde"));
+    setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
+    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+    resize(tw(12600), tw(9000));
+
+    auto* dragon = new Picture(this, QStringLiteral("imgEinde"));
+    dragon->setGeometry(twRect(3120, 120, 5775, 5535));
+
+    const QColor darkBlue(0x00, 0x00, 0xC0);
+    auto* thanks = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), darkBlue,
+                             lumo::font(QStringLiteral("Arial"), 20.25, true));
+    thanks->setGeometry(twRect(3960, 5760, 1815, 495));
+
+    lblNaam_ = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), QColor(0xFF, 0x00, 0x00),
+                         lumo::font(QStringLiteral("Arial"), 20.25, true));
+    lblNaam_->setGeometry(twRect(5880, 5760, 1590, 480));
+    lblNaam_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    const QString sp18(18, QLatin1Char(' ')), sp16(16, QLatin1Char(' ')), sp10(10, QLatin1Char(' '));
+    auto* words = makeLabel(this, QStringLiteral("Label1"),
+                            QStringLiteral("Vond je het de moeite waard ?") + sp18 + QStringLiteral("Fijn zo !")
+                                + sp16 + QStringLiteral("Bedankt voor je moeite en ...") + sp10
+                                + QStringLiteral("tot een volgende keer !"),
+                            darkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
+    words->setGeometry(twRect(3960, 6360, 4815, 1455));
+    words->setWordWrap(true);
+    words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The load routine.
+    setWindowTitle(QStringLiteral("  ") + Game::ProgramTitle + QStringLiteral("."));
+    lblNaam_->setText(playerName.isEmpty() ? QStringLiteral("vriendje") : playerName);
+    lblNaam_->adjustSize();
+    dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
+
+    timer1_ = rt_.createTimer(3500);
+    timer1_->setHandler([this] { rt_.endProcess(); });
+    timer1_->setEnabled(true);
+}
+
+EndScreen::~EndScreen() = default;
+
+} // namespace lumo

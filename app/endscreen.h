@@ -1,0 +1,30 @@
+#pragma once
+// The end screen: thanks the player by name under the dragon and ends the
+// program 3.5 seconds after it was loaded.
+
+#include "runtime.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+
+namespace lumo {
+
+class EndScreen : public QWidget {
+    Q_OBJECT
+public:
+    EndScreen(Runtime& rt, const QString& playerName, QWidget* parent = nullptr);
+    ~EndScreen() override;
+
+    QLabel* lblNaam() const { return lblNaam_; }
+    Timer& timer1() { return *timer1_; }
+
+private:
+    Runtime& rt_;
+    QLabel* lblNaam_ = nullptr;
+    std::unique_ptr<Timer> timer1_;
+};
+
+} // namespace lumo

@@ -1,0 +1,29 @@
+#pragma once
+// The intro: the maker's logo, the name and version of the game; three
+// seconds after it is shown its timer starts the game.
+
+#include "runtime.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace lumo {
+
+class IntroScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit IntroScreen(Runtime& rt, QWidget* parent = nullptr);
+    ~IntroScreen() override;
+
+    // Run by the first tick of Timer1.
+    std::function<void()> onTimer;
+    Timer& timer1() { return *timer1_; }
+    void showCentred();
+
+private:
+    std::unique_ptr<Timer> timer1_;
+};
+
+} // namespace lumo

@@ -1,0 +1,134 @@
+#include "rules.h"
+
+#include <cmath>
+
+namespace lumo {
+
+namespace {
+const LevelInfo kLevels[3] = {
+    {3, 1, 2295, 3000, 10, 2775, 3360, 10},
+    {4, 2, 3015, 3720, 12, 3375, 3960, 14},
+    {5, 3, 3735, 4440, 15, 4335, 4920, 18},
+};
+
+const QString kCrLf = QStringLiteral("\r\n");
+} // namespace
+
+const LevelInfo& levelForFigures(int figures)
+{
+    switch (figures) {
+    case 4:
+        return kLevels[1];
+    case 5:
+        return kLevels[2];
+    default:
+        return kLevels[0];
+    }
+}
+
+int roundHalfEven(double x)
+{
+    // nearbyint follows the default rounding mode: to nearest, ties to even.
+    return static_cast<int>(std::nearbyint(x));
+}
+
+QStringList shuffleFigures(const std::function<float()>& next)
+{
+    QStringList list;
+    for (int i = 0; i < 25; ++i)
+        list << QString::number(i);
+    const int last = static_cast<int>(list.size()) - 1;
+    for (int i = 0; i <= last; ++i) {
+        const float u = next();
+        const float product = static_cast<float>(last) * u;
+        int r = roundHalfEven(product);
+        if (r < 0 || r > last) // a value outside [0, 1) would fail this step; skip it
+            continue;
+        const QString holder = list[i];
+        list[i] = list[r];
+        list[r] = holder;
+    }
+    return list;
+}
+
+int textToInt(const QString& text)
+{
+    int i = 0;
+    while (i < text.size() && text[i] == QLatin1Char(' '))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    long long value = 0;
+    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
+        value = value * 10 + (text[i].unicode() - '0');
+        if (value > 1000000000)
+            break;
+        ++i;
+    }
+    return static_cast<int>(negative ? -value : value);
+}
+
+CheckResult checkAnswer(const CheckInput& in)
+{
+    CheckResult out;
+    out.bonus = in.bonusBase - in.choiceSeconds;
+
+    if (in.clickCount > 0) {
+        const int n = std::min(std::max(in.figures, 0), 5);
+        for (int p = 0; p < n; ++p) {
+            if (in.task[p] == in.answer[p]) {
+                ++out.right;
+                out.positionPoints += in.pointsPerRight;
+            }
+        }
+    }
+
+    const int j = out.right;
+    const QString w1 = j == 1 ? QStringLiteral("punt.") : QStringLiteral("punten.");
+    const QString w2 = j == 1 ? QStringLiteral("punt") : QStringLiteral("punten");
+    const QString w3 = j == 1 ? QStringLiteral("figuurtje") : QStringLiteral("figuurtjes");
+    const QString w4 = j == 0 ? QStringLiteral("0") : QStringLiteral("1 punt");
+    const QString jt = QString::number(j);
+
+    out.allRight = jt == QString::number(in.figures);
+    const QString got = QStringLiteral("Je krijgt hiervoor ") + jt + QLatin1Char(' ') + w1;
+    const QString next = QStringLiteral("Probeer de volgende oefening eens.");
+    QStringList lines;
+    if (out.allRight) {
+        out.title = QStringLiteral("PRIMA !");
+        lines << QStringLiteral("Je hebt ALLES JUIST onthouden.") << QString() << got
+              << QStringLiteral("plus ") + in.timeLeft + QLatin1Char(' ') + w2
+                     + QStringLiteral(" voor de tijd die over is.")
+              << QString() << next;
+        out.extraPoints = out.bonus;
+    } else {
+        out.title = QStringLiteral("OEPS !");
+        lines << QStringLiteral("Je hebt ") + jt + QLatin1Char(' ') + w3 + QStringLiteral(" juist onthouden.")
+              << QString() << got;
+        if (textToInt(in.timeLeft) == 0)
+            lines << QString() << next;
+        else
+            lines << QStringLiteral("plus ") + w4 + QStringLiteral(" voor de tijd die over is.") << QString()
+                  << next;
+        out.extraPoints = j >= 1 ? 1 : 0;
+    }
+    out.text = lines.join(kCrLf);
+    return out;
+}
+
+QString seriesEndTitle()
+{
+    return QStringLiteral("EINDE VAN DE OEFENING !");
+}
+
+QString seriesEndText(const QString& exercises)
+{
+    return QStringList{QStringLiteral("Je hebt ") + exercises + QStringLiteral(" oefeningen gemaakt."), QString(),
+                       QStringLiteral("Klik op 'Nog eens' of sluit af.")}
+        .join(kCrLf);
+}
+
+} // namespace lumo

@@ -1,0 +1,71 @@
+#pragma once
+// The rules of one exercise that need no screen: the level table, the
+// shuffle of the figure list and the scoring of an answer with its words
+// and messages.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace lumo {
+
+// What follows from the number of figures (3, 4 or 5) chosen in the
+// settings. Positions and widths are in twips.
+struct LevelInfo {
+    int figures;          // 3, 4, 5
+    int level;            // 1, 2, 3; also the points per right position
+    int rowWidth;         // task and answer rows
+    int memorizeLeft;     // left of the memorize countdown
+    int choiceTime;       // seconds; the time bar's maximum
+    int barWidth;         // width of the time bar
+    int choiceLabelLeft;  // left of the choice countdown
+    int bonusBase;        // the time bonus is this less the seconds used
+};
+
+// Any count other than 4 or 5 is taken as 3, the smallest level.
+const LevelInfo& levelForFigures(int figures);
+
+// Rounds to the nearest whole number, a half going to the even neighbour.
+int roundHalfEven(double x);
+
+// The game's shuffle: the list "0" .. "24", then for every position i in
+// turn a swap with position r = 24 x u (u from `next`, rounded half to
+// even). It is not a uniform shuffle: the end positions come up half as
+// often as the others, and that is the game's own character.
+QStringList shuffleFigures(const std::function<float()>& next);
+
+// The check of one answer against the task.
+struct CheckInput {
+    std::array<QString, 5> task;   // txtOpdracht
+    std::array<QString, 5> answer; // txtAntwoord
+    int clickCount = 0;
+    int figures = 3;        // txtControle: positions compared
+    int pointsPerRight = 1; // the series' level
+    int bonusBase = 10;     // from the figure option at check time
+    int choiceSeconds = 0;  // seconds counted in the choice phase
+    QString timeLeft;       // the choice countdown's caption
+};
+
+struct CheckResult {
+    int right = 0;          // J
+    int bonus = 0;          // txtBonus, computed on every check
+    bool allRight = false;
+    int positionPoints = 0; // added at once for the right positions
+    int extraPoints = 0;    // added once the message is closed
+    QString title;
+    QString text;
+};
+
+CheckResult checkAnswer(const CheckInput& in);
+
+// The end-of-series message.
+QString seriesEndTitle();
+QString seriesEndText(const QString& exercises);
+
+// Reads a text as a number the way the game's counters are read: leading
+// blanks skipped, digits up to the first other character, 0 when none.
+int textToInt(const QString& text);
+
+} // namespace lumo

@@ -1,0 +1,44 @@
+#pragma once
+// A whole game on the virtual clock in a temporary program folder, started
+// and past the name box.
+
+#include "testruntime.h"
+
+#include "app/game.h"
+#include "app/mainscreen.h"
+
+#include <memory>
+
+namespace lumo::test {
+
+struct GameFixture {
+    explicit GameFixture(const QStringList& folders = {"Beeld", "Geluid", "Data"}) : folder(folders)
+    {
+        rt.programDir = folder.path();
+        rt.currentDir = folder.path();
+        game = std::make_unique<Game>(rt);
+    }
+
+    // Starts the program and answers the name box with `name`.
+    MainScreen& start(const QString& name = QStringLiteral("Anna"))
+    {
+        rt.onInput = [name](const BoxRecord&) { return name; };
+        game->start();
+        rt.clock.advance(3000);
+        return *game->mainScreen();
+    }
+
+    MainScreen& main() { return *game->mainScreen(); }
+
+    ProgramFolder folder;
+    TestRuntime rt;
+    std::unique_ptr<Game> game;
+};
+
+// True when the widget would be on screen with its window.
+inline bool shown(const QWidget* w)
+{
+    return w && !w->isHidden();
+}
+
+} // namespace lumo::test

@@ -1,0 +1,234 @@
+// Start-up, the player's name and the main screen's series state.
+#include "support/gamefixture.h"
+
+#include "app/introscreen.h"
+#include "app/widgets.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lumo;
+using namespace lumo::test;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Before the intro's first tick nothing but the intro exists.
+    void onlyTheIntroDuringTheFirstThreeSeconds()
+    {
+        GameFixture f;
+        f.game->start();
+        f.rt.clock.advance(2999);
+        QVERIFY(f.game->intro());
+        QVERIFY(f.game->intro()->isVisible());
+        QVERIFY(!f.game->mainScreen());
+        QVERIFY(f.rt.boxes.empty());
+        QVERIFY(f.rt.musicPlayer.calls.isEmpty());
+        f.rt.clock.advance(1);
+        QVERIFY(f.game->mainScreen());
+        QCOMPARE(f.rt.boxes.size(), size_t(1));
+    }
+
+    void theNameBoxAsksOnceWithItsOwnTexts()
+    {
+        GameFixture f;
+        f.start();
+        QCOMPARE(f.rt.boxes.size(), size_t(1));
+        const BoxRecord& box = f.rt.boxes[0];
+        QCOMPARE(box.kind, BoxRecord::Input);
+        QCOMPARE(box.title, QStringLiteral("JE NAAM IS ..."));
+        QCOMPARE(box.text, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                          "voor iets meer uitleg bij dit programma."));
+        QVERIFY(!f.game->intro());
+    }
+
+    // A name box left open for a long time must not start the game twice.
+    void startupRunsOnceWhileTheNameBoxStaysOpen()
+    {
+        GameFixture f;
+        f.rt.onInput = [&](const BoxRecord&) {
+            f.rt.clock.advance(20000);
+            return QStringLiteral("Bram");
+        };
+        f.game->start();
+        f.rt.clock.advance(3000);
+        f.rt.clock.advance(10000);
+        QCOMPARE(f.rt.boxes.size(), size_t(1));
+        int mainScreens = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmLumo"))
+                ++mainScreens;
+        QCOMPARE(mainScreens, 1);
+        QCOMPARE(f.game->PlayerName, QStringLiteral("Bram"));
+        // The marquee went on while the box was open.
+        QVERIFY(f.main().windowTitle() != QStringLiteral("- "));
+    }
+
+    void playerName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("cancel or empty") << QString() << QStringLiteral("vriendje");
+        QTest::newRow("only blanks kept") << QStringLiteral("   ") << QStringLiteral("   ");
+        QTest::newRow("30 characters kept") << QString(30, QLatin1Char('x')) << QString(30, QLatin1Char('x'));
+        QTest::newRow("as typed") << QStringLiteral(" Zoë ") << QStringLiteral(" Zoë ");
+    }
+    void playerName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        GameFixture f;
+        f.start(typed);
+        QCOMPARE(f.game->PlayerName, stored);
+    }
+
+    // The caption reads "- " until the first tick, then runs the title
+    // through the window once every 34 ticks.
+    void captionMarquee()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QCOMPARE(m.windowTitle(), QStringLiteral("- "));
+        f.rt.clock.advance(599);
+        QCOMPARE(m.windowTitle(), QStringLiteral("- "));
+        f.rt.clock.advance(1);
+        QCOMPARE(m.windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("LUMO "));
+        f.rt.clock.advance(600 * 33);
+        QCOMPARE(m.windowTitle(), QString(30, QLatin1Char(' ')) + QStringLiteral("LUMO"));
+        f.rt.clock.advance(600 * 30);
+        QCOMPARE(m.windowTitle(), QStringLiteral("LUMO") + QString(30, QLatin1Char(' ')));
+        // A new series restarts the text; the caption follows at the next tick.
+        m.Load();
+        QCOMPARE(m.windowTitle(), QStringLiteral("LUMO") + QString(30, QLatin1Char(' ')));
+        f.rt.clock.advance(600);
+        QCOMPARE(m.windowTitle(), QString(29, QLatin1Char(' ')) + QStringLiteral("LUMO "));
+    }
+
+    void freshSeriesAfterLoad()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QVERIFY(m.isMaximized() || m.windowState() & Qt::WindowMaximized);
+        QVERIFY(shown(m.cmdStarten) && m.cmdStarten->isEnabled());
+        QVERIFY(shown(m.img01) && m.img01->hasPicture());
+        QVERIFY(!shown(m.img02) && m.img02->hasPicture());
+        for (QWidget* w : std::initializer_list<QWidget*>{m.fraOpdracht, m.fraKiezen, m.fraAntwoord, m.prgBar1,
+                                                          m.lblTijd, m.lblTijd2, m.cmdStarten2, m.cmdOpnieuw,
+                                                          m.cmdControleer, m.lblScore, m.imgControle})
+            QVERIFY2(!shown(w), qPrintable(w->objectName()));
+        QCOMPARE(m.Score, 0);
+        QCOMPARE(m.ExercisesDone, 0);
+        QCOMPARE(m.lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(m.lblMaxScore->text(), QStringLiteral("0"));
+        QCOMPARE(m.txtAantalOef, QStringLiteral("10"));
+        QCOMPARE(m.Level, 1);
+        QCOMPARE(m.lblTijd2->text(), QStringLiteral("10"));
+        QCOMPARE(m.prgBar1->maximum(), 10);
+        QCOMPARE(m.prgBar1->width(), tw(2775));
+        QCOMPARE(m.lblTijd2->x(), tw(3360));
+        QVERIFY(!m.GoodSound.isEmpty());
+        QVERIFY(!m.WrongSound.isEmpty());
+        // The six menu pictures with their tips.
+        const QStringList tips{"Over DAVIRO", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
+                               "HELP : Uitleg", "INSTELLINGEN", "AFSLUITEN"};
+        const QList<Picture*> menu{m.imgInfo, m.imgMuziek, m.imgMuziek2, m.imgHelp, m.imgInstellen, m.imgSluiten};
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(menu[i]->toolTip(), tips[i]);
+            QVERIFY(shown(menu[i]));
+        }
+    }
+
+    // Running the load routine mid-exercise drops the series.
+    void loadMidExerciseResetsTheSeries()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        f.rt.clock.advance(11000);
+        QVERIFY(m.tmrTijd2().isEnabled());
+        m.imgKiezen_Click(0);
+        m.Score = 7;
+        m.ExercisesDone = 3;
+        m.Load();
+        QVERIFY(!m.tmrTijd().isEnabled());
+        QVERIFY(!m.tmrTijd2().isEnabled());
+        QVERIFY(!shown(m.fraKiezen));
+        QVERIFY(!shown(m.fraAntwoord));
+        QVERIFY(!shown(m.prgBar1));
+        QVERIFY(!shown(m.cmdControleer));
+        QVERIFY(shown(m.cmdStarten));
+        QCOMPARE(m.Score, 0);
+        QCOMPARE(m.ExercisesDone, 0);
+        QCOMPARE(m.lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(m.lblMaxScore->text(), QStringLiteral("0"));
+        // Loading leaves the countdowns' own counters alone.
+        QCOMPARE(m.ClickCount, 1);
+    }
+
+    void backgroundNumber_data()
+    {
+        QTest::addColumn<float>("u");
+        QTest::addColumn<int>("number");
+        QTest::newRow("0") << 0.0f << 1;
+        QTest::newRow("just under a fifth") << 0.19999f << 1;
+        QTest::newRow("a fifth") << 0.2f << 2;
+        QTest::newRow("a half") << 0.5f << 3;
+        QTest::newRow("largest below 1") << 0.99999994f << 5;
+    }
+    void backgroundNumber()
+    {
+        QFETCH(float, u);
+        QFETCH(int, number);
+        GameFixture f;
+        MainScreen& m = f.start();
+        const int before = f.rt.randomizeCount;
+        f.rt.scriptedRandom = {u};
+        m.Load();
+        QCOMPARE(f.rt.randomizeCount, before + 1);
+        QCOMPARE(m.BackgroundNumber, number);
+    }
+
+    void everyBackgroundComesUp()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QSet<int> seen;
+        for (int i = 0; i < 200; ++i) {
+            m.Load();
+            QVERIFY(m.BackgroundNumber >= 1 && m.BackgroundNumber <= 5);
+            seen.insert(m.BackgroundNumber);
+        }
+        QCOMPARE(seen.size(), 5);
+    }
+
+    // Missing pictures leave empty pictures; the game goes on.
+    void missingPicturesLeaveEmptyPictures()
+    {
+        GameFixture f;
+        for (int n = 1; n <= 5; ++n)
+            f.folder.remove(QStringLiteral("Beeld/magie%1.jpg").arg(n));
+        f.folder.remove(QStringLiteral("Beeld/draak.gif"));
+        f.folder.write(QStringLiteral("Beeld/beeld3.ico"), "not an icon");
+        MainScreen& m = f.start();
+        QVERIFY(!m.img01->hasPicture());
+        QVERIFY(!m.img02->hasPicture());
+        m.cmdStarten->click();
+        QVERIFY(shown(m.img02));
+        QVERIFY(shown(m.fraOpdracht));
+    }
+
+    void aClickOnTheBackgroundPictureIsNoBackgroundClick()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QCOMPARE(m.childAt(m.img01->geometry().center()), static_cast<QWidget*>(m.img01));
+        // The menu bar's shape is transparent for the mouse.
+        QCOMPARE(m.childAt(m.shp1->geometry().topLeft() + QPoint(3, 3)), static_cast<QWidget*>(m.img01));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
