@@ -2,10 +2,23 @@
 #include "app/qtruntime.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumo"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
+
+    // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren").
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    QTranslator qtDutch;
+    if (qtDutch.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDutch);
+
     lumo::QtRuntime runtime(std::make_unique<lumo::SilentEffectPlayer>(),
                             std::make_unique<lumo::SilentMusicPlayer>());
     lumo::Game game(runtime);

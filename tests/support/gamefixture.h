@@ -42,3 +42,24 @@ inline bool shown(const QWidget* w)
 }
 
 } // namespace lumo::test
+
+#include "screens/settingspanel.h"
+
+namespace lumo::test {
+
+// Chooses 3, 4 or 5 figures, or 10, 20 or 30 exercises, in the settings
+// panel the way the player does.
+inline void chooseFigures(MainScreen& m, int figures)
+{
+    m.settings().figures_ = figures;
+}
+inline void chooseExercises(MainScreen& m, int exercises)
+{
+    m.settings().exercises_ = exercises;
+}
+inline void chooseSounds(MainScreen& m, bool on)
+{
+    m.settings().sounds_ = on;
+}
+
+} // namespace lumo::test

@@ -1,0 +1,320 @@
+// One exercise on the main screen, driven by the virtual clock: the task,
+// the memorize countdown, the choice grid with its time bar, and the clicks.
+#include "support/gamefixture.h"
+
+#include "app/widgets.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lumo;
+using namespace lumo::test;
+
+namespace {
+// Starts a game at the given level and presses the first "Starten".
+MainScreen& startExercise(GameFixture& f, int figures)
+{
+    MainScreen& m = f.start();
+    chooseFigures(m, figures);
+    m.Load();
+    m.cmdStarten->click();
+    return m;
+}
+
+int gridIndexOf(const MainScreen& m, const QString& figure)
+{
+    for (int k = 0; k < 25; ++k)
+        if (m.txtKiezen[k] == figure)
+            return k;
+    return -1;
+}
+} // namespace
+
+class TestExercise : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void levels_data()
+    {
+        QTest::addColumn<int>("figures");
+        QTest::addColumn<int>("rowWidthTw");
+        QTest::addColumn<int>("memorizeLeftTw");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("choiceTicks");
+        QTest::newRow("3 figures") << 3 << 2295 << 3000 << "10" << 11;
+        QTest::newRow("4 figures") << 4 << 3015 << 3720 << "12" << 13;
+        QTest::newRow("5 figures") << 5 << 3735 << 4440 << "15" << 16;
+    }
+    void levels()
+    {
+        QFETCH(int, figures);
+        QFETCH(int, rowWidthTw);
+        QFETCH(int, choiceTicks);
+        QFETCH(QString, time);
+        GameFixture f;
+        MainScreen& m = startExercise(f, figures);
+
+        QCOMPARE(m.fraOpdracht->width(), tw(rowWidthTw));
+        QCOMPARE(m.shpOpdracht->width(), tw(rowWidthTw));
+        QCOMPARE(m.fraAntwoord->width(), tw(rowWidthTw));
+        QCOMPARE(m.shpAntwoord->width(), tw(rowWidthTw));
+        QFETCH(int, memorizeLeftTw);
+        QCOMPARE(m.lblTijd->x(), tw(memorizeLeftTw));
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(!m.imgOpdracht[i]->isHidden(), i < figures);
+            QCOMPARE(!m.imgAntwoord[i]->isHidden(), i < figures);
+            // All five are drawn and loaded whatever the level.
+            QVERIFY(m.imgOpdracht[i]->hasPicture());
+            QVERIFY(!m.txtOpdracht[i].isEmpty());
+        }
+
+        f.rt.clock.advance(11000);
+        QVERIFY(shown(m.fraKiezen));
+        QCOMPARE(m.lblTijd2->text(), time);
+        QCOMPARE(m.txtControle, QString::number(figures));
+        // The choice phase lasts one tick more than its time.
+        f.rt.clock.advance(1000 * (choiceTicks - 1));
+        QVERIFY(m.tmrTijd2().isEnabled());
+        QCOMPARE(m.lblTijd2->text(), QStringLiteral("0"));
+        QCOMPARE(m.ExercisesDone, 0);
+        f.rt.clock.advance(1000);
+        QVERIFY(!m.tmrTijd2().isEnabled());
+        QCOMPARE(m.ExercisesDone, 1);
+        QCOMPARE(m.ChoiceSeconds, time.toInt());
+    }
+
+    // "10", then "9" .. "0" a second apart; the eleventh tick opens the grid.
+    void memorizeCountdown()
+    {
+        GameFixture f;
+        MainScreen& m = startExercise(f, 3);
+        QCOMPARE(m.lblTijd->text(), QStringLiteral("10"));
+        QVERIFY(shown(m.lblTijd));
+        QVERIFY(shown(m.cmdStarten2));
+        QVERIFY(!shown(m.cmdStarten));
+        QVERIFY(!shown(m.img01));
+        QVERIFY(shown(m.img02));
+        QVERIFY(!shown(m.fraKiezen));
+        for (int s = 1; s <= 10; ++s) {
+            f.rt.clock.advance(1000);
+            QCOMPARE(m.lblTijd->text(), QString::number(10 - s));
+            QVERIFY(!shown(m.fraKiezen));
+        }
+        f.rt.clock.advance(1000);
+        QVERIFY(shown(m.fraKiezen));
+        QVERIFY(!shown(m.lblTijd));
+        QVERIFY(!m.tmrTijd().isEnabled());
+        QCOMPARE(m.MemorizeSeconds, 0);
+    }
+
+    // The bar trails the countdown by one second.
+    void choiceCountdownAndBar()
+    {
+        GameFixture f;
+        MainScreen& m = startExercise(f, 3);
+        m.cmdStarten2->click();
+        QCOMPARE(m.prgBar1->value(), 0);
+        QCOMPARE(m.lblTijd2->text(), QStringLiteral("10"));
+        for (int k = 1; k <= 10; ++k) {
+            f.rt.clock.advance(1000);
+            QCOMPARE(m.prgBar1->value(), k - 1);
+            QCOMPARE(m.lblTijd2->text(), QString::number(10 - k));
+            QCOMPARE(m.ChoiceSeconds, k);
+        }
+        f.rt.clock.advance(1000);
+        QCOMPARE(m.prgBar1->value(), 0);
+        QCOMPARE(m.lblTijd2->text(), QStringLiteral("0"));
+        QCOMPARE(m.ChoiceSeconds, 10);
+        QCOMPARE(m.ExercisesDone, 1);
+    }
+
+    // The second "Starten" and the eleventh tick lead to the same phase.
+    void earlyStartAndTimeUpGiveTheSameChoicePhase_data()
+    {
+        QTest::addColumn<bool>("early");
+        QTest::newRow("second Starten") << true;
+        QTest::newRow("eleventh tick") << false;
+    }
+    void earlyStartAndTimeUpGiveTheSameChoicePhase()
+    {
+        QFETCH(bool, early);
+        GameFixture f;
+        MainScreen& m = startExercise(f, 3);
+        if (early) {
+            f.rt.clock.advance(4000);
+            m.cmdStarten2->click();
+        } else {
+            f.rt.clock.advance(11000);
+        }
+        QVERIFY(!m.tmrTijd().isEnabled());
+        QVERIFY(m.tmrTijd2().isEnabled());
+        QCOMPARE(m.MemorizeSeconds, 0);
+        QVERIFY(!shown(m.lblTijd));
+        QVERIFY(!shown(m.cmdStarten2));
+        QVERIFY(!shown(m.fraOpdracht));
+        QVERIFY(!shown(m.shpOpdracht));
+        for (QWidget* w : std::initializer_list<QWidget*>{m.lblOpdracht, m.lblOpdracht2, m.lblOpdracht3, m.fraKiezen,
+                                                          m.shpKiezen, m.fraAntwoord, m.shpAntwoord, m.prgBar1,
+                                                          m.lblTijd2, m.cmdControleer, m.img02, m.lblScore})
+            QVERIFY2(shown(w), qPrintable(w->objectName()));
+        QVERIFY(!shown(m.imgControle));
+        QCOMPARE(m.ClickCount, 0);
+        QCOMPARE(m.ChoiceSeconds, 0);
+        QCOMPARE(m.txtJuist, QStringLiteral("0"));
+        QCOMPARE(m.txtBonus, QStringLiteral("0"));
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(m.txtAntwoord[i].isEmpty());
+            QVERIFY(!m.imgAntwoord[i]->hasPicture());
+        }
+        // A grid of all 25 figures, each once, each tagged with its number.
+        QSet<QString> figures;
+        for (int k = 0; k < 25; ++k) {
+            QCOMPARE(m.imgKiezen[k]->tag, m.txtKiezen[k]);
+            QVERIFY(m.imgKiezen[k]->hasPicture());
+            figures.insert(m.txtKiezen[k]);
+        }
+        QCOMPARE(figures.size(), 25);
+        // No memorize tick comes any more.
+        f.rt.clock.advance(500);
+        QCOMPARE(m.lblTijd2->text(), QStringLiteral("10"));
+    }
+
+    void clicks_data()
+    {
+        QTest::addColumn<int>("figures");
+        QTest::addColumn<QList<int>>("taskPositions"); // clicks by task position, -1: the last grid picture
+        QTest::addColumn<QStringList>("expected");     // by task position, "" empty
+        QTest::addColumn<int>("clickCount");
+        QTest::newRow("no click") << 3 << QList<int>{} << QStringList{"", "", "", "", ""} << 0;
+        QTest::newRow("the same picture twice")
+            << 3 << QList<int>{0, 0} << QStringList{"t0", "t0", "", "", ""} << 2;
+        QTest::newRow("fourth and fifth at level 1")
+            << 3 << QList<int>{0, 1, 2, 3, 4} << QStringList{"t0", "t1", "t2", "t3", "t4"} << 5;
+        QTest::newRow("sixth click only counts")
+            << 4 << QList<int>{0, 1, 2, 3, 4, 0, 1} << QStringList{"t0", "t1", "t2", "t3", "t4"} << 7;
+    }
+    void clicks()
+    {
+        QFETCH(int, figures);
+        QFETCH(QList<int>, taskPositions);
+        QFETCH(QStringList, expected);
+        GameFixture f;
+        MainScreen& m = startExercise(f, figures);
+        m.cmdStarten2->click();
+        for (int p : taskPositions)
+            QTest::mouseClick(m.imgKiezen[gridIndexOf(m, m.txtOpdracht[p])], Qt::LeftButton);
+        QTEST(m.ClickCount, "clickCount");
+        for (int s = 0; s < 5; ++s) {
+            const QString want = expected[s].isEmpty() ? QString() : m.txtOpdracht[expected[s].mid(1).toInt()];
+            QCOMPARE(m.txtAntwoord[s], want);
+            QCOMPARE(m.imgAntwoord[s]->hasPicture(), !want.isEmpty());
+            if (!want.isEmpty())
+                QCOMPARE(m.imgAntwoord[s]->picture(), m.imgKiezen[gridIndexOf(m, want)]->picture());
+        }
+    }
+
+    // Every exercise draws a task of different figures from a fresh list.
+    void tasksNeverRepeatAFigure()
+    {
+        GameFixture f;
+        MainScreen& m = startExercise(f, 5);
+        for (int n = 0; n < 30; ++n) {
+            m.DrawTask();
+            QSet<QString> seen;
+            for (const QString& t : m.txtOpdracht) {
+                const int v = t.toInt();
+                QVERIFY(v >= 0 && v <= 24);
+                QCOMPARE(QString::number(v), t);
+                seen.insert(t);
+            }
+            QCOMPARE(seen.size(), 5);
+        }
+    }
+
+    // Both shuffles reseed from the clock and draw 25 values.
+    void shufflesReseedAndDrawFromTheOrderedList()
+    {
+        GameFixture f;
+        MainScreen& m = startExercise(f, 3);
+        const int before = f.rt.randomizeCount;
+        std::deque<float> same;
+        for (int i = 0; i < 25; ++i)
+            same.push_back(static_cast<float>(i) / 24.0f);
+        f.rt.scriptedRandom = same;
+        m.DrawTask();
+        QCOMPARE(f.rt.randomizeCount, before + 1);
+        QCOMPARE(m.txtOpdracht[0], QStringLiteral("0"));
+        QCOMPARE(m.txtOpdracht[4], QStringLiteral("4"));
+        f.rt.scriptedRandom = same;
+        m.cmdStarten2->click();
+        QCOMPARE(f.rt.randomizeCount, before + 2);
+        for (int k = 0; k < 25; ++k)
+            QCOMPARE(m.txtKiezen[k], QString::number(k));
+    }
+
+    // A broken figure file leaves its picture empty; the number stays, so
+    // the exercise can still be answered.
+    void missingFigureIconLeavesAnEmptyPicture()
+    {
+        GameFixture f;
+        f.folder.remove(QStringLiteral("Beeld/beeld0.ico"));
+        f.folder.write(QStringLiteral("Beeld/beeld1.ico"), QByteArray(100, 'x'));
+        MainScreen& m = f.start();
+        std::deque<float> identity;
+        for (int i = 0; i < 25; ++i)
+            identity.push_back(static_cast<float>(i) / 24.0f);
+        f.rt.scriptedRandom = identity;
+        m.cmdStarten->click();
+        QCOMPARE(m.txtOpdracht[0], QStringLiteral("0"));
+        QVERIFY(!m.imgOpdracht[0]->hasPicture());
+        QVERIFY(!m.imgOpdracht[1]->hasPicture());
+        QVERIFY(m.imgOpdracht[2]->hasPicture());
+        f.rt.scriptedRandom = identity;
+        m.cmdStarten2->click();
+        QCOMPARE(m.imgKiezen[0]->tag, QStringLiteral("0"));
+        m.imgKiezen_Click(0);
+        m.imgKiezen_Click(1);
+        m.imgKiezen_Click(2);
+        QCOMPARE(m.txtAntwoord[0], QStringLiteral("0"));
+        m.cmdControleer->click();
+        QCOMPARE(f.rt.messageBoxes().first().title, QStringLiteral("PRIMA !"));
+    }
+
+    // The later exercises of a series leave the memorize countdown where the
+    // first "Starten" put it, even when the figure count changes meanwhile.
+    void laterExercisesKeepTheCountdownPlace()
+    {
+        GameFixture f;
+        MainScreen& m = startExercise(f, 3);
+        m.cmdStarten2->click();
+        chooseFigures(m, 5);
+        m.cmdControleer->click();
+        QVERIFY(shown(m.lblTijd));
+        QCOMPARE(m.lblTijd->x(), tw(3000));
+        // The new task already has five figures.
+        QVERIFY(!m.imgOpdracht[4]->isHidden());
+        QCOMPARE(m.fraOpdracht->width(), tw(3735));
+    }
+
+    // The grid takes clicks whenever it is on screen, also after the check.
+    void gridTakesClicksAfterTheLastCheck()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        chooseExercises(m, 10);
+        m.Load();
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        m.ExercisesDone = 9;
+        m.cmdControleer->click();
+        QVERIFY(shown(m.fraKiezen));
+        QVERIFY(shown(m.cmdOpnieuw));
+        m.imgKiezen_Click(3);
+        QCOMPARE(m.ClickCount, 1);
+        QCOMPARE(m.txtAntwoord[0], m.txtKiezen[3]);
+    }
+};
+
+QTEST_MAIN(TestExercise)
+#include "tst_exercise.moc"
