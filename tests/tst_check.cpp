@@ -1,0 +1,202 @@
+// The check on the main screen: sounds, marks, messages, the end of a series
+// and "Nog eens".
+#include "support/gamefixture.h"
+
+#include "app/widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lumo;
+using namespace lumo::test;
+
+namespace {
+int gridIndexOf(const MainScreen& m, const QString& figure)
+{
+    for (int k = 0; k < 25; ++k)
+        if (m.txtKiezen[k] == figure)
+            return k;
+    return -1;
+}
+
+// Clicks the first `right` task figures in order, then wrong ones.
+void answer(MainScreen& m, int figures, int right)
+{
+    for (int p = 0; p < figures; ++p) {
+        QString figure = m.txtOpdracht[p];
+        if (p >= right)
+            figure = m.txtOpdracht[(p + 1) % 5];
+        m.imgKiezen_Click(gridIndexOf(m, figure));
+    }
+}
+} // namespace
+
+class TestCheck : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The sound is heard first, then the mark and the message; the score
+    // label shows the points once the message is closed.
+    void rightAnswerPlaysTheGoodSoundBeforeTheMessage()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        f.rt.clock.advance(3000);
+        answer(m, 3, 3);
+        bool markShownAtMessage = false;
+        size_t soundsAtMessage = 0;
+        QString scoreAtMessage;
+        f.rt.onMessage = [&](const BoxRecord&) {
+            markShownAtMessage = shown(m.imgControle);
+            soundsAtMessage = f.rt.effectPlayer.played.size();
+            scoreAtMessage = m.lblScore->text();
+            return BoxAnswer::Ok;
+        };
+        m.cmdControleer->click();
+        QCOMPARE(f.rt.effectPlayer.played.size(), size_t(1));
+        QCOMPARE(f.rt.effectPlayer.played[0], f.folder.read("Geluid/goed.wav"));
+        QVERIFY(markShownAtMessage);
+        QCOMPARE(soundsAtMessage, size_t(1));
+        QCOMPARE(scoreAtMessage, QStringLiteral("0"));
+        const auto boxes = f.rt.messageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("PRIMA !"));
+        QCOMPARE(boxes[0].icon, BoxIcon::Information);
+        QCOMPARE(boxes[0].buttons, BoxButtons::Ok);
+        QCOMPARE(m.Score, 3 + 7);
+        QCOMPARE(m.lblScore->text(), QStringLiteral("10"));
+        QCOMPARE(m.txtBonus, QStringLiteral("7"));
+        QCOMPARE(m.lblMaxScore->text(), QStringLiteral("1"));
+        // The next exercise is already in its memorize phase.
+        QVERIFY(m.tmrTijd().isEnabled());
+        QVERIFY(!shown(m.imgControle));
+        QVERIFY(!shown(m.fraKiezen));
+    }
+
+    void wrongAnswerShowsTheWrongMark()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        answer(m, 3, 1);
+        bool wrongMark = false;
+        f.rt.onMessage = [&](const BoxRecord&) {
+            wrongMark = m.imgControle->picture() == m.imgFout->picture() && shown(m.imgControle);
+            return BoxAnswer::Ok;
+        };
+        m.cmdControleer->click();
+        QVERIFY(wrongMark);
+        QCOMPARE(f.rt.effectPlayer.played.at(0), f.folder.read("Geluid/fout.wav"));
+        QCOMPARE(m.Score, 2);
+    }
+
+    void soundsOffMakeNoPlayCall()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        chooseSounds(m, false);
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        m.cmdControleer->click();
+        QVERIFY(f.rt.effectPlayer.played.empty());
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+    }
+
+    // With fout.wav gone a wrong answer is silent and a right one sounds.
+    void missingWrongSoundIsSilent()
+    {
+        GameFixture f;
+        f.folder.remove("Geluid/fout.wav");
+        MainScreen& m = f.start();
+        QVERIFY(m.WrongSound.isEmpty());
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        m.cmdControleer->click();
+        QCOMPARE(f.rt.effectPlayer.played.size(), size_t(1));
+        QVERIFY(f.rt.effectPlayer.played[0].isEmpty());
+        m.cmdStarten2->click();
+        answer(m, 3, 3);
+        m.cmdControleer->click();
+        QCOMPARE(f.rt.effectPlayer.played[1], f.folder.read("Geluid/goed.wav"));
+    }
+
+    // The check runs once: its first step switches both timers off, so a
+    // time-up tick cannot start a second one while its box is open.
+    void noSecondCheckWhileTheMessageIsOpen()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        f.rt.onMessage = [&](const BoxRecord&) {
+            f.rt.clock.advance(30000);
+            return BoxAnswer::Ok;
+        };
+        m.cmdControleer->click();
+        QCOMPARE(m.ExercisesDone, 1);
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+    }
+
+    // "Juist ?" before the first tick: the full time is left.
+    void checkBeforeTheFirstTick()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        answer(m, 3, 3);
+        m.cmdControleer->click();
+        QCOMPARE(m.ChoiceSeconds, 0);
+        QVERIFY(f.rt.messageBoxes()[0].text.contains(QStringLiteral("plus 10 punten voor")));
+        QCOMPARE(m.Score, 13);
+    }
+
+    void seriesEnds_data()
+    {
+        QTest::addColumn<int>("exercises");
+        QTest::newRow("10") << 10;
+        QTest::newRow("20") << 20;
+    }
+    void seriesEnds()
+    {
+        QFETCH(int, exercises);
+        GameFixture f;
+        MainScreen& m = f.start();
+        chooseExercises(m, exercises);
+        m.Load();
+        m.cmdStarten->click();
+        for (int n = 1; n <= exercises; ++n) {
+            QVERIFY(m.tmrTijd().isEnabled());
+            f.rt.clock.advance(11000 + 11000); // memorize, then let the time run out
+            QCOMPARE(m.ExercisesDone, n);
+        }
+        const auto boxes = f.rt.messageBoxes();
+        QCOMPARE(boxes.size(), exercises + 1);
+        QCOMPARE(boxes.last().title, QStringLiteral("EINDE VAN DE OEFENING !"));
+        QCOMPARE(boxes.last().text, QStringLiteral("Je hebt %1 oefeningen gemaakt.\r\n\r\n"
+                                                   "Klik op 'Nog eens' of sluit af.")
+                                        .arg(exercises));
+        QVERIFY(shown(m.cmdOpnieuw) && m.cmdOpnieuw->isEnabled());
+        QVERIFY(shown(m.fraKiezen));
+        QVERIFY(shown(m.fraOpdracht));
+        QVERIFY(shown(m.imgControle));
+        QVERIFY(!m.tmrTijd().isEnabled());
+        QVERIFY(!m.tmrTijd2().isEnabled());
+        // Nothing more happens until "Nog eens".
+        f.rt.clock.advance(60000);
+        QCOMPARE(f.rt.messageBoxes().size(), exercises + 1);
+
+        m.cmdOpnieuw->click();
+        QCOMPARE(m.ExercisesDone, 0);
+        QCOMPARE(m.Score, 0);
+        QVERIFY(!shown(m.cmdOpnieuw));
+        QVERIFY(!shown(m.fraKiezen));
+        QVERIFY(shown(m.cmdStarten));
+    }
+};
+
+QTEST_MAIN(TestCheck)
+#include "tst_check.moc"
