@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Starts the built program in a real X server: answers the name box, sees
+# the main screen's caption scroll, plays the first exercise to its grid,
+# then quits through the top-10 screen and sees the program end.
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xsession.sh"
+start_x
+
+folder=$(dirname "$program")
+cd "$folder"
+./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
+APP_PID=$!
+
+name_box=$(wait_window "JE NAAM IS" 15)
+keys_to "$name_box" type --delay 20 "Robin"
+press_return "$name_box"
+
+# The main screen's caption runs from right to left, one step per 600 ms.
+main=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
+  [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1)
+[ -n "$main" ] || { echo "no main screen"; exit 1; }
+first=$(xdotool getwindowname "$main")
+sleep 1.3
+second=$(xdotool getwindowname "$main")
+echo "caption: '$first' -> '$second'"
+[ "$first" != "$second" ] || { echo "the caption does not scroll"; exit 1; }
+
+# Where the client area starts (under the window manager's title bar).
+read -r ox oy < <(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+click() { xdotool mousemove "$(( ox + $1 ))" "$(( oy + $2 ))" click 1; sleep 0.3; }
+
+# "Starten" (4800, 120 twips), then the second "Starten" (1080, 2160).
+click 373 40
+click 125 168
+# A grid picture (row 0, column 0) fills the first answer slot.
+click 32 240
+
+# The quit picture (3960, 7560 twips): Yes to the top 10, then "Sluiten".
+click 285 525
+question=$(wait_window "EINDE van LUMO" 10)
+press_return "$question"
+if top=$(wait_window "DE TOP 10" 5); then
+  press_return "$top"
+fi
+wait_window "LUMO\.$" 5 >/dev/null || true
+
+for _ in $(seq 100); do
+  if ! kill -0 "$APP_PID" 2>/dev/null; then
+    wait "$APP_PID" || true
+    echo "the program ended"
+    APP_PID=""
+    exit 0
+  fi
+  sleep 0.1
+done
+echo "the program is still running 10 s after quitting"
+cat "$X_TMP/app.log"
+exit 1
