@@ -12,6 +12,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace lumo {
 
@@ -121,12 +124,38 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
                            QColor(0xD4, 0xD0, 0xC8), lumo::font(QStringLiteral("Arial"), 9.75, true));
     cmdSluit_->setGeometry(twRect(4680, 7440, 3375, 615));
     connect(cmdSluit_, &QPushButton::clicked, this, &AboutScreen::agreed);
+    cmdSluit_->installEventFilter(this);
 
     curHand_ = handCursor();
     for (QLabel* link : {lblMail_, lblURL_}) {
         link->setCursor(curHand_);
         link->installEventFilter(this);
     }
+}
+
+void AboutScreen::paintWrappedCaption(QPushButton* button)
+{
+    QStylePainter p(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::None;
+    if (button->isDown())
+        option.state |= QStyle::State_Sunken;
+    else
+        option.state |= QStyle::State_Raised;
+    // The face and focus frame as the style draws them, the caption on top.
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(button);
+        focus.rect = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (button->isDown())
+        area.translate(1, 1);
+    p.setPen(button->palette().color(QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
 }
 
 void AboutScreen::openMailLink()
@@ -141,6 +170,23 @@ void AboutScreen::openWebLink()
 
 bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == cmdSluit_) {
+        // Alt+A agrees at once, as a click does. A button's own shortcut
+        // only starts a pressing animation and clicks a tenth of a second
+        // later, by which time the player may already have pressed on.
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            cmdSluit_->click();
+            return true;
+        }
+        // The caption is longer than the button is wide: it wraps onto two
+        // lines, as the buttons of the game's first platform did, instead of
+        // being cut off at both ends.
+        if (event->type() == QEvent::Paint) {
+            paintWrappedCaption(cmdSluit_);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched != lblMail_ && watched != lblURL_)
         return QWidget::eventFilter(watched, event);
 

@@ -48,6 +48,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static void paintWrappedCaption(QPushButton* button);
     void openMailLink();
     void openWebLink();
 
