@@ -11,7 +11,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -118,7 +117,7 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     pal.setColor(QPalette::Text, Qt::black);
     Text2_->setPalette(pal);
 
-    // No colour is given for this button: the ordinary grey of a button face.
+    // The agreement button keeps the plain grey face of an ordinary button.
     cmdSluit_ = makeButton(this, QStringLiteral("cmdSluit"),
                            QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
                            QColor(0xD4, 0xD0, 0xC8), lumo::font(QStringLiteral("Arial"), 9.75, true));
@@ -179,8 +178,7 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         // The caption is longer than the button is wide: it wraps onto two
-        // lines, as the buttons of the game's first platform did, instead of
-        // being cut off at both ends.
+        // lines instead of being cut off at both ends.
         if (event->type() == QEvent::Paint) {
             paintWrappedCaption(cmdSluit_);
             return true;
