@@ -13,6 +13,7 @@ Game::~Game()
     delete intro_;
     delete main_;
     delete end_;
+    delete about_;
 }
 
 void Game::start()
@@ -72,7 +73,25 @@ void Game::showEndScreen()
 
 void Game::openHelpScreen() {}
 void Game::closeAllHelpScreens() {}
-void Game::openAboutScreen() {}
+void Game::openAboutScreen()
+{
+    if (about_)
+        return;
+    about_ = new AboutScreen(rt_);
+    connect(about_, &AboutScreen::agreed, this, [this] {
+        // The same main screen comes back, unchanged: no load routine runs.
+        if (main_)
+            main_->show();
+        if (about_) {
+            about_->close();
+            about_->deleteLater();
+        }
+    });
+    about_->showMaximized();
+    // Hidden, not stopped: an exercise goes on behind the about screen.
+    if (main_)
+        main_->hide();
+}
 void Game::toggleMusic() {}
 void Game::openMusicChooser(QWidget*) {}
 

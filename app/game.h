@@ -6,6 +6,7 @@
 #include "introscreen.h"
 #include "mainscreen.h"
 #include "runtime.h"
+#include "screens/aboutscreen.h"
 
 #include <QList>
 #include <QObject>
@@ -41,6 +42,7 @@ public:
     IntroScreen* intro() const { return intro_; }
     MainScreen* mainScreen() const { return main_; }
     EndScreen* endScreen() const { return end_; }
+    AboutScreen* aboutScreen() const { return about_; }
 
     // The player's name, set once at start-up.
     QString PlayerName;
@@ -50,6 +52,7 @@ private:
     QPointer<IntroScreen> intro_;
     QPointer<MainScreen> main_;
     QPointer<EndScreen> end_;
+    QPointer<AboutScreen> about_;
 };
 
 } // namespace lumo

@@ -67,7 +67,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     buildPlayArea();
     buildMenuBar();
     settings_ = new SettingsPanel(this);
-    settings_->onSluiten = [this] { cmdInstellen_Click(); };
+    connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
 
     tmrTitel_ = rt_.createTimer(600);
     tmrTitel_->setHandler([this] { tmrTitel_Timer(); });

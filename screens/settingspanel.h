@@ -1,20 +1,57 @@
 #pragma once
-// Temporary stand-in until the settings panel lands.
+// The settings panel: three frames on the main screen that choose the number
+// of figures, the number of exercises in a series and whether effect sounds
+// play. The controls themselves hold the settings; there is no other copy,
+// so every reader asks the panel at the moment it needs a value.
+
 #include <QObject>
-#include <QWidget>
-#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
 namespace lumo {
+
 class SettingsPanel : public QObject {
+    Q_OBJECT
 public:
-    explicit SettingsPanel(QWidget* mainScreen) : QObject(mainScreen) {}
-    int figures() const { return figures_; }
-    int exercisesPerSeries() const { return exercises_; }
-    bool soundsOn() const { return sounds_; }
-    void show() { shown_ = true; }
-    void hide() { shown_ = false; }
-    bool isShown() const { return shown_; }
-    std::function<void()> onSluiten;
-    int figures_ = 3, exercises_ = 10;
-    bool sounds_ = true, shown_ = false;
+    // Lays the three frames on the main screen, hidden, with 3 figures,
+    // 10 exercises and sounds on.
+    explicit SettingsPanel(QWidget* mainScreen);
+
+    int figures() const;            // 3, 4 or 5
+    int exercisesPerSeries() const; // 10, 20 or 30
+    bool soundsOn() const;
+
+    void show();
+    void hide();
+    bool isShown() const;
+
+    QGroupBox* fraInstellen() const { return fraInstellen_; }
+    QGroupBox* fraInstellen2() const { return fraInstellen2_; }
+    QGroupBox* fraInstellen3() const { return fraInstellen3_; }
+
+Q_SIGNALS:
+    // "Sluiten" was clicked; the frames are already hidden when it arrives.
+    void sluitenClicked();
+
+private:
+    QGroupBox* fraInstellen_;
+    QGroupBox* fraInstellen2_;
+    QGroupBox* fraInstellen3_;
+    QRadioButton* opt1_;
+    QRadioButton* opt2_;
+    QRadioButton* opt3_;
+    QRadioButton* opt7_;
+    QRadioButton* opt8_;
+    QRadioButton* opt9_;
+    QCheckBox* chkGeluid_;
+    QPushButton* cmdInstellen_;
+    QButtonGroup* figureGroup_;
+    QButtonGroup* exerciseGroup_;
 };
-}
+
+} // namespace lumo

@@ -45,21 +45,30 @@ inline bool shown(const QWidget* w)
 
 #include "screens/settingspanel.h"
 
+#include <QAbstractButton>
+
 namespace lumo::test {
+
+inline void clickSetting(MainScreen& m, const QString& name, bool checked = true)
+{
+    auto* b = m.findChild<QAbstractButton*>(name);
+    Q_ASSERT(b);
+    b->setChecked(checked);
+}
 
 // Chooses 3, 4 or 5 figures, or 10, 20 or 30 exercises, in the settings
 // panel the way the player does.
 inline void chooseFigures(MainScreen& m, int figures)
 {
-    m.settings().figures_ = figures;
+    clickSetting(m, QStringLiteral("opt%1").arg(figures - 2));
 }
 inline void chooseExercises(MainScreen& m, int exercises)
 {
-    m.settings().exercises_ = exercises;
+    clickSetting(m, QStringLiteral("opt%1").arg(exercises / 10 + 6));
 }
 inline void chooseSounds(MainScreen& m, bool on)
 {
-    m.settings().sounds_ = on;
+    clickSetting(m, QStringLiteral("chkGeluid"), on);
 }
 
 } // namespace lumo::test

@@ -1,0 +1,239 @@
+#include "aboutscreen.h"
+
+#include "aboutsettings.h"
+#include "app/runtime.h"
+#include "app/widgets.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcutEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace lumo {
+
+QString loadAgreementText(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QLatin1Char('\r'));
+    return text;
+}
+
+QPoint fingertip(const QImage& image)
+{
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y) {
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(img.pixel(x, y)) >= 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first >= 0)
+            return QPoint((first + last) / 2, y);
+    }
+    return QPoint(0, 0);
+}
+
+QCursor handCursor(const QString& path)
+{
+    const QPixmap pixmap(path);
+    if (pixmap.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    const QPoint tip = fingertip(pixmap.toImage());
+    return QCursor(pixmap, tip.x(), tip.y());
+}
+
+namespace {
+
+const QColor LinkBlue(0x00, 0x00, 0xFF);
+
+QFont labelFont(bool underline)
+{
+    return lumo::font(QStringLiteral("Arial"), 12, true, underline);
+}
+
+QLabel* placeLabel(QLabel* l, const QRect& geometry)
+{
+    l->setGeometry(geometry);
+    return l;
+}
+
+} // namespace
+
+AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt)
+{
+    setObjectName(QStringLiteral("frmGebruik"));
+    setWindowTitle(Caption);
+    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+
+    imgLogo_ = new Picture(this, QStringLiteral("imgLogo"));
+    imgLogo_->setGeometry(twRect(360, 240, 3240, 2220));
+    imgLogo_->load(QStringLiteral(":/ui/logo.png"));
+
+    lblEmail_ = placeLabel(makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "),
+                                     LinkBlue, labelFont(false)),
+                           twRect(3840, 240, 1095, 375));
+    lblMail_ = placeLabel(makeLabel(this, QStringLiteral("lblMail"), about::ContactMailAddress,
+                                    LinkBlue, labelFont(true)),
+                          twRect(5760, 240, 3255, 375));
+    lblWebsite_ = placeLabel(makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
+                                       LinkBlue, labelFont(false)),
+                             twRect(3840, 1680, 1455, 375));
+    lblURL_ = placeLabel(makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, LinkBlue,
+                                   labelFont(true)),
+                         twRect(5760, 1680, 3735, 375));
+    lblGebruik_ = placeLabel(makeLabel(this, QStringLiteral("lblGebruik"),
+                                       QStringLiteral("GEBRUIKSOVEREENKOMST"), QColor(0xFF, 0x00, 0x00),
+                                       lumo::font(QStringLiteral("Arial"), 14.25, true, true)),
+                             twRect(360, 2760, 4455, 495));
+
+    Text2_ = new QPlainTextEdit(this);
+    Text2_->setObjectName(QStringLiteral("Text2"));
+    Text2_->setGeometry(twRect(360, 3360, 11535, 3735));
+    Text2_->setFont(lumo::font(QStringLiteral("Arial"), 9.75));
+    Text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text2_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Text2_->setPlainText(loadAgreementText());
+    Text2_->setReadOnly(true);
+    // Read-only alone leaves only mouse selection; the keyboard should be
+    // able to move through and select the text as well.
+    Text2_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    QPalette pal = Text2_->palette();
+    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    pal.setColor(QPalette::Text, Qt::black);
+    Text2_->setPalette(pal);
+
+    // The agreement button keeps the plain grey face of an ordinary button.
+    cmdSluit_ = makeButton(this, QStringLiteral("cmdSluit"),
+                           QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
+                           QColor(0xD4, 0xD0, 0xC8), lumo::font(QStringLiteral("Arial"), 9.75, true));
+    cmdSluit_->setGeometry(twRect(4680, 7440, 3375, 615));
+    connect(cmdSluit_, &QPushButton::clicked, this, &AboutScreen::agreed);
+    cmdSluit_->installEventFilter(this);
+
+    curHand_ = handCursor();
+    for (QLabel* link : {lblMail_, lblURL_}) {
+        link->setCursor(curHand_);
+        link->installEventFilter(this);
+    }
+}
+
+void AboutScreen::paintWrappedCaption(QPushButton* button)
+{
+    QStylePainter p(button);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionButton::None;
+    if (button->isDown())
+        option.state |= QStyle::State_Sunken;
+    else
+        option.state |= QStyle::State_Raised;
+    // The face and focus frame as the style draws them, the caption on top.
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+    if (option.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(button);
+        focus.rect = button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+    QRect area = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    if (button->isDown())
+        area.translate(1, 1);
+    p.setPen(button->palette().color(QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, button->text());
+}
+
+void AboutScreen::openMailLink()
+{
+    rt_.openUrl(about::mailLink(), false);
+}
+
+void AboutScreen::openWebLink()
+{
+    rt_.openUrl(about::WebSiteAddress, true);
+}
+
+bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cmdSluit_) {
+        // Alt+A agrees at once, as a click does. A button's own shortcut
+        // only starts a pressing animation and clicks a tenth of a second
+        // later, by which time the player may already have pressed on.
+        if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            cmdSluit_->click();
+            return true;
+        }
+        // The caption is longer than the button is wide: it wraps onto two
+        // lines instead of being cut off at both ends.
+        if (event->type() == QEvent::Paint) {
+            paintWrappedCaption(cmdSluit_);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched != lblMail_ && watched != lblURL_)
+        return QWidget::eventFilter(watched, event);
+
+    // A click is a press and a release of the left button on the same link,
+    // as with a button: pressing on a link and letting go elsewhere opens
+    // nothing.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::LeftButton)
+            pressedLink_ = watched;
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::LeftButton)
+            return true;
+        const bool click = pressedLink_ == watched
+                           && static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint());
+        pressedLink_ = nullptr;
+        if (click) {
+            if (watched == lblMail_)
+                openMailLink();
+            else
+                openWebLink();
+        }
+        return true;
+    }
+    case QEvent::MouseButtonDblClick:
+        // A double click opens its link once, not twice: the second press
+        // starts no click.
+        pressedLink_ = nullptr;
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void AboutScreen::closeEvent(QCloseEvent* event)
+{
+    // The screen has no close box and the agreement button is the only way
+    // back: a close asked by the window system (Alt+F4, a window-manager
+    // menu) would leave the player with no window at all, since the main
+    // screen stays hidden. Closing from the program itself goes through.
+    if (event->spontaneous()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+} // namespace lumo

@@ -1,0 +1,152 @@
+#include "settingspanel.h"
+
+#include "app/widgets.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lumo {
+
+namespace {
+
+const QColor FrameYellow(0xFF, 0xFF, 0xC0);
+const QColor CaptionBlue(0x00, 0x00, 0xC0);
+const QColor ChoiceRed(0xC0, 0x00, 0x00);
+const QColor ButtonGreen(0x00, 0xFF, 0x00);
+
+QFont captionFont()
+{
+    return font(QStringLiteral("Arial"), 14.25);
+}
+
+QFont choiceFont()
+{
+    return font(QStringLiteral("Arial"), 15.75, true);
+}
+
+QGroupBox* settingsFrame(QWidget* parent, const QString& name, const QString& caption,
+                         const QRect& geometry)
+{
+    QGroupBox* f = makeFrame(parent, name, caption, FrameYellow, CaptionBlue, captionFont());
+    f->setGeometry(geometry);
+    f->hide();
+    return f;
+}
+
+template <class Button>
+Button* choice(QGroupBox* frame, const QString& name, const QString& text, const QRect& geometry)
+{
+    auto* b = new Button(text, frame);
+    b->setObjectName(name);
+    styleChoice(b, ChoiceRed, FrameYellow, choiceFont());
+    b->setGeometry(geometry);
+    return b;
+}
+
+} // namespace
+
+SettingsPanel::SettingsPanel(QWidget* mainScreen) : QObject(mainScreen)
+{
+    fraInstellen2_ = settingsFrame(mainScreen, QStringLiteral("fraInstellen2"),
+                                   QStringLiteral("aantal figuren ? "), twRect(1800, 4200, 2895, 855));
+    opt1_ = choice<QRadioButton>(fraInstellen2_, QStringLiteral("opt1"), QStringLiteral("3"),
+                                 twRect(120, 360, 2535, 390));
+    opt2_ = choice<QRadioButton>(fraInstellen2_, QStringLiteral("opt2"), QStringLiteral("4"),
+                                 twRect(1080, 360, 735, 390));
+    opt3_ = choice<QRadioButton>(fraInstellen2_, QStringLiteral("opt3"), QStringLiteral("5"),
+                                 twRect(2040, 360, 735, 390));
+    // opt1 is far wider than its caption and reaches under the other two;
+    // they must lie on top or their captions would be covered.
+    opt2_->raise();
+    opt3_->raise();
+
+    fraInstellen3_ = settingsFrame(mainScreen, QStringLiteral("fraInstellen3"),
+                                   QStringLiteral("aantal oefeningen ? "), twRect(1800, 5040, 2895, 855));
+    opt7_ = choice<QRadioButton>(fraInstellen3_, QStringLiteral("opt7"), QStringLiteral("10"),
+                                 twRect(120, 360, 735, 390));
+    opt8_ = choice<QRadioButton>(fraInstellen3_, QStringLiteral("opt8"), QStringLiteral("20"),
+                                 twRect(1080, 360, 855, 390));
+    opt9_ = choice<QRadioButton>(fraInstellen3_, QStringLiteral("opt9"), QStringLiteral("30"),
+                                 twRect(2040, 360, 735, 390));
+
+    fraInstellen_ = settingsFrame(mainScreen, QStringLiteral("fraInstellen"),
+                                  QStringLiteral("geluiden ?"), twRect(1800, 5880, 2895, 1455));
+    chkGeluid_ = choice<QCheckBox>(fraInstellen_, QStringLiteral("chkGeluid"),
+                                   QStringLiteral("aan / uit"), twRect(120, 480, 1575, 255));
+    cmdInstellen_ = makeButton(fraInstellen_, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
+                               ButtonGreen, font(QStringLiteral("Arial"), 15.75));
+    cmdInstellen_->setGeometry(twRect(960, 840, 1095, 495));
+
+    // Radio buttons of one frame already exclude each other; the groups make
+    // it hold whatever parent the buttons may get later.
+    figureGroup_ = new QButtonGroup(this);
+    figureGroup_->addButton(opt1_);
+    figureGroup_->addButton(opt2_);
+    figureGroup_->addButton(opt3_);
+    exerciseGroup_ = new QButtonGroup(this);
+    exerciseGroup_->addButton(opt7_);
+    exerciseGroup_->addButton(opt8_);
+    exerciseGroup_->addButton(opt9_);
+
+    // Every run starts the same way: nothing is remembered between runs.
+    opt1_->setChecked(true);
+    opt7_->setChecked(true);
+    chkGeluid_->setChecked(true);
+
+    connect(cmdInstellen_, &QPushButton::clicked, this, [this] {
+        hide();
+        Q_EMIT sluitenClicked();
+    });
+}
+
+int SettingsPanel::figures() const
+{
+    if (opt2_->isChecked())
+        return 4;
+    if (opt3_->isChecked())
+        return 5;
+    return 3;
+}
+
+int SettingsPanel::exercisesPerSeries() const
+{
+    if (opt8_->isChecked())
+        return 20;
+    if (opt9_->isChecked())
+        return 30;
+    return 10;
+}
+
+bool SettingsPanel::soundsOn() const
+{
+    return chkGeluid_->isChecked();
+}
+
+void SettingsPanel::show()
+{
+    // The main screen lays its own controls after the panel; the open panel
+    // must lie above them all.
+    for (QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_}) {
+        f->show();
+        f->raise();
+    }
+}
+
+void SettingsPanel::hide()
+{
+    fraInstellen_->hide();
+    fraInstellen2_->hide();
+    fraInstellen3_->hide();
+}
+
+bool SettingsPanel::isShown() const
+{
+    // Asked of the frames themselves, so it holds while the main screen
+    // itself is hidden behind the about screen.
+    return !fraInstellen_->isHidden();
+}
+
+} // namespace lumo
