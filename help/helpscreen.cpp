@@ -1,0 +1,225 @@
+#include "helpscreen.h"
+
+#include "app/game.h"
+#include "app/widgets.h"
+#include "help/helptext.h"
+
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumo {
+
+namespace {
+// The scroll box and both buffers share one size.
+constexpr int BoxWidthTw = 8415;
+constexpr int BoxHeightTw = 4215;
+constexpr int TwipsPerPixel = 15;
+constexpr double BoxWidthPx = double(BoxWidthTw) / TwipsPerPixel;   // 561
+constexpr double BoxHeightPx = double(BoxHeightTw) / TwipsPerPixel; // 281
+
+// The work buffer's font size in points; the lines stand this plus 6
+// pixels apart.
+constexpr int FontPoints = 12;
+constexpr int LineGap = 6;
+constexpr int TickMs = 100;
+// A pass ends once the top of the last line is this far above the box.
+constexpr int PassEndY = -25;
+
+QFont helpFont()
+{
+    return font(QStringLiteral("Arial"), FontPoints, true);
+}
+
+QImage blackImage(qreal dpr)
+{
+    QImage img(QSize(qRound(BoxWidthPx * dpr), qRound(BoxHeightPx * dpr)), QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::black);
+    return img;
+}
+} // namespace
+
+const QString HelpScreen::MissingHelpText =
+    QStringLiteral("Oeps! De uitleg (Data/Help.txt) is niet gevonden.");
+
+HelpFrameBox::HelpFrameBox(QWidget* parent, const QString& name) : QWidget(parent)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void HelpFrameBox::setImage(const QImage& image)
+{
+    image_ = image;
+    update();
+}
+
+void HelpFrameBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.drawImage(QPointF(0, 0), image_);
+}
+
+HelpScreen::HelpScreen(Runtime& rt, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt)
+{
+    setObjectName(QStringLiteral("frmHelp"));
+    // The game keeps only weak pointers to its help screens; a closed one
+    // goes away with its timer.
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+    // The box and the button below it need 561 x 321 pixels; the client
+    // area gets the whole window size so that nothing is cut off by the
+    // window manager's frame.
+    setFixedSize(tw(BoxWidthTw), tw(4920));
+    dpr_ = std::max<qreal>(1.0, devicePixelRatioF());
+
+    picEinde = new HelpFrameBox(this, QStringLiteral("picEinde"));
+    picEinde->setGeometry(twRect(0, 0, BoxWidthTw, BoxHeightTw));
+    picEinde->setImage(blackImage(dpr_));
+
+    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
+                          QColor(0x00, 0xFF, 0xFF), lumo::font(QStringLiteral("Arial"), 15.75));
+    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
+    connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::closeClicked);
+
+    tmrVeld = rt_.createTimer(TickMs);
+    tmrVeld->setHandler([this] { scrollTick(); });
+
+    loadScreen();
+}
+
+HelpScreen::~HelpScreen() = default;
+
+QImage HelpScreen::frame() const
+{
+    return picEinde->image();
+}
+
+bool HelpScreen::closeButtonShown() const
+{
+    return !cmdEinde->isHidden();
+}
+
+bool HelpScreen::isScrolling() const
+{
+    return tmrVeld->isEnabled();
+}
+
+// Runs when the screen opens and again at the end of every pass.
+void HelpScreen::loadScreen()
+{
+    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Game::ProgramTitle + QLatin1Char('.'));
+    move(tw(3000), tw(2400));
+    LineCount = 1;
+    setUpWorkBuffer();
+
+    // Without its text the screen still opens and says so, and after one
+    // pass it offers "Sluiten" as always.
+    std::optional<QStringList> lines = loadHelpFile(programPath(rt_, QStringLiteral("Data/Help.txt")));
+    HelpLines = lines ? std::move(*lines) : QStringList{MissingHelpText};
+    LineCount = int(HelpLines.size());
+
+    ScrollOffset = roundHalfEven(BoxHeightPx);
+    paintBackBuffer();
+    tmrVeld->setInterval(TickMs);
+    tmrVeld->setEnabled(true);
+    cmdEinde->hide();
+}
+
+void HelpScreen::setUpWorkBuffer()
+{
+    picBuffer = blackImage(dpr_);
+}
+
+void HelpScreen::paintBackBuffer()
+{
+    picBackBuffer = blackImage(dpr_);
+    QPainter p(&picBackBuffer);
+    // The bands are laid out in twips.
+    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    PaintGradient(p, BoxWidthTw, BoxHeightTw);
+}
+
+void HelpScreen::scrollTick()
+{
+    // A fresh copy of the background wipes the previous frame.
+    picBuffer = picBackBuffer;
+
+    const QFont f = helpFont();
+    QPainter p(&picBuffer);
+    p.setFont(f);
+    const QFontMetricsF fm(f, &picBuffer);
+    const double ascent = fm.ascent();
+    const int spacing = FontPoints + LineGap;
+    const int count = LineCount;
+    auto lineTop = [&](int i) { return FontPoints * i + LineGap * i + ScrollOffset; };
+
+    // With thousands of lines only the few near the box can leave a mark;
+    // the others are passed over. The reach is generous: a skipped line
+    // lies wholly outside the box.
+    const double reach = fm.height() + 2 * spacing;
+    const int first = int(std::max(1.0, std::ceil((-reach - ScrollOffset) / spacing)));
+    const int last = int(std::min<double>(count, std::floor((BoxHeightPx + reach - ScrollOffset) / spacing)));
+    auto nearBox = [&](int i) { return i >= first && i <= last; };
+    auto lineX = [&](int i) { return BoxWidthPx / 2 - fm.horizontalAdvance(HelpLines.value(i - 1)) / 2; };
+    auto drawLine = [&](int i, double x, int y, const QColor& c) {
+        p.setPen(c);
+        p.drawText(QPointF(x, y + ascent), HelpLines.value(i - 1));
+    };
+
+    for (int i = first; i <= std::min(last, count - 1); ++i) {
+        const int y = lineTop(i);
+        drawLine(i, lineX(i), y, helpLineColor(y));
+    }
+
+    if (count >= 1) {
+        const int i = count;
+        const int y = lineTop(i);
+        double x = 0;
+        QColor c;
+        if (nearBox(i)) {
+            x = lineX(i);
+            c = helpLineColor(y);
+        }
+        if (y < PassEndY) {
+            // The last line has left the box: start again from the bottom.
+            // The reload clears the work buffer, and the rest of this tick
+            // goes on with the reloaded state.
+            p.end();
+            tmrVeld->setEnabled(false);
+            loadScreen();
+            cmdEinde->show();
+            p.begin(&picBuffer);
+            p.setFont(f);
+        }
+        if (nearBox(i))
+            drawLine(i, x, y, c);
+    }
+    p.end();
+
+    picEinde->setImage(picBuffer);
+    --ScrollOffset;
+}
+
+void HelpScreen::closeClicked()
+{
+    tmrVeld->setEnabled(false);
+    close();
+}
+
+void HelpScreen::closeEvent(QCloseEvent* e)
+{
+    // Closing from any side (the button, the main screen, quitting) ends
+    // the scroll with the screen.
+    tmrVeld->setEnabled(false);
+    e->accept();
+}
+
+} // namespace lumo

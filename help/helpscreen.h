@@ -1,0 +1,81 @@
+#pragma once
+// The help screen: the lines of Data/Help.txt scroll slowly upwards over a
+// blue-to-black background, one pixel every 100 ms. After the last line has
+// left the box at the top, the screen reloads, starts again from the bottom
+// and offers "Sluiten".
+
+#include "app/runtime.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QPushButton;
+
+namespace lumo {
+
+// The visible scroll box: shows the last finished frame, nothing else.
+class HelpFrameBox : public QWidget {
+public:
+    HelpFrameBox(QWidget* parent, const QString& name);
+    void setImage(const QImage& image);
+    const QImage& image() const { return image_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QImage image_;
+};
+
+class HelpScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Shown when Data/Help.txt is missing or cannot be read.
+    static const QString MissingHelpText;
+
+    explicit HelpScreen(Runtime& rt, QWidget* parent = nullptr);
+    ~HelpScreen() override;
+
+    int lineCount() const { return LineCount; }
+    const QStringList& helpLines() const { return HelpLines; }
+    int scrollOffset() const { return ScrollOffset; }
+    // What the visible box shows: the last finished frame.
+    QImage frame() const;
+    bool closeButtonShown() const;
+    bool isScrolling() const;
+
+    // The Timer handler of tmrVeld: one scroll step.
+    void scrollTick();
+    // The Click handler of cmdEinde.
+    void closeClicked();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void loadScreen();
+    void setUpWorkBuffer();
+    void paintBackBuffer();
+
+    Runtime& rt_;
+    qreal dpr_ = 1.0;
+
+    HelpFrameBox* picEinde = nullptr;
+    QPushButton* cmdEinde = nullptr;
+    std::unique_ptr<Timer> tmrVeld;
+
+    // The off-screen drawing surfaces: each frame is composed in the work
+    // buffer on a copy of the painted background, so the visible box only
+    // ever receives finished frames.
+    QImage picBuffer;
+    QImage picBackBuffer;
+
+    QStringList HelpLines;
+    int LineCount = 0;
+    int ScrollOffset = 0;
+};
+
+} // namespace lumo

@@ -1,0 +1,165 @@
+#include "helptext.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QFile>
+#include <QIODevice>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace lumo {
+
+int roundHalfEven(double v)
+{
+    const double lower = std::floor(v);
+    const double diff = v - lower;
+    double r = lower;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0.0))
+        r = lower + 1.0;
+    return static_cast<int>(r);
+}
+
+namespace {
+// Windows-1252 at 0x80-0x9F. The five unassigned bytes (0x81, 0x8D, 0x8F,
+// 0x90, 0x9D) map to the C1 control of the same number, as Windows does.
+constexpr char16_t Cp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+} // namespace
+
+QChar windows1252ToUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte <= 0x9F)
+        return QChar(Cp1252High[byte - 0x80]);
+    return QChar(char16_t(byte));
+}
+
+QString decodeWindows1252(const char* bytes, qsizetype size)
+{
+    QString out(size, Qt::Uninitialized);
+    QChar* dst = out.data();
+    for (qsizetype i = 0; i < size; ++i)
+        dst[i] = windows1252ToUnicode(static_cast<unsigned char>(bytes[i]));
+    return out;
+}
+
+QString decodeWindows1252(const QByteArray& bytes)
+{
+    return decodeWindows1252(bytes.constData(), bytes.size());
+}
+
+QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
+{
+    if (failed)
+        *failed = false;
+    QStringList lines;
+    if (maxLines <= 0)
+        return lines;
+
+    QByteArray current;      // bytes of the line being read
+    bool afterCR = false;    // an LF right after a CR belongs to that line end
+    char chunk[64 * 1024];
+    while (lines.size() < maxLines) {
+        const qint64 n = device.read(chunk, sizeof chunk);
+        if (n < 0) {
+            if (failed)
+                *failed = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        const char* p = chunk;
+        const char* const end = chunk + n;
+        while (p < end && lines.size() < maxLines) {
+            if (afterCR) {
+                afterCR = false;
+                if (*p == '\n') {
+                    ++p;
+                    continue;
+                }
+            }
+            const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
+            if (!cr) {
+                current.append(p, end - p);
+                p = end;
+                break;
+            }
+            current.append(p, cr - p);
+            lines << decodeWindows1252(current);
+            current.clear();
+            afterCR = true;
+            p = cr + 1;
+        }
+    }
+    // A last line without a line end still counts.
+    if (lines.size() < maxLines && !current.isEmpty())
+        lines << decodeWindows1252(current);
+    return lines;
+}
+
+QStringList readHelpLines(const QByteArray& bytes, int maxLines)
+{
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    buffer.open(QIODevice::ReadOnly);
+    return readHelpLines(buffer, maxLines);
+}
+
+std::optional<QStringList> loadHelpFile(const QString& path, int maxLines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    bool failed = false;
+    QStringList lines = readHelpLines(file, maxLines, &failed);
+    if (failed)
+        return std::nullopt;
+    return lines;
+}
+
+QColor helpLineColor(int y)
+{
+    if (y >= 245)
+        return QColor(255, 255, 255);
+    if (y <= 30)
+        return QColor(0, 0, 0);
+    // Computed in double precision, 255 / 235 first, as the scroll always
+    // has been; the red-green level reaches 255 from y = 235 on.
+    const int c = std::min(255, roundHalfEven(255.0 / 235.0 * y));
+    const int d = std::min(255, roundHalfEven(255.0 / 25.0 * y));
+    return QColor(c, c, d);
+}
+
+std::vector<GradientBand> gradientBands(double innerWidth, double innerHeight)
+{
+    const int w = roundHalfEven(innerWidth);
+    const int h = roundHalfEven(innerHeight);
+    std::vector<GradientBand> bands;
+    if (h < 0)
+        return bands;
+    bands.reserve(size_t(h / 5 + 1));
+    // Single precision on purpose: the steps add up exactly as they always
+    // did, ending on blue 0 at the bottom edge.
+    float b = 255.0f;
+    const float s = h > 0 ? static_cast<float>(-1275.0 / h) : 0.0f;
+    for (int y = 0; y <= h; y += 5) {
+        const int blue = std::clamp(roundHalfEven(b), 0, 255);
+        bands.push_back({QRectF(QPointF(-1, y - 1), QPointF(w, y + 5)), blue});
+        b += s;
+    }
+    return bands;
+}
+
+void PaintGradient(QPainter& box, double innerWidth, double innerHeight)
+{
+    for (const GradientBand& band : gradientBands(innerWidth, innerHeight))
+        box.fillRect(band.rect, QColor(0, 0, band.blue));
+}
+
+} // namespace lumo
