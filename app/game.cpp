@@ -14,6 +14,8 @@ Game::~Game()
     delete main_;
     delete end_;
     delete about_;
+    for (const QPointer<HelpScreen>& h : helps_)
+        delete h;
 }
 
 void Game::start()
@@ -71,8 +73,32 @@ void Game::showEndScreen()
     end_->showMaximized();
 }
 
-void Game::openHelpScreen() {}
-void Game::closeAllHelpScreens() {}
+void Game::openHelpScreen()
+{
+    // Each click opens one more; the main screen stays usable beside them.
+    helps_.removeIf([](const QPointer<HelpScreen>& h) { return h.isNull(); });
+    auto* help = new HelpScreen(rt_);
+    helps_.append(help);
+    help->show();
+}
+
+void Game::closeAllHelpScreens()
+{
+    const auto open = helps_;
+    helps_.clear();
+    for (const QPointer<HelpScreen>& h : open)
+        if (h)
+            h->close();
+}
+
+QList<HelpScreen*> Game::helpScreens() const
+{
+    QList<HelpScreen*> out;
+    for (const QPointer<HelpScreen>& h : helps_)
+        if (h && h->isVisible())
+            out << h.data();
+    return out;
+}
 void Game::openAboutScreen()
 {
     if (about_)

@@ -6,6 +6,7 @@
 #include "introscreen.h"
 #include "mainscreen.h"
 #include "runtime.h"
+#include "help/helpscreen.h"
 #include "screens/aboutscreen.h"
 
 #include <QList>
@@ -43,6 +44,8 @@ public:
     MainScreen* mainScreen() const { return main_; }
     EndScreen* endScreen() const { return end_; }
     AboutScreen* aboutScreen() const { return about_; }
+    // The help screens still open, oldest first.
+    QList<HelpScreen*> helpScreens() const;
 
     // The player's name, set once at start-up.
     QString PlayerName;
@@ -53,6 +56,7 @@ private:
     QPointer<MainScreen> main_;
     QPointer<EndScreen> end_;
     QPointer<AboutScreen> about_;
+    QList<QPointer<HelpScreen>> helps_;
 };
 
 } // namespace lumo

@@ -85,6 +85,7 @@ void MainScreen::buildPlayArea()
     img01 = new Picture(this, QStringLiteral("img01"));
     img01->setGeometry(twRect(0, 0, 12015, 8415));
     img01->setBorder(true);
+    img01->installEventFilter(this);
     img02 = new Picture(this, QStringLiteral("img02"));
     img02->setGeometry(twRect(5400, 0, 6495, 6135));
 
@@ -287,11 +288,38 @@ void MainScreen::tmrTitel_Timer()
     setWindowTitle(TitleText);
 }
 
+bool MainScreen::isBackgroundAt(QPoint p) const
+{
+    QWidget* hit = childAt(p);
+    if (!hit)
+        return true;
+    if (hit != img01)
+        return false;
+    // The menu bar's shape and the lines lie over the background picture
+    // but take no clicks of their own.
+    if (shp1->isVisible() && shp1->geometry().contains(p))
+        return true;
+    const bool onLine1 = std::abs(p.y() - tw(8400)) <= 1 && p.x() <= tw(12000);
+    const bool onLine2 = std::abs(p.x() - tw(12000)) <= 1 && p.y() <= tw(8400);
+    return onLine1 || onLine2;
+}
+
 void MainScreen::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && !childAt(e->position().toPoint()))
+    if (e->button() == Qt::LeftButton && isBackgroundAt(e->position().toPoint()))
         Background_Click();
     QWidget::mousePressEvent(e);
+}
+
+bool MainScreen::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == img01 && e->type() == QEvent::MouseButtonPress) {
+        auto* me = static_cast<QMouseEvent*>(e);
+        const QPoint p = img01->mapTo(this, me->position().toPoint());
+        if (me->button() == Qt::LeftButton && isBackgroundAt(p))
+            Background_Click();
+    }
+    return QWidget::eventFilter(watched, e);
 }
 
 void MainScreen::Background_Click()

@@ -68,6 +68,10 @@ public:
     void tmrTitel_Timer();
     // A click where no control lies.
     void Background_Click();
+    // Whether a click at this point of the screen is a click on its
+    // background: where no control lies, or on the menu bar's shape, an
+    // outline or one of the two lines.
+    bool isBackgroundAt(QPoint p) const;
 
     // Asked by the window manager to close (Alt+F4): leaves through the
     // quit question, as the quit picture does.
@@ -107,6 +111,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildPlayArea();

@@ -26,12 +26,6 @@ const LevelInfo& levelForFigures(int figures)
     }
 }
 
-int roundHalfEven(double x)
-{
-    // nearbyint follows the default rounding mode: to nearest, ties to even.
-    return static_cast<int>(std::nearbyint(x));
-}
-
 QStringList shuffleFigures(const std::function<float()>& next)
 {
     QStringList list;

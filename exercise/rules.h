@@ -3,6 +3,8 @@
 // shuffle of the figure list and the scoring of an answer with its words
 // and messages.
 
+#include "app/numbers.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,9 +28,6 @@ struct LevelInfo {
 
 // Any count other than 4 or 5 is taken as 3, the smallest level.
 const LevelInfo& levelForFigures(int figures);
-
-// Rounds to the nearest whole number, a half going to the even neighbour.
-int roundHalfEven(double x);
 
 // The game's shuffle: the list "0" .. "24", then for every position i in
 // turn a swap with position r = 24 x u (u from `next`, rounded half to

@@ -12,16 +12,6 @@
 
 namespace lumo {
 
-int roundHalfEven(double v)
-{
-    const double lower = std::floor(v);
-    const double diff = v - lower;
-    double r = lower;
-    if (diff > 0.5 || (diff == 0.5 && std::fmod(lower, 2.0) != 0.0))
-        r = lower + 1.0;
-    return static_cast<int>(r);
-}
-
 namespace {
 // Windows-1252 at 0x80-0x9F. The five unassigned bytes (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) map to the C1 control of the same number, as Windows does.

@@ -3,6 +3,8 @@
 // split into lines, which colour a line gets at a given height, and the
 // blue bands of the background.
 
+#include "app/numbers.h"
+
 #include <QColor>
 #include <QRectF>
 #include <QString>
@@ -20,10 +22,6 @@ namespace lumo {
 // The help screen holds at most this many lines; a longer file shows its
 // first lines only.
 inline constexpr int MaxHelpLines = 3000;
-
-// Rounds to the nearest whole number, a tie going to the even neighbour
-// (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
-int roundHalfEven(double v);
 
 // Help.txt is written in the Western Windows code page: 0x80-0x9F hold the
 // curly quotes, the euro sign and friends, 0xA0-0xFF are Latin-1.

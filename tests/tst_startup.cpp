@@ -219,15 +219,6 @@ private Q_SLOTS:
         QVERIFY(shown(m.img02));
         QVERIFY(shown(m.fraOpdracht));
     }
-
-    void aClickOnTheBackgroundPictureIsNoBackgroundClick()
-    {
-        GameFixture f;
-        MainScreen& m = f.start();
-        QCOMPARE(m.childAt(m.img01->geometry().center()), static_cast<QWidget*>(m.img01));
-        // The menu bar's shape is transparent for the mouse.
-        QCOMPARE(m.childAt(m.shp1->geometry().topLeft() + QPoint(3, 3)), static_cast<QWidget*>(m.img01));
-    }
 };
 
 QTEST_MAIN(TestStartup)

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace lumo {
+
+// Rounds to the nearest whole number, a tie going to the even neighbour
+// (1.5 -> 2, 2.5 -> 2, -0.5 -> 0), the way the game's shuffle and the help
+// screen's colours round.
+int roundHalfEven(double v);
+
+} // namespace lumo

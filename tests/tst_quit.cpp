@@ -1,0 +1,163 @@
+// Help screens opened from the main screen, closing them with a click on the
+// background, and the ways out through the end screen.
+#include "support/gamefixture.h"
+
+#include "app/endscreen.h"
+#include "app/widgets.h"
+#include "help/helpscreen.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lumo;
+using namespace lumo::test;
+
+namespace {
+// Clicks where a player would: the widget under the point gets the click.
+void clickAt(QWidget* top, QPoint p)
+{
+    QWidget* target = top->childAt(p);
+    if (!target)
+        target = top;
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(top, p));
+}
+
+int visibleHelpScreens(const Game& g)
+{
+    return static_cast<int>(g.helpScreens().size());
+}
+} // namespace
+
+class TestQuit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void eachHelpClickOpensOneMore()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QTest::mouseClick(m.imgHelp, Qt::LeftButton);
+        QTest::mouseClick(m.imgHelp, Qt::LeftButton);
+        QTest::mouseClick(m.imgHelp, Qt::LeftButton);
+        QCOMPARE(visibleHelpScreens(*f.game), 3);
+        // The main screen stays usable, its timers run.
+        QVERIFY(m.isVisible());
+        QVERIFY(m.tmrTitel().isEnabled());
+        // Each screen scrolls on its own timer.
+        QCOMPARE(f.rt.clock.activeTimers(), 1 + 3);
+    }
+
+    void backgroundClick_data()
+    {
+        QTest::addColumn<bool>("duringExercise");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<bool>("closes");
+        const int menuTop = tw(7560) + 10;
+        QTest::newRow("menu bar between two pictures") << false << QPoint(tw(360 + 630) + 2, menuTop) << true;
+        QTest::newRow("the line under the play area") << false << QPoint(tw(6000), tw(8400)) << true;
+        QTest::newRow("empty play area during an exercise") << true << QPoint(tw(10500), tw(6600)) << true;
+        QTest::newRow("the background picture") << false << QPoint(tw(6000), tw(4000)) << false;
+        QTest::newRow("the dragon") << true << QPoint(tw(9000), tw(3000)) << false;
+        QTest::newRow("a label") << true << QPoint(tw(300), tw(600)) << false;
+        QTest::newRow("the task frame between pictures") << true << QPoint(tw(360 + 60), tw(1080 + 400)) << false;
+    }
+    void backgroundClick()
+    {
+        QFETCH(bool, duringExercise);
+        QFETCH(QPoint, point);
+        QFETCH(bool, closes);
+        GameFixture f;
+        MainScreen& m = f.start();
+        if (duringExercise)
+            m.cmdStarten->click();
+        m.imgHelp_Click();
+        m.imgHelp_Click();
+        QCOMPARE(visibleHelpScreens(*f.game), 2);
+        clickAt(&m, point);
+        QCOMPARE(visibleHelpScreens(*f.game), closes ? 0 : 2);
+        if (closes)
+            QCOMPARE(f.rt.clock.activeTimers(), 1 + (duringExercise ? 1 : 0));
+    }
+
+    void quitQuestion()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        QTest::mouseClick(m.imgSluiten, Qt::LeftButton);
+        const auto boxes = f.rt.messageBoxes();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        QCOMPARE(boxes[0].title, QStringLiteral("EINDE van LUMO."));
+        QCOMPARE(boxes[0].buttons, BoxButtons::YesNo);
+        QCOMPARE(boxes[0].icon, BoxIcon::Information);
+    }
+
+    // No: the end screen at once, and the end 3.5 s after it was loaded.
+    void noShowsTheEndScreenAndEnds()
+    {
+        GameFixture f;
+        MainScreen& m = f.start(QStringLiteral("  Jo-Ann é "));
+        m.imgHelp_Click();
+        m.imgHelp_Click();
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        f.rt.clock.advance(250);
+        m.imgSluiten_Click();
+        EndScreen* end = f.game->endScreen();
+        QVERIFY(end && end->isVisible());
+        QCOMPARE(end->windowTitle(), QStringLiteral("  LUMO."));
+        QCOMPARE(end->lblNaam()->text(), QStringLiteral("  Jo-Ann é "));
+        QCOMPARE(visibleHelpScreens(*f.game), 0);
+        QVERIFY(!m.isVisible());
+        QVERIFY(!m.tmrTitel().isEnabled());
+        f.rt.clock.advance(3499);
+        QCOMPARE(f.rt.endCount, 0);
+        f.rt.clock.advance(1);
+        QCOMPARE(f.rt.endCount, 1);
+        QCOMPARE(end->findChild<Picture*>(QStringLiteral("imgEinde"))->hasPicture(), true);
+    }
+
+    // Quitting mid-exercise abandons it: no check, nothing written.
+    void quittingDuringAnExerciseChecksNothing()
+    {
+        GameFixture f;
+        const QByteArray before = f.folder.read("Data/scores1.dat");
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        m.imgKiezen_Click(0);
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        m.imgSluiten_Click();
+        QCOMPARE(m.ExercisesDone, 0);
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+        f.rt.clock.advance(60000);
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+        QCOMPARE(f.folder.read("Data/scores1.dat"), before);
+    }
+
+    // The window manager's close (Alt+F4) leaves through the same question.
+    void closingTheWindowAsksTheQuitQuestion()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        m.close();
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+        QVERIFY(f.game->endScreen());
+    }
+
+    void missingDragonLeavesTheEndScreenEmpty()
+    {
+        GameFixture f;
+        f.folder.remove("Beeld/draak.gif");
+        MainScreen& m = f.start();
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        m.imgSluiten_Click();
+        QVERIFY(!f.game->endScreen()->findChild<Picture*>(QStringLiteral("imgEinde"))->hasPicture());
+        f.rt.clock.advance(3500);
+        QCOMPARE(f.rt.endCount, 1);
+    }
+};
+
+QTEST_MAIN(TestQuit)
+#include "tst_quit.moc"
