@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 
@@ -39,6 +40,19 @@ QSize clientSize()
 const QColor Navy(0x00, 0x00, 0x80);
 const QColor RowText(0x00, 0x00, 0xC0);
 const QColor RowBack(0xFF, 0xFF, 0xC0);
+
+// Rows one text line high, without the extra spacing the style adds, so the
+// ten rows fit the list's height as they do in the game's fixed-width font.
+class TightRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(option.fontMetrics.height());
+        return s;
+    }
+};
 
 QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
                    const QFont& f, const QRect& r)
@@ -81,6 +95,8 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     lstScores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lstScores_->setUniformItemSizes(true);
+    lstScores_->setTextElideMode(Qt::ElideNone);
+    lstScores_->setItemDelegate(new TightRows(lstScores_));
     // Disabled, yet drawn in the list's own colours.
     QPalette pal = lstScores_->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -134,7 +150,6 @@ void ScoresScreen::showCentred()
                  .topLeft());
     }
     show();
-    raise();
     activateWindow();
     cmdSluiten_->setFocus();
 }
