@@ -130,8 +130,7 @@ void ScoresScreen::FillTopTenList()
 {
     lstScores_->clear();
     file_.read(table_);
-    for (int k = 1; k <= ScoreTableSize; ++k)
-        lstScores_->addItem(FormatScoreRow(table_, k));
+    lstScores_->addItems(FormatScoreRows(table_));
 }
 
 void ScoresScreen::setRows(const QStringList& rows)

@@ -149,6 +149,14 @@ QString FormatScoreRow(const ScoreTable& table, int k)
     return row;
 }
 
+QStringList FormatScoreRows(const ScoreTable& table)
+{
+    QStringList rows;
+    for (int k = 1; k <= ScoreTableSize; ++k)
+        rows << FormatScoreRow(table, k);
+    return rows;
+}
+
 int InsertScore(ScoreTable& table, const QString& name, double score, double level)
 {
     if (!(score > table[ScoreTableSize - 1].score))

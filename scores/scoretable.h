@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -33,6 +34,8 @@ QString FormatScoreNumber(double value);
 // padding to 25 characters, two spaces, score, four spaces, level.
 // Empty for a k outside 1..10.
 QString FormatScoreRow(const ScoreTable& table, int k);
+// The ten rows of the table, place 1 first, as the top-10 list shows them.
+QStringList FormatScoreRows(const ScoreTable& table);
 
 // Offers a result to the table. It enters only above the tenth score; its
 // place is the first whose score is below the new score rounded down, so an

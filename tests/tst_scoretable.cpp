@@ -205,9 +205,13 @@ private Q_SLOTS:
         }
     }
 
-    void rowOutsideTheTableIsEmpty()
+    void tenRowsAndNoneOutside()
     {
         const ScoreTable t{};
+        const QStringList rows = FormatScoreRows(t);
+        QCOMPARE(rows.size(), 10);
+        QCOMPARE(rows.first(), FormatScoreRow(t, 1));
+        QCOMPARE(rows.last(), FormatScoreRow(t, 10));
         QVERIFY(FormatScoreRow(t, 0).isEmpty());
         QVERIFY(FormatScoreRow(t, 11).isEmpty());
     }
