@@ -1,0 +1,189 @@
+#include "scoresscreen.h"
+
+#include "app/game.h"
+#include "app/widgets.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+namespace lumo {
+
+namespace {
+
+// The window's outer size, and the frame of a fixed tool window around its
+// client area: a border of three pixels and a narrow caption.
+constexpr int OuterWidthTw = 6435;
+constexpr int OuterHeightTw = 4305;
+constexpr int BorderTw = 45;
+constexpr int CaptionTw = 255;
+// The lowest control (cmdSluiten, 3600 + 585) keeps the headings' top margin
+// below it; the outer height less a caption would cut the button off.
+constexpr int LowestBottomTw = 3600 + 585;
+constexpr int MarginTw = 120;
+
+QSize clientSize()
+{
+    const int w = OuterWidthTw - 2 * BorderTw;
+    const int h = std::max(OuterHeightTw - 2 * BorderTw - CaptionTw, LowestBottomTw + MarginTw);
+    return QSize(tw(w), tw(h));
+}
+
+const QColor Navy(0x00, 0x00, 0x80);
+const QColor RowText(0x00, 0x00, 0xC0);
+const QColor RowBack(0xFF, 0xFF, 0xC0);
+
+// Rows one text line high, without the extra spacing the style adds, so the
+// ten rows fit the list's height as they do in the game's fixed-width font.
+class TightRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(option.fontMetrics.height());
+        return s;
+    }
+};
+
+QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
+                   const QFont& f, const QRect& r)
+{
+    QLabel* l = makeLabel(parent, name, text, color, f);
+    l->setGeometry(r);
+    return l;
+}
+
+} // namespace
+
+ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), file_(file)
+{
+    setObjectName(QStringLiteral("frmScores1"));
+    setFixedSize(clientSize());
+    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+
+    const QFont heading = lumo::font(QStringLiteral("Arial"), 15.75, false, true);
+    placeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), Navy, heading,
+               twRect(600, 120, 1935, 375));
+    placeLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), Navy, heading,
+               twRect(4800, 120, 255, 375));
+    placeLabel(this, QStringLiteral("Label6"), QStringLiteral("N"), Navy, heading,
+               twRect(5520, 120, 495, 375));
+
+    // The list sits in a disabled container so that it only shows: no focus,
+    // no selection, no scrolling.
+    auto* picDisabled = new QWidget(this);
+    picDisabled->setObjectName(QStringLiteral("picDisabled"));
+    picDisabled->setGeometry(twRect(240, 600, 5895, 2775));
+    picDisabled->setEnabled(false);
+
+    lstScores_ = new QListWidget(picDisabled);
+    lstScores_->setObjectName(QStringLiteral("lstScores"));
+    lstScores_->setGeometry(twRect(0, 0, 5895, 2760));
+    lstScores_->setFont(lumo::font(QStringLiteral("Courier New"), 12, true));
+    lstScores_->setSelectionMode(QAbstractItemView::NoSelection);
+    lstScores_->setFocusPolicy(Qt::NoFocus);
+    lstScores_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores_->setUniformItemSizes(true);
+    lstScores_->setTextElideMode(Qt::ElideNone);
+    lstScores_->setItemDelegate(new TightRows(lstScores_));
+    // Disabled, yet drawn in the list's own colours.
+    QPalette pal = lstScores_->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Text, RowText);
+        pal.setColor(group, QPalette::WindowText, RowText);
+        pal.setColor(group, QPalette::Base, RowBack);
+        pal.setColor(group, QPalette::Window, RowBack);
+    }
+    lstScores_->setPalette(pal);
+
+    const QFont legend = lumo::font(QStringLiteral("Arial"), 12, true);
+    placeLabel(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), Qt::black, legend,
+               twRect(360, 3480, 2055, 375));
+    placeLabel(this, QStringLiteral("Label4"), QStringLiteral("N = Niveau"), Qt::black, legend,
+               twRect(360, 3840, 2775, 375));
+
+    cmdSluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
+                             QColor(0xC0, 0xFF, 0xFF), lumo::font(QStringLiteral("Arial"), 18));
+    cmdSluiten_->setGeometry(twRect(3240, 3600, 1455, 585));
+    cmdSluiten_->setDefault(true);
+    cmdSluiten_->setAutoDefault(true);
+    connect(cmdSluiten_, &QPushButton::clicked, this, &ScoresScreen::cmdSluitenClick);
+    setFocusProxy(cmdSluiten_);
+
+    // Load
+    setWindowTitle(QStringLiteral("  ") + Game::ProgramTitle + QStringLiteral("  -  DE TOP 10."));
+    FillTopTenList();
+}
+
+void ScoresScreen::FillTopTenList()
+{
+    lstScores_->clear();
+    file_.read(table_);
+    lstScores_->addItems(FormatScoreRows(table_));
+}
+
+void ScoresScreen::setRows(const QStringList& rows)
+{
+    lstScores_->clear();
+    lstScores_->addItems(rows);
+}
+
+void ScoresScreen::showCentred()
+{
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) {
+        // The frame is only known once the window manager has it; centre the
+        // client area and leave the frame's few pixels aside.
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry())
+                 .topLeft());
+    }
+    show();
+    activateWindow();
+    cmdSluiten_->setFocus();
+}
+
+void ScoresScreen::cmdSluitenClick()
+{
+    // Once: a second Enter before the screen has closed must not bring the
+    // end screen twice.
+    if (sluitenDone_)
+        return;
+    sluitenDone_ = true;
+    Q_EMIT sluitenClicked();
+}
+
+// Enter presses the default button wherever the focus is; a plain QWidget
+// window has no dialog to do that for it.
+void ScoresScreen::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        e->accept();
+        cmdSluiten_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+// The window has no close button, but the window manager can still close
+// it (Alt+F4). The main screen is gone by then, so closing without the end
+// screen would leave the game running unseen with its music; go on as
+// "Sluiten" does.
+void ScoresScreen::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    if (e->spontaneous())
+        cmdSluitenClick();
+}
+
+} // namespace lumo

@@ -1,0 +1,53 @@
+#pragma once
+// The top-10 screen frmScores1: the ten rows of the score table in a list
+// that only shows, and "Sluiten", which leads on to the end screen.
+
+#include "scorefile.h"
+#include "scoretable.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QListWidget;
+class QPushButton;
+
+namespace lumo {
+
+class ScoresScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Runs the screen's load: caption, then FillTopTenList from the file.
+    // The screen stays hidden until showCentred().
+    explicit ScoresScreen(const ScoreFile& file, QWidget* parent = nullptr);
+
+    QListWidget* lstScores() const { return lstScores_; }
+    QPushButton* cmdSluiten() const { return cmdSluiten_; }
+    const ScoreTable& table() const { return table_; }
+
+    // Reads the file into the screen's own table and shows its ten rows.
+    void FillTopTenList();
+    // Replaces the rows (the main screen's LoadScoreList fills them).
+    void setRows(const QStringList& rows);
+
+    void showCentred();
+
+Q_SIGNALS:
+    // "Sluiten" pressed, by click or Enter: the end screen comes next, and
+    // whoever shows it closes this screen.
+    void sluitenClicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void cmdSluitenClick();
+
+    ScoreFile file_;
+    ScoreTable table_{};
+    QListWidget* lstScores_ = nullptr;
+    QPushButton* cmdSluiten_ = nullptr;
+    bool sluitenDone_ = false;
+};
+
+} // namespace lumo

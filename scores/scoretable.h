@@ -1,0 +1,65 @@
+#pragma once
+// The top-10 table: its entries, the rule by which a result enters it, the
+// display row of an entry and the line format of the score file. No display
+// and no file access here, so every rule can be checked with a table of cases.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace lumo {
+
+// One place in the table. A place never filled holds the empty name, 0, 0.
+struct ScoreEntry {
+    QString name;
+    double score = 0;
+    double level = 0;
+
+    friend bool operator==(const ScoreEntry&, const ScoreEntry&) = default;
+};
+
+// Ten places; place k (1 = best) lives at index k - 1.
+constexpr int ScoreTableSize = 10;
+using ScoreTable = std::array<ScoreEntry, ScoreTableSize>;
+
+// A number as the file and the rows show it: a whole number without decimal
+// point, otherwise a point as separator; a minus sign only if negative; no
+// exponent. A value that is not a number at all is shown as 0.
+QString FormatScoreNumber(double value);
+
+// The display row of place k (1..10): index, ". " (or "." for 10), name,
+// padding to 25 characters, two spaces, score, four spaces, level.
+// Empty for a k outside 1..10.
+QString FormatScoreRow(const ScoreTable& table, int k);
+// The ten rows of the table, place 1 first, as the top-10 list shows them.
+QStringList FormatScoreRows(const ScoreTable& table);
+
+// Offers a result to the table. It enters only above the tenth score; its
+// place is the first whose score is below the new score rounded down, so an
+// equal score goes below the older entry. The old tenth entry is lost.
+// Returns the place taken (1..10), or 0 when the table is unchanged.
+int InsertScore(ScoreTable& table, const QString& name, double score, double level);
+
+// Reads the records of a score file into places 1, 2, ... (at most ten).
+// Places after the last record read keep their values. Empty lines are
+// passed over; a missing or damaged number reads as 0. Returns the number
+// of records read.
+int ParseScoreTable(QByteArrayView bytes, ScoreTable& table);
+
+// The exact bytes of a score file: ten lines `"name",score,level` CR LF.
+QByteArray SerializeScoreTable(const ScoreTable& table);
+
+// The bytes of one line of the file for an entry, CR LF included.
+QByteArray SerializeScoreEntry(const ScoreEntry& entry);
+
+// Windows-1252, the code page older score files were written in. Returns
+// false (and leaves out untouched) when text holds a character outside it.
+bool EncodeWindows1252(const QString& text, QByteArray& out);
+// Every byte maps to one character; the five bytes the code page leaves
+// undefined map to the control character of the same number.
+QString DecodeWindows1252(QByteArrayView bytes);
+
+} // namespace lumo

@@ -1,0 +1,315 @@
+// The score file on disk: missing and damaged files must never crash or
+// shrink the table, a failing save must never lose the previous table, and
+// an installed game whose program folder cannot be written keeps its table
+// in the player's own data folder.
+#include "scores/scorefile.h"
+#include "support/testruntime.h"
+
+#include <QtTest>
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+using namespace lumo;
+using namespace lumo::test;
+
+namespace {
+
+QByteArray tenLines(const QList<QByteArray>& first)
+{
+    QByteArray out;
+    for (int i = 0; i < 10; ++i)
+        out += (i < first.size() ? first[i] : QByteArray("\"\",0,0")) + "\r\n";
+    return out;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool canCreateFileIn(const QString& dir)
+{
+    QFile probe(dir + QStringLiteral("/probe.tmp"));
+    if (!probe.open(QIODevice::WriteOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+
+// Makes a folder refuse new files for as long as it lives. Permission bits
+// do not stop root, so as root the folder is also made immutable where the
+// file system allows it. ok() tells whether the folder really refuses.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(QString dir) : dir_(std::move(dir))
+    {
+        QFile::setPermissions(dir_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+#ifdef Q_OS_LINUX
+        if (canCreateFileIn(dir_))
+            immutable_ = setImmutable(true);
+#endif
+        ok_ = !canCreateFileIn(dir_);
+    }
+    ~UnwritableFolder()
+    {
+#ifdef Q_OS_LINUX
+        if (immutable_)
+            setImmutable(false);
+#endif
+        QFile::setPermissions(dir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool ok() const { return ok_; }
+
+private:
+#ifdef Q_OS_LINUX
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(dir_).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return done;
+    }
+    bool immutable_ = false;
+#endif
+    QString dir_;
+    bool ok_ = false;
+};
+
+ScoreTable sampleTable()
+{
+    ScoreTable t{};
+    t[0] = ScoreEntry{"Anna", 35, 2};
+    t[1] = ScoreEntry{QString::fromUtf8("Ren\u00e9e"), 20, 1};
+    return t;
+}
+
+} // namespace
+
+class TestScoreFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The player's data folder moves under ~/.qttest, named after this
+        // test program, so no real table is touched.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(!ScoreFile(QString()).userPath().isEmpty());
+    }
+    void init() { QFile::remove(ScoreFile(QString()).userPath()); }
+    void cleanup() { init(); }
+
+    // The file lies in Data under the program folder, byte for byte as
+    // older installations wrote it, and reads back as the same table.
+    void saveWritesTheExactFile()
+    {
+        ProgramFolder pf{QStringList{}};
+        QVERIFY(QDir().mkpath(pf.file("Data")));
+        const ScoreFile file(pf.path());
+        QCOMPARE(file.path(), pf.file("Data/scores1.dat"));
+
+        QCOMPARE(file.write(sampleTable()), file.path());
+        QCOMPARE(pf.read("Data/scores1.dat"), tenLines({"\"Anna\",35,2", "\"Ren\xE9" "e\",20,1"}));
+        QVERIFY(!QFileInfo::exists(file.userPath()));
+
+        ScoreTable back;
+        back.fill(ScoreEntry{"old", 1, 1});
+        file.read(back);
+        QCOMPARE(back, sampleTable());
+    }
+
+    // Missing and damaged files as they may be found beside the program.
+    // Each reads without a crash into a ten-place table, and the next save
+    // writes a well-formed file of ten lines again.
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("table");
+
+        const QByteArray empty = tenLines({});
+        QList<QByteArray> twelve;
+        for (int i = 1; i <= 12; ++i)
+            twelve << QByteArray("\"n") + QByteArray::number(i) + "\"," + QByteArray::number(50 - i) + ",1";
+        QByteArray twelveFile;
+        for (const QByteArray& l : twelve)
+            twelveFile += l + "\r\n";
+
+        QTest::newRow("missing file") << "no file" << QByteArray() << empty;
+        QTest::newRow("missing Data folder") << "no Data" << QByteArray() << empty;
+        QTest::newRow("empty file") << "file" << QByteArray() << empty;
+        QTest::newRow("twelve records") << "file" << twelveFile << tenLines(twelve.mid(0, 10));
+        QTest::newRow("empty line in the middle")
+            << "file" << QByteArray("\"Anna\",35,2\r\n\r\n\"Bram\",20,1\r\n")
+            << tenLines({"\"Anna\",35,2", "\"Bram\",20,1"});
+        QTest::newRow("record cut short") << "file" << QByteArray("\"Anna\",35,2\r\n\"Bram\",2")
+                                          << tenLines({"\"Anna\",35,2", "\"Bram\",2,0"});
+        QTest::newRow("non-numeric score") << "file" << QByteArray("\"Anna\",35,2\r\n\"Bram\",x7,1\r\n")
+                                           << tenLines({"\"Anna\",35,2", "\"Bram\",0,1"});
+        QTest::newRow("binary rubbish") << "file" << QByteArray("\x00\xFF\x01,,\"\r\r\n\x02", 10)
+                                        << tenLines({QByteArray("\"\x00\xFF\x01\",0,0", 9), "\"\x02\",0,0"});
+    }
+    void damagedFiles()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, table);
+
+        ProgramFolder pf{QStringList{}};
+        if (setup != QLatin1String("no Data"))
+            QVERIFY(QDir().mkpath(pf.file("Data")));
+        if (setup == QLatin1String("file"))
+            QVERIFY(pf.write("Data/scores1.dat", content));
+        const ScoreFile file(pf.path());
+
+        ScoreTable t{};
+        file.read(t);
+        QCOMPARE(SerializeScoreTable(t), table);
+
+        // The save creates what was missing and leaves ten proper lines.
+        QCOMPARE(file.write(t), file.path());
+        QCOMPARE(pf.read("Data/scores1.dat"), table);
+    }
+
+    // A save that fails on the way (here: the file size limit is hit while
+    // writing) must leave the previous file whole, not cut short or empty.
+    void failedSaveKeepsThePreviousFile()
+    {
+#ifdef Q_OS_LINUX
+        ProgramFolder pf{QStringList{}};
+        const QByteArray old = tenLines({"\"Oud\",99,3", "\"Ouder\",88,3"});
+        QVERIFY(pf.write("Data/scores1.dat", old));
+        const ScoreFile file(pf.path());
+
+        ScoreTable t{};
+        for (int k = 0; k < 10; ++k)
+            t[k] = ScoreEntry{QString(40, u'x'), 100.0 - k, 3};
+
+        rlimit saved{};
+        QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
+        rlimit small = saved;
+        small.rlim_cur = 64;
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+        const QString written = file.write(t);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, oldHandler);
+
+        QVERIFY2(written.isEmpty(), qPrintable(written));
+        QCOMPARE(pf.read("Data/scores1.dat"), old);
+        QCOMPARE(QDir(pf.file("Data")).entryList(QDir::Files), QStringList{"scores1.dat"});
+        ScoreTable back{};
+        file.read(back);
+        QCOMPARE(SerializeScoreTable(back), old);
+#else
+        QSKIP("needs a file size limit");
+#endif
+    }
+
+    // An installed game: Data holds the shipped table but cannot be
+    // written. The first read takes the shipped table, the save goes to the
+    // player's own folder, and from then on that copy is the table.
+    void readOnlyProgramFolderKeepsTheTableWithThePlayer()
+    {
+        ProgramFolder pf{QStringList{}};
+        const QByteArray shipped = tenLines({"\"Maker\",50,3", "\"Tester\",40,2"});
+        QVERIFY(pf.write("Data/scores1.dat", shipped));
+        const ScoreFile file(pf.path());
+        UnwritableFolder lock(pf.file("Data"));
+        if (!lock.ok())
+            QSKIP("this file system lets the test write into a read-only folder");
+
+        ScoreTable t{};
+        file.read(t);
+        QCOMPARE(SerializeScoreTable(t), shipped);
+        QCOMPARE(InsertScore(t, "Anna", 45, 2), 2);
+        QCOMPARE(file.write(t), file.userPath());
+
+        QCOMPARE(pf.read("Data/scores1.dat"), shipped);
+        const QByteArray mine = tenLines({"\"Maker\",50,3", "\"Anna\",45,2", "\"Tester\",40,2"});
+        QCOMPARE(readAll(file.userPath()), mine);
+
+        ScoreTable again{};
+        file.read(again);
+        QCOMPARE(SerializeScoreTable(again), mine);
+        QCOMPARE(InsertScore(again, "Bram", 60, 1), 1);
+        QCOMPARE(file.write(again), file.userPath());
+        QVERIFY(readAll(file.userPath()).startsWith("\"Bram\",60,1\r\n\"Maker\",50,3\r\n\"Anna\",45,2\r\n"));
+    }
+
+    // Data that cannot be created (a plain file in its place) fails even
+    // for root: the table still lives on, in the player's folder, and moves
+    // back beside the program once that can be written again.
+    void dataThatCannotBeCreatedFallsBackAndMovesBack()
+    {
+        ProgramFolder pf{QStringList{}};
+        QVERIFY(pf.write("Data", "not a folder"));
+        const ScoreFile file(pf.path());
+
+        ScoreTable t{};
+        file.read(t);
+        QCOMPARE(SerializeScoreTable(t), tenLines({}));
+        InsertScore(t, "Anna", 35, 2);
+        QCOMPARE(file.write(t), file.userPath());
+        QCOMPARE(pf.read("Data"), QByteArray("not a folder"));
+
+        ScoreTable back{};
+        file.read(back);
+        QCOMPARE(back[0], (ScoreEntry{"Anna", 35, 2}));
+
+        // The program folder can be written again.
+        QVERIFY(pf.remove("Data"));
+        InsertScore(back, "Bram", 20, 1);
+        QCOMPARE(file.write(back), file.path());
+        QVERIFY(!QFileInfo::exists(file.userPath()));
+        const QByteArray both = tenLines({"\"Anna\",35,2", "\"Bram\",20,1"});
+        QCOMPARE(pf.read("Data/scores1.dat"), both);
+        ScoreTable last{};
+        file.read(last);
+        QCOMPARE(SerializeScoreTable(last), both);
+    }
+
+    // Nothing can be written anywhere: the game goes on, nothing is lost
+    // that was there.
+    void nowhereToWriteIsNotAnError()
+    {
+        ProgramFolder pf{QStringList{}};
+        QVERIFY(pf.write("Data", "not a folder"));
+        const QString userDir = QFileInfo(ScoreFile(pf.path()).userPath()).absolutePath();
+        QDir(userDir).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(userDir).absolutePath()));
+        QFile blocker(userDir);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        const ScoreFile file(pf.path());
+        ScoreTable t = sampleTable();
+        const QString written = file.write(t);
+        QFile::remove(userDir);
+        QVERIFY(written.isEmpty());
+        QCOMPARE(pf.read("Data"), QByteArray("not a folder"));
+    }
+};
+
+QTEST_MAIN(TestScoreFile)
+#include "tst_scorefile.moc"
