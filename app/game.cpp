@@ -6,7 +6,7 @@
 
 namespace lumo {
 
-Game::Game(Runtime& rt) : rt_(rt) {}
+Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
 
 Game::~Game()
 {
@@ -14,6 +14,7 @@ Game::~Game()
     delete main_;
     delete end_;
     delete about_;
+    delete scores_;
     for (const QPointer<HelpScreen>& h : helps_)
         delete h;
 }
@@ -52,17 +53,30 @@ void Game::quit()
     const BoxAnswer answer = rt_.messageBox(main_, QStringLiteral("Wil je de 10 hoogste scores zien ?"),
                                             QStringLiteral("EINDE van ") + ProgramTitle + QStringLiteral("."),
                                             BoxButtons::YesNo, BoxIcon::Information);
-    if (answer == BoxAnswer::Yes) {
-        // The top-10 screen comes here; until then straight to the end.
+    if (answer == BoxAnswer::Yes)
+        scoresScreen().showCentred();
+    else
         showEndScreen();
-    } else {
-        showEndScreen();
-    }
     closeAllHelpScreens();
     if (main_) {
         main_->closeFromQuit();
         main_->deleteLater();
     }
+}
+
+ScoresScreen& Game::scoresScreen()
+{
+    if (!scores_) {
+        scores_ = new ScoresScreen(scoreFile_);
+        connect(scores_, &ScoresScreen::sluitenClicked, this, [this] {
+            showEndScreen();
+            if (scores_) {
+                scores_->close();
+                scores_->deleteLater();
+            }
+        });
+    }
+    return *scores_;
 }
 
 void Game::showEndScreen()

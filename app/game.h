@@ -7,6 +7,8 @@
 #include "mainscreen.h"
 #include "runtime.h"
 #include "help/helpscreen.h"
+#include "scores/scorefile.h"
+#include "scores/scoresscreen.h"
 #include "screens/aboutscreen.h"
 
 #include <QList>
@@ -44,6 +46,10 @@ public:
     MainScreen* mainScreen() const { return main_; }
     EndScreen* endScreen() const { return end_; }
     AboutScreen* aboutScreen() const { return about_; }
+    // The top-10 screen; the first call creates it hidden (its load runs).
+    ScoresScreen& scoresScreen();
+    bool hasScoresScreen() const { return !scores_.isNull(); }
+    const ScoreFile& scoreFile() const { return scoreFile_; }
     // The help screens still open, oldest first.
     QList<HelpScreen*> helpScreens() const;
 
@@ -56,6 +62,8 @@ private:
     QPointer<MainScreen> main_;
     QPointer<EndScreen> end_;
     QPointer<AboutScreen> about_;
+    QPointer<ScoresScreen> scores_;
+    ScoreFile scoreFile_;
     QList<QPointer<HelpScreen>> helps_;
 };
 

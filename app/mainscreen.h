@@ -4,6 +4,7 @@
 // exercise routines live in exercise/, the score routines in scores/.
 
 #include "runtime.h"
+#include "scores/scoretable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -107,6 +108,9 @@ public:
     QString txtBonus;
     QStringList lstGetallen;
 
+    // The main screen's copy of the top-10 table.
+    const ScoreTable& scoreTable() const { return scoreTable_; }
+
 protected:
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -165,6 +169,7 @@ private:
     std::unique_ptr<Timer> tmrTijd_;
     std::unique_ptr<Timer> tmrTijd2_;
     SettingsPanel* settings_ = nullptr;
+    ScoreTable scoreTable_{};
 };
 
 } // namespace lumo

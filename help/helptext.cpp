@@ -12,37 +12,6 @@
 
 namespace lumo {
 
-namespace {
-// Windows-1252 at 0x80-0x9F. The five unassigned bytes (0x81, 0x8D, 0x8F,
-// 0x90, 0x9D) map to the C1 control of the same number, as Windows does.
-constexpr char16_t Cp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
-};
-} // namespace
-
-QChar windows1252ToUnicode(unsigned char byte)
-{
-    if (byte >= 0x80 && byte <= 0x9F)
-        return QChar(Cp1252High[byte - 0x80]);
-    return QChar(char16_t(byte));
-}
-
-QString decodeWindows1252(const char* bytes, qsizetype size)
-{
-    QString out(size, Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (qsizetype i = 0; i < size; ++i)
-        dst[i] = windows1252ToUnicode(static_cast<unsigned char>(bytes[i]));
-    return out;
-}
-
-QString decodeWindows1252(const QByteArray& bytes)
-{
-    return decodeWindows1252(bytes.constData(), bytes.size());
-}
 
 QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
 {
@@ -81,7 +50,7 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
                 break;
             }
             current.append(p, cr - p);
-            lines << decodeWindows1252(current);
+            lines << DecodeWindows1252(current);
             current.clear();
             afterCR = true;
             p = cr + 1;
@@ -89,7 +58,7 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
     }
     // A last line without a line end still counts.
     if (lines.size() < maxLines && !current.isEmpty())
-        lines << decodeWindows1252(current);
+        lines << DecodeWindows1252(current);
     return lines;
 }
 

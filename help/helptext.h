@@ -3,6 +3,7 @@
 // split into lines, which colour a line gets at a given height, and the
 // blue bands of the background.
 
+#include "app/codepage.h"
 #include "app/numbers.h"
 
 #include <QColor>
@@ -22,12 +23,6 @@ namespace lumo {
 // The help screen holds at most this many lines; a longer file shows its
 // first lines only.
 inline constexpr int MaxHelpLines = 3000;
-
-// Help.txt is written in the Western Windows code page: 0x80-0x9F hold the
-// curly quotes, the euro sign and friends, 0xA0-0xFF are Latin-1.
-QChar windows1252ToUnicode(unsigned char byte);
-QString decodeWindows1252(const char* bytes, qsizetype size);
-QString decodeWindows1252(const QByteArray& bytes);
 
 // Splits the bytes of a help file into lines. A line ends at CR or CR LF;
 // a lone LF stays inside the line's text. A last line without an end still

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include "app/codepage.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -55,11 +57,5 @@ QByteArray SerializeScoreTable(const ScoreTable& table);
 // The bytes of one line of the file for an entry, CR LF included.
 QByteArray SerializeScoreEntry(const ScoreEntry& entry);
 
-// Windows-1252, the code page older score files were written in. Returns
-// false (and leaves out untouched) when text holds a character outside it.
-bool EncodeWindows1252(const QString& text, QByteArray& out);
-// Every byte maps to one character; the five bytes the code page leaves
-// undefined map to the control character of the same number.
-QString DecodeWindows1252(QByteArrayView bytes);
 
 } // namespace lumo
