@@ -58,6 +58,8 @@ public:
         if (music_ && path == musicPath_)
             return music_;
         releaseMusic();
+        if (!looksLikeMidi(path))
+            return nullptr;
         music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
         if (music_)
             musicPath_ = path;
@@ -87,6 +89,19 @@ public:
     }
 
 private:
+    // SDL_mixer hands any file named .mid to FluidSynth, which accepts it
+    // and only finds out while playing: the state would read "playing"
+    // for a moment over silence. A Standard MIDI File (or one wrapped in
+    // RIFF) is told by its first four bytes.
+    static bool looksLikeMidi(const QString& path)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray magic = f.read(4);
+        return magic == "MThd" || magic == "RIFF";
+    }
+
     static bool tryOpen()
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
