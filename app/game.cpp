@@ -13,6 +13,7 @@ Game::~Game()
     delete intro_;
     delete main_;
     delete end_;
+    music_.reset();
     delete about_;
     delete scores_;
     for (const QPointer<HelpScreen>& h : helps_)
@@ -31,7 +32,13 @@ void Game::startupSequence()
     // Once only, also while the name box stays open past the next tick.
     intro_->timer1().setEnabled(false);
 
-    // The music form and the default tune come here.
+    // The hidden music form; its load already starts the default tune,
+    // and the sequence then runs the same three steps once more.
+    music_ = std::make_unique<MusicForm>(rt_);
+    music_->load();
+    music_->StartDefaultMusic();
+    music_->ToggleMusic();
+    music_->ToggleMusic();
 
     main_ = new MainScreen(*this);
     main_->Load();
@@ -132,7 +139,10 @@ void Game::openAboutScreen()
     if (main_)
         main_->hide();
 }
-void Game::toggleMusic() {}
-void Game::openMusicChooser(QWidget*) {}
+void Game::toggleMusic()
+{
+    if (music_)
+        music_->ToggleMusic();
+}
 
 } // namespace lumo

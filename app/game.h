@@ -6,6 +6,7 @@
 #include "introscreen.h"
 #include "mainscreen.h"
 #include "runtime.h"
+#include "audio/musicform.h"
 #include "help/helpscreen.h"
 #include "scores/scorefile.h"
 #include "scores/scoresscreen.h"
@@ -15,6 +16,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 
 namespace lumo {
 
@@ -39,7 +42,6 @@ public:
     void closeAllHelpScreens();
     void openAboutScreen();
     void toggleMusic();
-    void openMusicChooser(QWidget* opener);
 
     Runtime& runtime() { return rt_; }
     IntroScreen* intro() const { return intro_; }
@@ -50,6 +52,8 @@ public:
     ScoresScreen& scoresScreen();
     bool hasScoresScreen() const { return !scores_.isNull(); }
     const ScoreFile& scoreFile() const { return scoreFile_; }
+    // The hidden music form; exists from the start-up sequence on.
+    MusicForm* musicForm() const { return music_.get(); }
     // The help screens still open, oldest first.
     QList<HelpScreen*> helpScreens() const;
 
@@ -64,6 +68,7 @@ private:
     QPointer<AboutScreen> about_;
     QPointer<ScoresScreen> scores_;
     ScoreFile scoreFile_;
+    std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;
 };
 

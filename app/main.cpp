@@ -1,5 +1,6 @@
 #include "app/game.h"
 #include "app/qtruntime.h"
+#include "audio/sdlaudio.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,8 +20,7 @@ int main(int argc, char* argv[])
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDutch);
 
-    lumo::QtRuntime runtime(std::make_unique<lumo::SilentEffectPlayer>(),
-                            std::make_unique<lumo::SilentMusicPlayer>());
+    lumo::QtRuntime runtime(lumo::makeEffectPlayer(), lumo::makeMusicPlayer());
     lumo::Game game(runtime);
     game.start();
     return app.exec();

@@ -3,6 +3,7 @@
 #include "game.h"
 #include "widgets.h"
 
+#include "audio/musicchooser.h"
 #include "audio/soundfile.h"
 #include "exercise/rules.h"
 #include "screens/settingspanel.h"
@@ -67,6 +68,8 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     buildPlayArea();
     buildMenuBar();
     settings_ = new SettingsPanel(this);
+    if (MusicForm* music = game_.musicForm())
+        chooser_ = new MusicChooser(*music, this);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
 
     tmrTitel_ = rt_.createTimer(600);
@@ -348,9 +351,9 @@ void MainScreen::imgMuziek_Click()
 
 void MainScreen::imgMuziek2_Click()
 {
-    if (!imgMuziek2->isEnabled())
+    if (!imgMuziek2->isEnabled() || !chooser_)
         return;
-    game_.openMusicChooser(imgMuziek2);
+    chooser_->open(imgMuziek2);
 }
 
 void MainScreen::imgHelp_Click()

@@ -24,6 +24,7 @@ class Game;
 class Picture;
 class Shape;
 class SettingsPanel;
+class MusicChooser;
 
 class MainScreen : public QWidget {
     Q_OBJECT
@@ -79,6 +80,7 @@ public:
     void closeFromQuit();
 
     SettingsPanel& settings() { return *settings_; }
+    MusicChooser& musicChooser() { return *chooser_; }
     Timer& tmrTitel() { return *tmrTitel_; }
     Timer& tmrTijd() { return *tmrTijd_; }
     Timer& tmrTijd2() { return *tmrTijd2_; }
@@ -169,6 +171,7 @@ private:
     std::unique_ptr<Timer> tmrTijd_;
     std::unique_ptr<Timer> tmrTijd2_;
     SettingsPanel* settings_ = nullptr;
+    MusicChooser* chooser_ = nullptr;
     ScoreTable scoreTable_{};
 };
 

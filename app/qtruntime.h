@@ -32,24 +32,4 @@ private:
     std::mt19937 gen_;
 };
 
-// Players that make no sound, for a machine where sound cannot be had.
-class SilentEffectPlayer : public EffectPlayer {
-public:
-    void playSync(const QByteArray&) override {}
-};
-
-class SilentMusicPlayer : public MusicPlayer {
-public:
-    void setFileName(const QString& path) override { file_ = path; }
-    QString fileName() const override { return file_; }
-    void play() override { state_ = Playing; }
-    void stop() override { state_ = Stopped; }
-    int playState() const override { return state_; }
-    void setRepeatCount(int) override {}
-
-private:
-    QString file_;
-    int state_ = Stopped;
-};
-
 } // namespace lumo

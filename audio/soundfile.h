@@ -1,14 +1,15 @@
 #pragma once
-// Temporary stand-in until the sound loader lands.
+// Reading an effect sound into memory. The image is the WAV file exactly
+// as stored, so it can be played later without touching the disk again.
+
 #include <QByteArray>
-#include <QFile>
 #include <QString>
+
 namespace lumo {
-inline QByteArray LoadSoundFile(const QString& programFolder, const QString& name)
-{
-    QFile f(programFolder + "/Geluid/" + name);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
-}
+
+// The whole of <programFolder>/Geluid/<name>, byte for byte. Any failure
+// (no folder, no file, a read error) gives an empty image: the game then
+// stays silent for that sound and goes on.
+QByteArray LoadSoundFile(const QString& programFolder, const QString& name);
+
+} // namespace lumo

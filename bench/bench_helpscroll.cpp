@@ -3,6 +3,7 @@
 // visible box. Also the opening of such a screen (reading and the gradient),
 // which every end of a pass repeats.
 #include "app/qtruntime.h"
+#include "audio/sdlaudio.h"
 #include "help/helpscreen.h"
 
 #include <QDir>
@@ -16,7 +17,7 @@ namespace {
 class BenchRuntime : public QtRuntime {
 public:
     explicit BenchRuntime(QString folder)
-        : QtRuntime(std::make_unique<SilentEffectPlayer>(), std::make_unique<SilentMusicPlayer>()),
+        : QtRuntime(makeEffectPlayer(), makeMusicPlayer()),
           folder_(std::move(folder))
     {
     }

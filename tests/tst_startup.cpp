@@ -31,6 +31,37 @@ private Q_SLOTS:
         QCOMPARE(f.rt.boxes.size(), size_t(1));
     }
 
+    // The music starts before the main screen and plays from the third
+    // second on: the form's load and the sequence each play, toggle, toggle.
+    void musicStartsBeforeTheMainScreen()
+    {
+        GameFixture f;
+        f.rt.currentDir = f.folder.path() + QStringLiteral("/elsewhere");
+        bool mainScreenAtFirstPlay = true;
+        f.rt.onInput = [&](const BoxRecord&) { return QStringLiteral("x"); };
+        f.game->start();
+        f.rt.clock.advance(2999);
+        QVERIFY(f.rt.musicPlayer.calls.isEmpty());
+        mainScreenAtFirstPlay = f.game->mainScreen() != nullptr;
+        f.rt.clock.advance(1);
+        QVERIFY(!mainScreenAtFirstPlay);
+        const QString tune = QStringLiteral("file ") + f.rt.currentDir + QStringLiteral("/Geluid/cooleys.mid");
+        const QStringList once{tune, "play", "stop", "play"};
+        QCOMPARE(f.rt.musicPlayer.calls, once + once);
+        QCOMPARE(f.rt.musicPlayer.state, int(MusicPlayer::Playing));
+        // The music picture switches it off and on.
+        f.main().imgMuziek_Click();
+        QCOMPARE(f.rt.musicPlayer.state, int(MusicPlayer::Stopped));
+        f.main().imgMuziek_Click();
+        QCOMPARE(f.rt.musicPlayer.state, int(MusicPlayer::Playing));
+        // The second music picture opens the chooser and is disabled meanwhile.
+        auto* chooser = f.main().findChild<QWidget*>(QStringLiteral("fraMuziek"));
+        QVERIFY(chooser && chooser->isHidden());
+        f.main().imgMuziek2_Click();
+        QVERIFY(!chooser->isHidden());
+        QVERIFY(!f.main().imgMuziek2->isEnabled());
+    }
+
     void theNameBoxAsksOnceWithItsOwnTexts()
     {
         GameFixture f;

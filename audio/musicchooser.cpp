@@ -1,0 +1,113 @@
+#include "musicchooser.h"
+
+#include "app/widgets.h"
+#include "musicform.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace lumo {
+
+namespace {
+
+const QColor CaptionBlue(0x00, 0x00, 0x80);
+const QColor LightYellow(0xFF, 0xFF, 0xC0);
+
+struct OptionRow {
+    int topTw;
+    const char* caption;
+    const char* tag;
+};
+
+// By index. Index 6 lies above index 5 on the screen.
+constexpr std::array<OptionRow, MusicChooser::OptionCount> Rows = {{
+    {360, "even dansen ?", "5"},
+    {720, "Iers deuntje 1", "1"},
+    {1080, "kleine symfonie", "2"},
+    {1440, "Iers deuntje 2", "7"},
+    {1800, "piano-muziek", "4"},
+    {2520, "Iers deuntje 3", "3"},
+    {2160, "regendansje", "6"},
+}};
+
+// MS Sans Serif is not found on Linux desktops; Liberation Sans keeps
+// the width of the captions close to what the layout was drawn for.
+QFont sansSerif(double points)
+{
+    QFont f = font(QStringLiteral("MS Sans Serif"), points);
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    return f;
+}
+
+} // namespace
+
+QString MusicChooser::optionTag(int index)
+{
+    return QString::fromLatin1(Rows.at(std::size_t(index)).tag);
+}
+
+MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen)
+    : QGroupBox(QStringLiteral(" Kies de muziek :"), mainScreen), form_(form)
+{
+    setObjectName(QStringLiteral("fraMuziek"));
+    setGeometry(twRect(240, 3840, 2295, 3495));
+    setFont(lumo::font(QStringLiteral("Arial"), 12, true));
+    setStyleSheet(QStringLiteral("QGroupBox#fraMuziek { background-color: %1;"
+                                 " border: 1px solid #808080; margin-top: 0px; }"
+                                 "QGroupBox#fraMuziek::title { subcontrol-origin: padding;"
+                                 " subcontrol-position: top left; left: 6px; top: 1px;"
+                                 " color: %2; }")
+                      .arg(LightYellow.name(), CaptionBlue.name()));
+
+    // Exclusive, yet nothing is checked until the player picks a tune.
+    group_ = new QButtonGroup(this);
+    group_->setExclusive(true);
+    for (int i = 0; i < OptionCount; ++i) {
+        const OptionRow& row = Rows[std::size_t(i)];
+        auto* opt = new QRadioButton(QString::fromUtf8(row.caption), this);
+        opt->setObjectName(QStringLiteral("optMuziek_%1").arg(i));
+        styleChoice(opt, Qt::black, LightYellow, sansSerif(12));
+        const int widthTw = (i == 0 || i == 2) ? 1935 : 1815;
+        opt->setGeometry(twRect(120, row.topTw, widthTw, 345));
+        group_->addButton(opt, i);
+        options_[std::size_t(i)] = opt;
+    }
+    // toggled, not clicked: the arrow keys choose a tune as well.
+    connect(group_, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            optMuziek_Click(id);
+    });
+
+    cmdMuziekKeuze_ = new QPushButton(QStringLiteral("O.K."), this);
+    cmdMuziekKeuze_->setObjectName(QStringLiteral("cmdMuziekKeuze"));
+    cmdMuziekKeuze_->setFont(sansSerif(8.25));
+    cmdMuziekKeuze_->setGeometry(twRect(720, 3000, 855, 375));
+    connect(cmdMuziekKeuze_, &QPushButton::clicked, this, [this] { cmdMuziekKeuze_Click(); });
+
+    hide();
+}
+
+void MusicChooser::open(QWidget* imgMuziek2)
+{
+    imgMuziek2_ = imgMuziek2;
+    if (imgMuziek2)
+        imgMuziek2->setEnabled(false);
+    show();
+    raise();
+}
+
+void MusicChooser::optMuziek_Click(int index)
+{
+    form_.txtMuziek = optionTag(index);
+}
+
+void MusicChooser::cmdMuziekKeuze_Click()
+{
+    hide();
+    if (imgMuziek2_)
+        imgMuziek2_->setEnabled(true);
+    form_.PlayChosenMusic();
+}
+
+} // namespace lumo

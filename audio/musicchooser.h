@@ -1,0 +1,48 @@
+#pragma once
+// The tune chooser fraMuziek on the main screen: seven tune options and an
+// "O.K." button. Choosing only writes the tune number into the music form;
+// "O.K." closes the chooser and plays the chosen tune.
+
+#include <QGroupBox>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+
+class QButtonGroup;
+class QPushButton;
+class QRadioButton;
+
+namespace lumo {
+
+class MusicForm;
+
+class MusicChooser : public QGroupBox {
+    Q_OBJECT
+public:
+    static constexpr int OptionCount = 7;
+
+    // A child of the main screen, hidden until open().
+    MusicChooser(MusicForm& form, QWidget* mainScreen);
+
+    // The Click handler of imgMuziek2: that picture stays disabled while
+    // the chooser is open, so it cannot be opened twice.
+    void open(QWidget* imgMuziek2);
+
+    // optMuziek_<index> and the tune number it chooses.
+    QRadioButton* option(int index) const { return options_.at(std::size_t(index)); }
+    static QString optionTag(int index);
+    QPushButton* okButton() const { return cmdMuziekKeuze_; }
+
+private:
+    void optMuziek_Click(int index);
+    void cmdMuziekKeuze_Click();
+
+    MusicForm& form_;
+    std::array<QRadioButton*, OptionCount> options_{};
+    QButtonGroup* group_ = nullptr;
+    QPushButton* cmdMuziekKeuze_ = nullptr;
+    QPointer<QWidget> imgMuziek2_;
+};
+
+} // namespace lumo

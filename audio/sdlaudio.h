@@ -1,0 +1,57 @@
+#pragma once
+// The real sound: effect sounds and background music through SDL2_mixer,
+// both on one mixer that is opened at the first sound. MIDI is rendered by
+// FluidSynth with the SoundFont named by LUMO_SOUNDFONT.
+//
+// Nothing here ever reports a failure: without a sound card the mixer runs
+// on SDL's silent "dummy" driver, and a file that cannot be played is
+// simply not heard.
+
+#include "app/runtime.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace lumo {
+
+class SdlEffectPlayer : public EffectPlayer {
+public:
+    // Returns when the sound has ended; the music plays on meanwhile in
+    // SDL's audio thread.
+    void playSync(const QByteArray& image) override;
+};
+
+class SdlMusicPlayer : public MusicPlayer {
+public:
+    // Plays the file once in all until a repeat count is written.
+    static constexpr int DefaultRepeatCount = 1;
+
+    SdlMusicPlayer() = default;
+    ~SdlMusicPlayer() override;
+    SdlMusicPlayer(const SdlMusicPlayer&) = delete;
+    SdlMusicPlayer& operator=(const SdlMusicPlayer&) = delete;
+
+    void setFileName(const QString& path) override;
+    QString fileName() const override { return file_; }
+    void play() override;
+    void stop() override;
+    int playState() const override;
+    void setRepeatCount(int count) override;
+
+    int repeatCount() const { return repeat_; }
+
+private:
+    QString file_;
+    int repeat_ = DefaultRepeatCount;
+};
+
+std::unique_ptr<EffectPlayer> makeEffectPlayer();
+std::unique_ptr<MusicPlayer> makeMusicPlayer();
+
+// Stops every sound and closes the mixer. Not needed at exit (the process
+// ends at once), but safe at any time and more than once; a later sound
+// opens the mixer again.
+void closeAudio();
+
+} // namespace lumo
