@@ -129,9 +129,10 @@ void Game::openAboutScreen()
         // The same main screen comes back, unchanged: no load routine runs.
         if (main_)
             main_->show();
-        if (about_) {
-            about_->close();
-            about_->deleteLater();
+        if (AboutScreen* about = about_.data()) {
+            about_ = nullptr;
+            about->close();
+            about->deleteLater();
         }
     });
     about_->showMaximized();

@@ -1,0 +1,191 @@
+// The settings panel and the about screen as the main screen uses them.
+#include "support/gamefixture.h"
+
+#include "app/widgets.h"
+#include "screens/aboutscreen.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lumo;
+using namespace lumo::test;
+
+namespace {
+QPushButton* sluiten(MainScreen& m)
+{
+    return m.findChild<QPushButton*>(QStringLiteral("cmdInstellen"));
+}
+} // namespace
+
+class TestMenu : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // Opening freezes both countdowns where they are; closing drops the
+    // series, even when nothing was changed.
+    void theSettingsPanelFreezesAndClosingAbandonsTheSeries_data()
+    {
+        QTest::addColumn<bool>("inChoicePhase");
+        QTest::newRow("memorize phase") << false;
+        QTest::newRow("choice phase") << true;
+    }
+    void theSettingsPanelFreezesAndClosingAbandonsTheSeries()
+    {
+        QFETCH(bool, inChoicePhase);
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        if (inChoicePhase)
+            m.cmdStarten2->click();
+        f.rt.clock.advance(3000);
+        QLabel* counter = inChoicePhase ? m.lblTijd2 : m.lblTijd;
+        const QString frozen = counter->text();
+        m.imgInstellen_Click();
+        QVERIFY(m.settings().isShown());
+        QVERIFY(!m.tmrTijd().isEnabled());
+        QVERIFY(!m.tmrTijd2().isEnabled());
+        f.rt.clock.advance(30000);
+        QCOMPARE(counter->text(), frozen);
+        QCOMPARE(m.ExercisesDone, 0);
+        // Clicking the picture again keeps the panel open and the clocks still.
+        m.imgInstellen_Click();
+        QVERIFY(m.settings().isShown());
+        QVERIFY(!m.tmrTijd().isEnabled());
+
+        m.Score = 5;
+        sluiten(m)->click();
+        QVERIFY(!m.settings().isShown());
+        QCOMPARE(m.Score, 0);
+        QVERIFY(shown(m.cmdStarten));
+        QVERIFY(!shown(m.fraOpdracht));
+        QVERIFY(!shown(m.fraKiezen));
+    }
+
+    // The sound switch counts at the next check, panel open or not.
+    void soundSwitchActsAtTheNextCheck()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.cmdStarten2->click();
+        m.imgInstellen_Click();
+        chooseSounds(m, false);
+        m.cmdControleer->click();
+        QVERIFY(f.rt.effectPlayer.played.empty());
+        chooseSounds(m, true);
+        m.cmdStarten2->click();
+        m.cmdControleer->click();
+        QCOMPARE(f.rt.effectPlayer.played.size(), size_t(1));
+    }
+
+    // The figure option is read live: a task started while the panel is open
+    // has the new count, while the level, the bar and its time keep the last
+    // load's values until "Sluiten".
+    void figureOptionIsReadLiveWhileThePanelIsOpen()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.imgInstellen_Click();
+        chooseFigures(m, 5);
+        m.cmdStarten2->click();
+        QCOMPARE(m.txtControle, QStringLiteral("5"));
+        QCOMPARE(m.lblTijd2->text(), QStringLiteral("15"));
+        QCOMPARE(m.prgBar1->maximum(), 10);
+        QCOMPARE(m.prgBar1->width(), tw(2775));
+        QCOMPARE(m.lblTijd2->x(), tw(3360));
+        QCOMPARE(m.Level, 1);
+        QCOMPARE(m.fraAntwoord->width(), tw(2295));
+        // The next task gets five figures and the bonus base of five.
+        m.cmdControleer->click();
+        QCOMPARE(m.fraOpdracht->width(), tw(3735));
+        QCOMPARE(m.txtBonus, QStringLiteral("18"));
+        sluiten(m)->click();
+        QCOMPARE(m.Level, 3);
+        QCOMPARE(m.prgBar1->maximum(), 15);
+        QCOMPARE(m.prgBar1->width(), tw(4335));
+        QCOMPARE(m.lblTijd2->x(), tw(4920));
+    }
+
+    void seriesLengthCountsOnlyAfterSluiten()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.imgInstellen_Click();
+        chooseExercises(m, 30);
+        QCOMPARE(m.txtAantalOef, QStringLiteral("10"));
+        sluiten(m)->click();
+        QCOMPARE(m.txtAantalOef, QStringLiteral("30"));
+    }
+
+    // "Nog eens" starts a new series but leaves an open panel open.
+    void nogEensLeavesAnOpenPanelOpen()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.imgInstellen_Click();
+        m.cmdOpnieuw_Click();
+        QVERIFY(m.settings().isShown());
+    }
+
+    // The about screen hides the main screen without stopping it and brings
+    // back the very same one: series, score and background unchanged.
+    void aboutScreenReturnsTheSameMainScreen()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.Score = 12;
+        m.lblScore->setText(QStringLiteral("12"));
+        const int background = m.BackgroundNumber;
+        for (int round = 0; round < 3; ++round) {
+            QTest::mouseClick(m.imgInfo, Qt::LeftButton);
+            AboutScreen* about = f.game->aboutScreen();
+            QVERIFY(about && about->isVisible());
+            QVERIFY(!m.isVisible());
+            QVERIFY(m.tmrTitel().isEnabled());
+            QCOMPARE(about->windowTitle(), QStringLiteral("   DAVIRO - Uw partner in educatieve software"));
+            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("cmdSluit")), Qt::LeftButton);
+            QVERIFY(m.isVisible());
+            QVERIFY(!about->isVisible());
+        }
+        QCOMPARE(m.Score, 12);
+        QCOMPARE(m.lblScore->text(), QStringLiteral("12"));
+        QCOMPARE(m.BackgroundNumber, background);
+        int mainScreens = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmLumo"))
+                ++mainScreens;
+        QCOMPARE(mainScreens, 1);
+    }
+
+    // An exercise goes on behind the about screen; its message may appear.
+    void anExerciseRunsOnBehindTheAboutScreen()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.cmdStarten->click();
+        m.imgInfo_Click();
+        f.rt.clock.advance(22000);
+        QCOMPARE(m.ExercisesDone, 1);
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+        QVERIFY(f.game->aboutScreen()->isVisible());
+    }
+
+    void linksGoThroughTheRuntime()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.imgInfo_Click();
+        AboutScreen* about = f.game->aboutScreen();
+        QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblMail")), Qt::LeftButton);
+        QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("lblURL")), Qt::LeftButton);
+        QCOMPARE(f.rt.openedUrls,
+                 QStringList({"mailto:info@daviro.example?subject=Een bedenking, een vraagje, ... voor DAVIRO.",
+                              "http://www.daviro.example/ [new window]"}));
+    }
+};
+
+QTEST_MAIN(TestMenu)
+#include "tst_menu.moc"
