@@ -105,9 +105,8 @@ void Game::openHelpScreen()
 
 void Game::closeAllHelpScreens()
 {
-    const auto open = helps_;
-    helps_.clear();
-    for (const QPointer<HelpScreen>& h : open)
+    // Closing deletes a help screen later; the pointer forgets it then.
+    for (const QPointer<HelpScreen>& h : std::as_const(helps_))
         if (h)
             h->close();
 }

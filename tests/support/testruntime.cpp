@@ -9,29 +9,37 @@
 
 namespace lumo::test {
 
-VirtualTimer::VirtualTimer(VirtualClock& clock, int intervalMs) : clock_(clock), interval_(intervalMs)
+VirtualTimer::VirtualTimer(VirtualClock& clock, int intervalMs) : clock_(&clock), interval_(intervalMs)
 {
-    clock_.timers_.push_back(this);
+    clock_->timers_.push_back(this);
 }
 
 VirtualTimer::~VirtualTimer()
 {
-    auto& t = clock_.timers_;
+    if (!clock_)
+        return;
+    auto& t = clock_->timers_;
     t.erase(std::remove(t.begin(), t.end(), this), t.end());
 }
 
 void VirtualTimer::setInterval(int ms)
 {
     interval_ = ms;
-    if (enabled_)
-        due_ = clock_.now_ + interval_;
+    if (enabled_ && clock_)
+        due_ = clock_->now_ + interval_;
 }
 
 void VirtualTimer::setEnabled(bool on)
 {
-    if (on && !enabled_)
-        due_ = clock_.now_ + interval_;
+    if (on && !enabled_ && clock_)
+        due_ = clock_->now_ + interval_;
     enabled_ = on;
+}
+
+VirtualClock::~VirtualClock()
+{
+    for (VirtualTimer* t : timers_)
+        t->clock_ = nullptr;
 }
 
 void VirtualClock::advance(qint64 ms)

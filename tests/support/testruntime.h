@@ -30,7 +30,7 @@ public:
 
 private:
     friend class VirtualClock;
-    VirtualClock& clock_;
+    VirtualClock* clock_; // null once the clock is gone
     int interval_;
     bool enabled_ = false;
     qint64 due_ = 0;
@@ -38,6 +38,12 @@ private:
 
 class VirtualClock {
 public:
+    VirtualClock() = default;
+    VirtualClock(const VirtualClock&) = delete;
+    VirtualClock& operator=(const VirtualClock&) = delete;
+    // Screens deleted later than the clock (deferred deletes) find their
+    // timers detached rather than pointing at a clock that is gone.
+    ~VirtualClock();
     qint64 now() const { return now_; }
     // Moves time on by ms and fires every tick that falls due on the way,
     // earliest first. A handler may advance the clock itself (a box that
