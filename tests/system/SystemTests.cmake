@@ -7,3 +7,20 @@ if(LUMO_XVFB AND LUMO_XDOTOOL AND NOT LUMO_SANITIZE)
   set_tests_properties(system_play_and_quit PROPERTIES LABELS system TIMEOUT 180
     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
+
+# The installed layout and the .deb. The tools are looked for here, but a
+# missing one fails the test (./install-deps.sh --test installs them all).
+find_program(LUMO_DESKTOP_FILE_VALIDATE desktop-file-validate)
+find_program(LUMO_APPSTREAMCLI appstreamcli)
+add_test(NAME system_desktop_files
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/desktop_files.sh
+          "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}"
+          ${CMAKE_SOURCE_DIR}/packaging/org.example.lumo.desktop
+          ${CMAKE_SOURCE_DIR}/packaging/org.example.lumo.metainfo.xml)
+set_tests_properties(system_desktop_files PROPERTIES LABELS system TIMEOUT 60)
+if(NOT LUMO_SANITIZE)
+  add_test(NAME system_package_install
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/package_install.sh ${CMAKE_BINARY_DIR}
+            ${CMAKE_CPACK_COMMAND} "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}")
+  set_tests_properties(system_package_install PROPERTIES LABELS system TIMEOUT 300)
+endif()

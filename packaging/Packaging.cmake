@@ -1,0 +1,69 @@
+# Installs Lumo the way a Linux desktop program lives on disk, and packs it
+# as a .deb:
+#   lib/lumo/            the program with Beeld, Geluid and Data beside it
+#   games/lumo           a launcher that starts the program in that folder
+#   share/applications   the menu entry
+#   share/metainfo       the software-centre description
+#   share/icons/hicolor  the icon in every size
+# The program folder is not writable for players once installed; the score
+# table then lives in their own data folder (~/.local/share/lumo).
+
+set(LUMO_APP_ID org.example.lumo)
+set(LUMO_INSTALL_APPDIR lib/lumo)
+set(LUMO_INSTALL_BINDIR games)
+set(LUMO_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets)
+set(LUMO_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+
+install(TARGETS lumo RUNTIME DESTINATION ${LUMO_INSTALL_APPDIR})
+install(DIRECTORY ${LUMO_ASSETS}/Beeld ${LUMO_ASSETS}/Geluid
+        DESTINATION ${LUMO_INSTALL_APPDIR}
+        FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+                              GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The shipped score table seeds each player's own copy; it is never written
+# in place by players.
+install(FILES ${LUMO_ASSETS}/Data/Help.txt ${LUMO_ASSETS}/Data/scores1.dat
+        DESTINATION ${LUMO_INSTALL_APPDIR}/Data
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+install(PROGRAMS ${LUMO_PACKAGING}/lumo.sh
+        DESTINATION ${LUMO_INSTALL_BINDIR} RENAME lumo)
+install(FILES ${LUMO_PACKAGING}/${LUMO_APP_ID}.desktop
+        DESTINATION share/applications)
+install(FILES ${LUMO_PACKAGING}/${LUMO_APP_ID}.metainfo.xml
+        DESTINATION share/metainfo)
+install(DIRECTORY ${LUMO_ASSETS}/icons/hicolor
+        DESTINATION share/icons
+        FILES_MATCHING PATTERN "lumo.png" PATTERN "lumo.svg")
+
+# The .deb: `cpack -G DEB` in the build folder, or the `package` target.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumo)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR DAVIRO)
+set(CPACK_PACKAGE_CONTACT "DAVIRO <info@daviro.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "geheugenspel voor kinderen / memory game for children")
+set(CPACK_PACKAGE_DESCRIPTION
+"Lumo laat een paar figuren zien en verbergt ze weer. Onthoud ze en klik ze
+in de juiste volgorde aan. Met muziek, uitleg en een top 10; alle teksten in
+het Nederlands.
+.
+Lumo shows a few pictures and hides them again. Remember them and click them
+in the right order. With music, help and a top 10; all texts are in Dutch.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "DAVIRO <info@daviro.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
+# Linked libraries come from dpkg-shlibdeps; libqt6gui6 among them also
+# brings Qt's ico, gif and jpeg image plugins and the xcb platform on
+# Debian 12 (qt6-qpa-plugins holds only vnc and tuio). What the game loads
+# without linking: the SoundFont for its tunes, the fonts its screens name
+# and Qt's Dutch button texts ("Ja", "Nee", "Annuleren").
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
+include(CPack)

@@ -1,0 +1,7 @@
+#!/bin/sh
+# Starts Lumo in its own folder: the game finds its tunes under the current
+# directory. The folder is found from where this script lies, so the same
+# script works under /usr, /usr/local or an unpacked package.
+here=$(dirname "$(readlink -f "$0")")
+cd "$here/../lib/lumo" || exit 1
+exec ./lumo "$@"

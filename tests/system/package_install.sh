@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Builds the .deb from a built tree, unpacks it into a scratch root (nothing
+# is installed on this machine), checks what lands where and what the
+# package asks for, validates the menu entry and the software-centre file,
+# then starts the unpacked game through its launcher from another folder in
+# a real X server and sees it reach the main screen.
+# Usage: package_install.sh BUILD_DIR CPACK DESKTOP_FILE_VALIDATE APPSTREAMCLI
+build=$1 cpack=$2 dfv=$3 ascli=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xsession.sh"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A missing tool is a failure: ./install-deps.sh --test installs them all.
+for tool in "$cpack" "$dfv" "$ascli"; do
+  [ -n "$tool" ] && [ -x "$tool" ] || fail "missing tool '$tool' (run ./install-deps.sh --test)"
+done
+for tool in dpkg-deb dpkg-shlibdeps file Xvfb openbox xdotool xwininfo; do
+  command -v "$tool" >/dev/null || fail "missing tool $tool (run ./install-deps.sh --test)"
+done
+
+work=$(mktemp -d)
+trap 'cleanup_x; rm -rf "$work"' EXIT
+
+# Packing in a scratch folder keeps the build folder as it was; only the
+# install manifest lands there, and it is put back as it was.
+manifest=$build/install_manifest.txt
+[ -f "$manifest" ] && cp -p "$manifest" "$work/manifest"
+packed=0
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || packed=$?
+if [ -f "$work/manifest" ]; then mv -f "$work/manifest" "$manifest"; else rm -f "$manifest"; fi
+[ $packed -eq 0 ] || { cat "$work/cpack.log"; fail "cpack failed"; }
+debs=("$work"/out/lumo_1.0.0_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { ls -l "$work/out"; fail "no single lumo_1.0.0_*.deb"; }
+deb=${debs[0]}
+echo "package: $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = lumo ] || fail "package name '$(field Package)'"
+[ "$(field Version)" = 1.0.0 ] || fail "version '$(field Version)'"
+[ "$(field Section)" = games ] || fail "section '$(field Section)'"
+[ "$(field Maintainer)" = "DAVIRO <info@daviro.example>" ] || fail "maintainer '$(field Maintainer)'"
+depends=$(field Depends)
+echo "Depends: $depends"
+for dep in timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n \
+           libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-mixer-2.0-0 libc6; do
+  grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
+done
+
+# Owned by root and not writable by players: the shipped score table only
+# seeds each player's own copy.
+listing=$(dpkg-deb -c "$deb")
+grep -Eq '^-rw-r--r-- root/root .* \./usr/lib/lumo/Data/scores1\.dat$' <<<"$listing" \
+  || { grep scores1 <<<"$listing"; fail "Data/scores1.dat is not 0644 root/root"; }
+grep -Eq '^-rwxr-xr-x root/root .* \./usr/games/lumo$' <<<"$listing" || fail "launcher is not 0755 root/root"
+if grep -Ev '^(d|-)r.xr.xr.x root/root |^-rw-r--r-- root/root ' <<<"$listing"; then
+  fail "entries above are not root-owned 0755/0644"
+fi
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+usr=$root/usr
+app=$usr/lib/lumo
+expect=("$app/lumo" "$usr/games/lumo" "$app/Data/Help.txt" "$app/Data/scores1.dat"
+        "$usr/share/applications/org.example.lumo.desktop"
+        "$usr/share/metainfo/org.example.lumo.metainfo.xml"
+        "$usr/share/icons/hicolor/scalable/apps/lumo.svg")
+for i in $(seq 0 24); do expect+=("$app/Beeld/beeld$i.ico"); done
+for n in 16 32 48 64 128 256; do expect+=("$usr/share/icons/hicolor/${n}x$n/apps/lumo.png"); done
+for f in "${expect[@]}"; do [ -f "$f" ] || fail "missing ${f#"$root"}"; done
+for pattern in '*.wav' '*.mid'; do
+  compgen -G "$app/Geluid/$pattern" >/dev/null || fail "no Geluid/$pattern"
+done
+# Every file of the source's Beeld, Geluid and Data made it.
+src=$(dirname "$(dirname "$here")")/assets
+for f in "$src"/Beeld/* "$src"/Geluid/* "$src"/Data/*; do
+  cmp -s "$f" "$app/${f#"$src"/}" || fail "${f#"$src"/} differs or is missing"
+done
+file -b "$app/lumo" | grep -q '^ELF .*executable' || fail "lumo is not an executable: $(file -b "$app/lumo")"
+file -b "$app/lumo" | grep -q 'not stripped' && fail "lumo is not stripped"
+
+"$dfv" "$usr/share/applications/org.example.lumo.desktop" || fail "desktop-file-validate"
+"$ascli" validate --no-net --pedantic "$usr/share/metainfo/org.example.lumo.metainfo.xml" || fail "appstreamcli validate"
+"$ascli" validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+
+# Started the way the menu does it: by name through PATH, from elsewhere,
+# with a fresh home.
+mkdir -p "$work/home" "$work/elsewhere"
+start_x
+cd "$work/elsewhere"
+env -u QT_QPA_PLATFORM HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" \
+    XDG_CONFIG_HOME="$work/home/.config" SDL_AUDIODRIVER=dummy \
+    PATH="$usr/games:$PATH" lumo >"$work/app.log" 2>&1 &
+APP_PID=$!
+
+if ! name_box=$(wait_window "JE NAAM IS" 20); then
+  cat "$work/app.log"; fail "the name box did not open"
+fi
+# The launcher handed over to the program in its own folder.
+[ "$(readlink -f "/proc/$APP_PID/exe")" = "$(readlink -f "$app/lumo")" ] \
+  || fail "running $(readlink -f "/proc/$APP_PID/exe"), not the unpacked program"
+[ "$(readlink -f "/proc/$APP_PID/cwd")" = "$(readlink -f "$app")" ] \
+  || fail "the program runs in $(readlink -f "/proc/$APP_PID/cwd"), not in its own folder"
+
+keys_to "$name_box" type --delay 20 "Robin"
+press_return "$name_box"
+
+# The main screen: the program's window at least 800 pixels wide.
+big_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+    if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -ge 800 ] 2>/dev/null; then
+      echo "$w"; return 0
+    fi
+  done
+  return 0
+}
+main=""
+for _ in $(seq 100); do
+  main=$(big_window)
+  [ -n "$main" ] && break
+  sleep 0.1
+done
+[ -n "$main" ] || { cat "$work/app.log"; fail "no main screen"; }
+# The caption scrolls, so "LUMO" may be cut in two for a moment.
+seen=""
+for _ in $(seq 10); do
+  title=$(xdotool getwindowname "$main" 2>/dev/null || true)
+  if [[ $title == *LUMO* ]]; then seen=$title; break; fi
+  sleep 0.3
+done
+[ -n "$seen" ] || fail "the main screen's caption never showed LUMO"
+echo "main screen: '$seen'"
+kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
+echo "ok"
