@@ -10,7 +10,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The per-user score table lives under this name (~/.local/share/lumo).
     QApplication::setApplicationName(QStringLiteral("lumo"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
 
     // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren").
