@@ -23,13 +23,6 @@ MainScreen& startExercise(GameFixture& f, int figures)
     return m;
 }
 
-int gridIndexOf(const MainScreen& m, const QString& figure)
-{
-    for (int k = 0; k < 25; ++k)
-        if (m.txtKiezen[k] == figure)
-            return k;
-    return -1;
-}
 } // namespace
 
 class TestExercise : public QObject {
@@ -238,9 +231,7 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = startExercise(f, 3);
         const int before = f.rt.randomizeCount;
-        std::deque<float> same;
-        for (int i = 0; i < 25; ++i)
-            same.push_back(static_cast<float>(i) / 24.0f);
+        const std::deque<float> same = identityDraws();
         f.rt.scriptedRandom = same;
         m.DrawTask();
         QCOMPARE(f.rt.randomizeCount, before + 1);
@@ -261,9 +252,7 @@ private Q_SLOTS:
         f.folder.remove(QStringLiteral("Beeld/beeld0.ico"));
         f.folder.write(QStringLiteral("Beeld/beeld1.ico"), QByteArray(100, 'x'));
         MainScreen& m = f.start();
-        std::deque<float> identity;
-        for (int i = 0; i < 25; ++i)
-            identity.push_back(static_cast<float>(i) / 24.0f);
+        const std::deque<float> identity = identityDraws();
         f.rt.scriptedRandom = identity;
         m.cmdStarten->click();
         QCOMPARE(m.txtOpdracht[0], QStringLiteral("0"));

@@ -14,13 +14,6 @@ using namespace lumo;
 using namespace lumo::test;
 
 namespace {
-int gridIndexOf(const MainScreen& m, const QString& figure)
-{
-    for (int k = 0; k < 25; ++k)
-        if (m.txtKiezen[k] == figure)
-            return k;
-    return -1;
-}
 
 void answerAllRight(MainScreen& m)
 {

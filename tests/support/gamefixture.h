@@ -7,6 +7,7 @@
 #include "app/game.h"
 #include "app/mainscreen.h"
 
+#include <deque>
 #include <memory>
 
 namespace lumo::test {
@@ -34,6 +35,24 @@ struct GameFixture {
     TestRuntime rt;
     std::unique_ptr<Game> game;
 };
+
+// The grid position that shows a figure, -1 when none does.
+inline int gridIndexOf(const MainScreen& m, const QString& figure)
+{
+    for (int k = 0; k < 25; ++k)
+        if (m.txtKiezen[k] == figure)
+            return k;
+    return -1;
+}
+
+// Random values that make the shuffle swap nothing: the list stays "0" .. "24".
+inline std::deque<float> identityDraws()
+{
+    std::deque<float> u;
+    for (int i = 0; i < 25; ++i)
+        u.push_back(static_cast<float>(i) / 24.0f);
+    return u;
+}
 
 // True when the widget would be on screen with its window.
 inline bool shown(const QWidget* w)
