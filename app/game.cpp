@@ -51,8 +51,12 @@ void Game::startupSequence()
     if (PlayerName.isEmpty())
         PlayerName = QStringLiteral("vriendje");
 
-    intro_->close();
-    delete intro_;
+    // The intro goes now; it is deleted once its timer's tick has returned.
+    if (IntroScreen* intro = intro_.data()) {
+        intro_ = nullptr;
+        intro->close();
+        intro->deleteLater();
+    }
 }
 
 void Game::quit()
