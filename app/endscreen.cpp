@@ -4,6 +4,7 @@
 #include "widgets.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace lumo {
 
@@ -29,10 +30,12 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
     lblNaam_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     const QString sp18(18, QLatin1Char(' ')), sp16(16, QLatin1Char(' ')), sp10(10, QLatin1Char(' '));
+    // The caption's runs of blanks were there to start every phrase on a
+    // line of its own; with today's fonts a line break says that reliably.
+    const QString caption = QStringLiteral("Vond je het de moeite waard ?") + sp18 + QStringLiteral("Fijn zo !") + sp16
+        + QStringLiteral("Bedankt voor je moeite en ...") + sp10 + QStringLiteral("tot een volgende keer !");
     auto* words = makeLabel(this, QStringLiteral("Label1"),
-                            QStringLiteral("Vond je het de moeite waard ?") + sp18 + QStringLiteral("Fijn zo !")
-                                + sp16 + QStringLiteral("Bedankt voor je moeite en ...") + sp10
-                                + QStringLiteral("tot een volgende keer !"),
+                            caption.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n')),
                             darkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
     words->setGeometry(twRect(3960, 6360, 4815, 1455));
     words->setWordWrap(true);

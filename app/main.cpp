@@ -10,6 +10,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The game ends only through its end screen. The top-10 screen is a tool
+    // window, which Qt would not count as a window left open.
+    QApplication::setQuitOnLastWindowClosed(false);
     // The per-user score table lives under this name (~/.local/share/lumo).
     QApplication::setApplicationName(QStringLiteral("lumo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumo"));

@@ -115,6 +115,11 @@ private Q_SLOTS:
         f.rt.clock.advance(1);
         QCOMPARE(f.rt.endCount, 1);
         QCOMPARE(end->findChild<Picture*>(QStringLiteral("imgEinde"))->hasPicture(), true);
+        QCOMPARE(end->findChild<QLabel*>(QStringLiteral("Label2"))->text(), QStringLiteral("Bedankt,"));
+        // Every phrase of the goodbye starts a line of its own.
+        QCOMPARE(end->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+                 QStringLiteral("Vond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en ...\n"
+                                "tot een volgende keer !"));
     }
 
     // Quitting mid-exercise abandons it: no check, nothing written.

@@ -40,10 +40,12 @@ click 32 240
 click 285 525
 question=$(wait_window "EINDE van LUMO" 10)
 press_return "$question"
-if top=$(wait_window "DE TOP 10" 5); then
-  press_return "$top"
-fi
-wait_window "LUMO\.$" 5 >/dev/null || true
+top=$(wait_window "DE TOP 10" 10)
+sleep 1
+kill -0 "$APP_PID" || { echo "the program ended on the top-10 screen"; exit 1; }
+press_return "$top"
+wait_window "^  LUMO\.$" 3 >/dev/null
+echo "the end screen is shown"
 
 for _ in $(seq 100); do
   if ! kill -0 "$APP_PID" 2>/dev/null; then
