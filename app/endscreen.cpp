@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace lumo {
 
 EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
@@ -38,6 +40,8 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
                             caption.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n')),
                             darkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
     words->setGeometry(twRect(3960, 6360, 4815, 1455));
+    // Four lines of this font are a little taller than the designed box.
+    words->resize(words->width(), std::max(words->height(), words->sizeHint().height()));
     words->setWordWrap(true);
     words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
