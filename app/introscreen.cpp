@@ -10,7 +10,7 @@
 namespace lumo {
 
 IntroScreen::IntroScreen(Runtime& rt, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) // a tool window stays out of the task bar
 {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QString());
