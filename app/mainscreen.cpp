@@ -383,22 +383,21 @@ void MainScreen::imgSluiten_Click()
 void MainScreen::closeFromQuit()
 {
     quitting_ = true;
+    tmrTitel_->setEnabled(false);
+    tmrTijd_->setEnabled(false);
+    tmrTijd2_->setEnabled(false);
     close();
 }
 
 void MainScreen::closeEvent(QCloseEvent* e)
 {
-    if (quitting_) {
-        tmrTitel_->setEnabled(false);
-        tmrTijd_->setEnabled(false);
-        tmrTijd2_->setEnabled(false);
-        e->accept();
-        return;
-    }
-    // The window manager's close button or Alt+F4: leave the way the quit
-    // picture does, so the player is never left without a window.
-    e->ignore();
-    imgSluiten_Click();
+    // The window manager's close button or Alt+F4 leaves the way the quit
+    // picture does, so the player is never left without a window. (Qt skips
+    // the close that the quit routine asks for while this one is running,
+    // so this event decides for both.)
+    if (!quitting_)
+        imgSluiten_Click();
+    e->setAccepted(quitting_);
 }
 
 } // namespace lumo

@@ -24,8 +24,11 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
     QByteArray current;      // bytes of the line being read
     bool afterCR = false;    // an LF right after a CR belongs to that line end
     char chunk[64 * 1024];
-    while (lines.size() < maxLines) {
-        const qint64 n = device.read(chunk, sizeof chunk);
+    qint64 total = 0;
+    // A help text is a few kilobytes; a damaged file without CR (one endless
+    // line) must not fill the memory.
+    while (lines.size() < maxLines && total < MaxHelpBytes) {
+        const qint64 n = device.read(chunk, std::min<qint64>(sizeof chunk, MaxHelpBytes - total));
         if (n < 0) {
             if (failed)
                 *failed = true;
@@ -33,6 +36,7 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
         }
         if (n == 0)
             break;
+        total += n;
         const char* p = chunk;
         const char* const end = chunk + n;
         while (p < end && lines.size() < maxLines) {

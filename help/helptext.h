@@ -23,6 +23,8 @@ namespace lumo {
 // The help screen holds at most this many lines; a longer file shows its
 // first lines only.
 inline constexpr int MaxHelpLines = 3000;
+// At most this much of the file is read, whatever its lines.
+inline constexpr qint64 MaxHelpBytes = 8 * 1024 * 1024;
 
 // Splits the bytes of a help file into lines. A line ends at CR or CR LF;
 // a lone LF stays inside the line's text. A last line without an end still

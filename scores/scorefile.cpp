@@ -58,28 +58,36 @@ QString ScoreFile::userPath() const
     return dir.isEmpty() ? QString() : dir + QStringLiteral("/scores1.dat");
 }
 
-// The player's own copy exists only while the program folder cannot be
-// written (a successful save there removes it), so when it exists it holds
-// the latest table; until then the shipped file seeds it.
+bool ScoreFile::programFolderWritable() const
+{
+    const QFileInfo data(programFolder_ + QStringLiteral("/Data"));
+    if (!data.exists())
+        return QFileInfo(programFolder_).isWritable();
+    if (!data.isDir() || !data.isWritable())
+        return false;
+    const QFileInfo file(path());
+    return !file.exists() || (file.isFile() && file.isWritable());
+}
+
+// Where the table lives is decided by the program folder alone: beside the
+// program when that can be written, else in the player's own folder, which
+// the shipped table seeds until its first save. So a copy of the game in a
+// writable folder and an installed one never take each other's table.
 void ScoreFile::read(ScoreTable& table) const
 {
-    const QString user = userPath();
-    const QString from = !user.isEmpty() && QFileInfo::exists(user) ? user : path();
+    QString from = path();
+    if (!programFolderWritable()) {
+        const QString user = userPath();
+        if (!user.isEmpty() && QFileInfo::exists(user))
+            from = user;
+    }
     ParseScoreTable(readBytes(from), table);
 }
 
 QString ScoreFile::write(const ScoreTable& table) const
 {
-    const QByteArray bytes = SerializeScoreTable(table);
-    const QString user = userPath();
-    if (saveBytes(path(), bytes)) {
-        if (!user.isEmpty() && QFileInfo::exists(user))
-            QFile::remove(user);
-        return path();
-    }
-    if (saveBytes(user, bytes))
-        return user;
-    return QString();
+    const QString to = programFolderWritable() ? path() : userPath();
+    return saveBytes(to, SerializeScoreTable(table)) ? to : QString();
 }
 
 } // namespace lumo

@@ -28,6 +28,10 @@ public:
     // Returns the path written, or the empty text when nothing could be.
     QString write(const ScoreTable& table) const;
 
+    // Whether the table can live beside the program: Data (or, while it is
+    // missing, the program folder) can be written, and so can the file.
+    bool programFolderWritable() const;
+
 private:
     QString programFolder_;
 };

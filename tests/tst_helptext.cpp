@@ -167,6 +167,16 @@ private Q_SLOTS:
         }
     }
 
+    // A damaged file without any CR is one endless line: only its first
+    // bytes are read, so memory stays bounded.
+    void aFileWithoutLineEndsIsReadOnlyUpToItsLimit()
+    {
+        const QByteArray lfOnly = QByteArray("ab\n").repeated(MaxHelpBytes / 3 + 1000);
+        const QStringList lines = readHelpLines(lfOnly);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines.first().size(), MaxHelpBytes);
+    }
+
     // A help file beside the program: read when present, nothing otherwise.
     void helpFileFromDisk()
     {

@@ -6,6 +6,7 @@
 #include "app/widgets.h"
 #include "help/helpscreen.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -146,9 +147,13 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
-        m.close();
+        QCloseEvent close;
+        QApplication::sendEvent(&m, &close);
+        QVERIFY(close.isAccepted());
         QCOMPARE(f.rt.messageBoxes().size(), 1);
         QVERIFY(f.game->endScreen());
+        QCOMPARE(f.rt.clock.activeTimers(), 1); // the end screen's own
+
     }
 
     void missingDragonLeavesTheEndScreenEmpty()

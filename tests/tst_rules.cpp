@@ -53,16 +53,21 @@ private Q_SLOTS:
         QCOMPARE(shuffleFigures(fromList(u)), ordered());
     }
 
-    // Every shuffle starts from "0" .. "24", so the same values give the
-    // same list whatever came before.
+    // Every shuffle starts from "0" .. "24": the same draws give the same
+    // list whatever came before. The first draws swap 0 with 22 (24 x 0.9 =
+    // 21.6), then 1 with 2 (2.4), then 2 with 12; the rest swap nothing.
     void everyShuffleStartsFromTheOrderedList()
     {
-        const std::vector<float> u{0.9f, 0.1f, 0.5f, 0.3f, 0.7f};
-        const QStringList first = shuffleFigures(fromList(u));
+        std::vector<float> u{0.9f, 0.1f, 0.5f};
+        for (int i = 3; i < 25; ++i)
+            u.push_back(static_cast<float>(i) / 24.0f);
+        QStringList expected = ordered();
+        expected.swapItemsAt(0, 22);
+        expected.swapItemsAt(1, 2);
+        expected.swapItemsAt(2, 12);
+        QCOMPARE(shuffleFigures(fromList(u)), expected);
         shuffleFigures(fromList({0.2f, 0.8f}));
-        QCOMPARE(shuffleFigures(fromList(u)), first);
-        // i = 0 draws 24 x 0.9 = 21.6 -> 22.
-        QCOMPARE(first.size(), 25);
+        QCOMPARE(shuffleFigures(fromList(u)), expected);
     }
 
     void theFirstStepSwapsWithTheRoundedDraw()
@@ -90,23 +95,27 @@ private Q_SLOTS:
     }
 
     // The game's shuffle draws the end positions half as often as the rest:
-    // that is its character, and it is kept.
+    // that is its character, and it is kept. Seen through the shuffle: with
+    // every other draw swapping nothing, the first draw alone decides where
+    // figure "0" ends up.
     void endPositionsAreDrawnHalfAsOften()
     {
         std::mt19937 gen(2024);
         std::vector<int> count(25, 0);
-        const int draws = 240000;
+        const int draws = 48000;
+        std::vector<float> u(25);
+        for (int i = 1; i < 25; ++i)
+            u[i] = static_cast<float>(i) / 24.0f;
         for (int n = 0; n < draws; ++n) {
-            const float u = static_cast<float>(gen() >> 8) * (1.0f / 16777216.0f);
-            const int r = lumo::roundHalfEven(24.0f * u);
-            QVERIFY(r >= 0 && r <= 24);
-            ++count[r];
+            u[0] = static_cast<float>(gen() >> 8) * (1.0f / 16777216.0f);
+            const QStringList l = shuffleFigures(fromList(u));
+            ++count[l.indexOf(QStringLiteral("0"))];
         }
         const double inner = draws / 24.0;
         for (int r = 1; r < 24; ++r)
-            QVERIFY2(std::abs(count[r] - inner) < inner * 0.05, qPrintable(QString::number(r)));
-        QVERIFY(std::abs(count[0] - inner / 2) < inner * 0.05);
-        QVERIFY(std::abs(count[24] - inner / 2) < inner * 0.05);
+            QVERIFY2(std::abs(count[r] - inner) < inner * 0.1, qPrintable(QString::number(r)));
+        QVERIFY(std::abs(count[0] - inner / 2) < inner * 0.1);
+        QVERIFY(std::abs(count[24] - inner / 2) < inner * 0.1);
     }
 
     void levelTable_data()

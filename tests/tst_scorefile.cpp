@@ -281,12 +281,44 @@ private Q_SLOTS:
         QVERIFY(pf.remove("Data"));
         InsertScore(back, "Bram", 20, 1);
         QCOMPARE(file.write(back), file.path());
-        QVERIFY(!QFileInfo::exists(file.userPath()));
+        // The player's copy stays: other, installed copies of the game use it.
+        QVERIFY(QFileInfo::exists(file.userPath()));
         const QByteArray both = tenLines({"\"Anna\",35,2", "\"Bram\",20,1"});
         QCOMPARE(pf.read("Data/scores1.dat"), both);
         ScoreTable last{};
         file.read(last);
         QCOMPARE(SerializeScoreTable(last), both);
+    }
+
+    // An installed game (whose folder cannot be written) and a copy in a
+    // writable folder share the player's data folder: neither may read,
+    // overwrite or remove the other's table.
+    void aWritableCopyLeavesThePlayersTableAlone()
+    {
+        ProgramFolder installed{QStringList{}};
+        QVERIFY(installed.write("Data", "not a folder"));
+        ProgramFolder portable{QStringList{}};
+        QVERIFY(portable.write("Data/scores1.dat", tenLines({"\"Bram\",20,1"})));
+        const ScoreFile inst(installed.path());
+        const ScoreFile port(portable.path());
+        QCOMPARE(inst.userPath(), port.userPath());
+        QFile::remove(inst.userPath());
+
+        ScoreTable t{};
+        inst.read(t);
+        InsertScore(t, "Anna", 50, 3);
+        QCOMPARE(inst.write(t), inst.userPath());
+
+        ScoreTable p{};
+        port.read(p);
+        QCOMPARE(p[0], (ScoreEntry{"Bram", 20, 1}));
+        InsertScore(p, "Cas", 30, 2);
+        QCOMPARE(port.write(p), port.path());
+
+        ScoreTable again{};
+        inst.read(again);
+        QCOMPARE(again[0], (ScoreEntry{"Anna", 50, 3}));
+        QCOMPARE(again[1], ScoreEntry{});
     }
 
     // Nothing can be written anywhere: the game goes on, nothing is lost

@@ -10,11 +10,15 @@
 #include <deque>
 #include <memory>
 
+#include <QStandardPaths>
+
 namespace lumo::test {
 
 struct GameFixture {
     explicit GameFixture(const QStringList& folders = {"Beeld", "Geluid", "Data"}) : folder(folders)
     {
+        // Never the player's real data folder.
+        QStandardPaths::setTestModeEnabled(true);
         rt.programDir = folder.path();
         rt.currentDir = folder.path();
         game = std::make_unique<Game>(rt);
