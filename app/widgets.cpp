@@ -203,17 +203,22 @@ void setBackground(QWidget* w, const QColor& color)
     w->setAutoFillBackground(true);
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
-                     const QColor& background, const QColor& captionColor, const QFont& f)
+void styleFrame(QGroupBox* g, const QColor& background, const QColor& captionColor, const QFont& f)
 {
-    auto* g = new QGroupBox(caption, parent);
-    g->setObjectName(name);
     g->setFont(f);
     g->setStyleSheet(QStringLiteral("QGroupBox#%1 { background-color: %2; border: 1px solid #808080;"
                                     " margin-top: 0px; }"
                                     "QGroupBox#%1::title { subcontrol-origin: padding;"
                                     " subcontrol-position: top left; left: 6px; top: 1px; color: %3; }")
-                         .arg(name, colorCss(background), colorCss(captionColor)));
+                         .arg(g->objectName(), colorCss(background), colorCss(captionColor)));
+}
+
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
+                     const QColor& background, const QColor& captionColor, const QFont& f)
+{
+    auto* g = new QGroupBox(caption, parent);
+    g->setObjectName(name);
+    styleFrame(g, background, captionColor, f);
     return g;
 }
 

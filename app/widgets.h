@@ -111,6 +111,9 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
 // Gives a widget a plain background colour.
 void setBackground(QWidget* w, const QColor& color);
 
+// Gives a frame (with its object name set) its background, caption colour
+// and font.
+void styleFrame(QGroupBox* g, const QColor& background, const QColor& captionColor, const QFont& f);
 // A frame with a caption in the given colours.
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QColor& background, const QColor& captionColor, const QFont& f);

@@ -52,13 +52,7 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen)
 {
     setObjectName(QStringLiteral("fraMuziek"));
     setGeometry(twRect(240, 3840, 2295, 3495));
-    setFont(lumo::font(QStringLiteral("Arial"), 12, true));
-    setStyleSheet(QStringLiteral("QGroupBox#fraMuziek { background-color: %1;"
-                                 " border: 1px solid #808080; margin-top: 0px; }"
-                                 "QGroupBox#fraMuziek::title { subcontrol-origin: padding;"
-                                 " subcontrol-position: top left; left: 6px; top: 1px;"
-                                 " color: %2; }")
-                      .arg(LightYellow.name(), CaptionBlue.name()));
+    styleFrame(this, LightYellow, CaptionBlue, lumo::font(QStringLiteral("Arial"), 12, true));
 
     // Exclusive, yet nothing is checked until the player picks a tune.
     group_ = new QButtonGroup(this);
