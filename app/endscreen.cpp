@@ -1,6 +1,7 @@
 #include "endscreen.h"
 
 #include "game.h"
+#include "app/colors.h"
 #include "widgets.h"
 
 #include <QLabel>
@@ -15,18 +16,17 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
-    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+    setBackground(this, colors::ScreenGrey);
     resize(tw(12600), tw(9000));
 
     auto* dragon = new Picture(this, QStringLiteral("imgEinde"));
     dragon->setGeometry(twRect(3120, 120, 5775, 5535));
 
-    const QColor darkBlue(0x00, 0x00, 0xC0);
-    auto* thanks = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), darkBlue,
+    auto* thanks = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), colors::DarkBlue,
                              lumo::font(QStringLiteral("Arial"), 20.25, true));
     thanks->setGeometry(twRect(3960, 5760, 1815, 495));
 
-    lblNaam_ = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), QColor(0xFF, 0x00, 0x00),
+    lblNaam_ = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), colors::Red,
                          lumo::font(QStringLiteral("Arial"), 20.25, true));
     lblNaam_->setGeometry(twRect(5880, 5760, 1590, 480));
     lblNaam_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -38,7 +38,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
         + QStringLiteral("Bedankt voor je moeite en ...") + sp10 + QStringLiteral("tot een volgende keer !");
     auto* words = makeLabel(this, QStringLiteral("Label1"),
                             caption.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n')),
-                            darkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
+                            colors::DarkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
     words->setGeometry(twRect(3960, 6360, 4815, 1455));
     // Four lines of this font are a little taller than the designed box.
     words->resize(words->width(), std::max(words->height(), words->sizeHint().height()));

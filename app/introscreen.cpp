@@ -1,5 +1,6 @@
 #include "introscreen.h"
 
+#include "app/colors.h"
 #include "widgets.h"
 
 #include <QFrame>
@@ -15,8 +16,7 @@ IntroScreen::IntroScreen(Runtime& rt, QWidget* parent)
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QString());
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
-    const QColor grey(0xE0, 0xE0, 0xE0);
-    setBackground(this, grey);
+    setBackground(this, colors::ScreenGrey);
     setFixedSize(tw(5865), tw(5100));
 
     auto* frame = new QFrame(this);
@@ -24,40 +24,38 @@ IntroScreen::IntroScreen(Runtime& rt, QWidget* parent)
     frame->setGeometry(twRect(240, 120, 5400, 4770));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
-    setBackground(frame, grey);
+    setBackground(frame, colors::ScreenGrey);
 
     auto* logo = new Picture(frame, QStringLiteral("imgLogo"));
     logo->setGeometry(twRect(120, 240, 3255, 2175));
     logo->load(QStringLiteral(":/ui/logo.png"));
 
-    const QColor red(0xFF, 0x00, 0x00);
-    const QColor blue(0x00, 0x00, 0xFF);
-    auto* title = makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Lumo"), red,
+    auto* title = makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Lumo"), colors::Red,
                             lumo::font(QStringLiteral("Arial"), 32.25, true));
     title->setGeometry(twRect(3360, 240, 1920, 1605));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    auto* version = makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), blue,
+    auto* version = makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), colors::Blue,
                               lumo::font(QStringLiteral("Arial"), 12, true));
     version->setAlignment(Qt::AlignHCenter);
     version->adjustSize();
     // Sized to its text, centred where the design puts it.
     version->move(tw(3840) + (tw(1125) - version->width()) / 2, tw(2160));
 
-    auto* freeware = makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."), blue,
+    auto* freeware = makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."), colors::Blue,
                                lumo::font(QStringLiteral("Arial"), 9.75, true));
     freeware->setGeometry(twRect(480, 3000, 4455, 255));
 
     auto* hint = makeLabel(frame, QStringLiteral("lblIntro3"),
                            QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO DAVIRO\" "
                                           "VOOR MEER UITLEG."),
-                           blue, lumo::font(QStringLiteral("Arial"), 9.75, true));
+                           colors::Blue, lumo::font(QStringLiteral("Arial"), 9.75, true));
     hint->setGeometry(twRect(240, 3480, 5055, 615));
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint->setWordWrap(true);
 
     auto* thanks = makeLabel(frame, QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
-                             red, lumo::font(QStringLiteral("Arial"), 9.75, true));
+                             colors::Red, lumo::font(QStringLiteral("Arial"), 9.75, true));
     thanks->setGeometry(twRect(720, 4200, 4215, 375));
 
     timer1_ = rt.createTimer(3000);

@@ -1,6 +1,7 @@
 #include "mainscreen.h"
 
 #include "game.h"
+#include "app/colors.h"
 #include "widgets.h"
 
 #include "audio/musicchooser.h"
@@ -20,16 +21,6 @@
 namespace lumo {
 
 namespace {
-const QColor kGrey(0xE0, 0xE0, 0xE0);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kGreen(0x00, 0xFF, 0x00);
-const QColor kDarkRed(0xC0, 0x00, 0x00);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kMaroon(0x80, 0x00, 0x00);
-const QColor kLightGreen(0xC0, 0xFF, 0xC0);
-const QColor kLightYellow(0xFF, 0xFF, 0xC0);
-const QColor kOutline(0x00, 0x40, 0x40);
 
 const QString kTitleText = QString(30, QLatin1Char(' ')) + Game::ProgramTitle;
 
@@ -62,7 +53,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     setObjectName(QStringLiteral("frmLumo"));
     setWindowTitle(QStringLiteral("- "));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
-    setBackground(this, kGrey);
+    setBackground(this, colors::ScreenGrey);
     resize(tw(12600), tw(9000));
 
     buildPlayArea();
@@ -92,41 +83,41 @@ void MainScreen::buildPlayArea()
     img02 = new Picture(this, QStringLiteral("img02"));
     img02->setGeometry(twRect(5400, 0, 6495, 6135));
 
-    cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), kYellow,
+    cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), colors::Yellow,
                             bigButtonFont());
     cmdStarten->setGeometry(twRect(4800, 120, 1575, 735));
     connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
 
     lblOpdracht2 = makeAutoLabel(this, QStringLiteral("lblOpdracht2"),
-                                 QStringLiteral("Zo snel mogelijk en in de juiste volgorde !"), kMaroon,
+                                 QStringLiteral("Zo snel mogelijk en in de juiste volgorde !"), colors::Maroon,
                                  instructionFont(), 240, 120);
     lblOpdracht = makeAutoLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Onthoud deze figuren "),
-                                kNavy, instructionFont(), 240, 480);
+                                colors::Navy, instructionFont(), 240, 480);
 
-    fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), kLightGreen);
+    fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), colors::LightGreen);
     fraOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
     for (int i = 0; i < 5; ++i) {
         imgOpdracht[i] = new Picture(fraOpdracht, QStringLiteral("imgOpdracht_%1").arg(i));
         imgOpdracht[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
     }
-    shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), kOutline, 10);
+    shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), colors::Outline, 10);
     shpOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
 
-    lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), kDarkRed, counterFont());
+    lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
     lblTijd->setGeometry(twRect(4440, 1200, 615, 615));
 
-    cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), kYellow,
+    cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
                              bigButtonFont());
     cmdStarten2->setGeometry(twRect(1080, 2160, 1575, 735));
     connect(cmdStarten2, &QPushButton::clicked, this, [this] { cmdStarten2_Click(); });
 
-    cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), kGreen,
+    cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), colors::Green,
                             bigButtonFont());
     cmdOpnieuw->setGeometry(twRect(840, 2160, 2055, 735));
     connect(cmdOpnieuw, &QPushButton::clicked, this, [this] { cmdOpnieuw_Click(); });
 
     lblOpdracht3 = makeAutoLabel(this, QStringLiteral("lblOpdracht3"),
-                                 QStringLiteral("Klik ze aan voordat de tijd om is."), kNavy, instructionFont(),
+                                 QStringLiteral("Klik ze aan voordat de tijd om is."), colors::Navy, instructionFont(),
                                  240, 2160);
 
     prgBar1 = new QProgressBar(this);
@@ -136,10 +127,10 @@ void MainScreen::buildPlayArea()
     prgBar1->setMaximum(10);
     prgBar1->setGeometry(twRect(360, 2760, 2775, 495));
 
-    lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), kDarkRed, counterFont());
+    lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), colors::DarkRed, counterFont());
     lblTijd2->setGeometry(twRect(3360, 2640, 615, 615));
 
-    fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), kLightYellow);
+    fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), colors::LightYellow);
     fraKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
     for (int k = 0; k < 25; ++k) {
         imgKiezen[k] = new Picture(fraKiezen, QStringLiteral("imgKiezen_%1").arg(k));
@@ -147,19 +138,19 @@ void MainScreen::buildPlayArea()
         imgKiezen[k]->setCursor(Qt::PointingHandCursor);
         connect(imgKiezen[k], &Picture::clicked, this, [this, k] { imgKiezen_Click(k); });
     }
-    shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), kOutline, 8);
+    shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
     shpKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
 
-    fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), kLightGreen);
+    fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
     fraAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
     for (int i = 0; i < 5; ++i) {
         imgAntwoord[i] = new Picture(fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
         imgAntwoord[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
     }
-    shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), kOutline, 10);
+    shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
     shpAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
 
-    cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), kYellow,
+    cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
                                bigButtonFont());
     cmdControleer->setGeometry(twRect(5760, 7440, 1575, 735));
     connect(cmdControleer, &QPushButton::clicked, this, [this] { cmdControleer_Click(); });
@@ -168,13 +159,13 @@ void MainScreen::buildPlayArea()
     imgControle->setGeometry(twRect(7800, 7440, 735, 735));
 
     const QFont scoreCaption = lumo::font(QStringLiteral("Arial"), 15.75, true);
-    lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), kBlue, scoreCaption);
+    lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), colors::Blue, scoreCaption);
     lbl1->setGeometry(twRect(9000, 7320, 1815, 375));
-    lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), kDarkRed, counterFont());
+    lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
     lblScore->setGeometry(twRect(10800, 7080, 615, 615));
-    lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), kBlue, scoreCaption);
+    lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
     lbl2->setGeometry(twRect(9000, 7920, 1695, 375));
-    lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), kDarkRed, counterFont());
+    lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
     lblMaxScore->setGeometry(twRect(10800, 7680, 735, 615));
     // Room for a score of three digits; the label is as tall as designed.
     lblScore->resize(tw(1200), lblScore->height());
@@ -193,7 +184,7 @@ void MainScreen::buildPlayArea()
 
 void MainScreen::buildMenuBar()
 {
-    shp1 = new Shape(this, QStringLiteral("shp1"), Qt::black, 1, kLightYellow);
+    shp1 = new Shape(this, QStringLiteral("shp1"), Qt::black, 1, colors::LightYellow);
     shp1->setGeometry(twRect(240, 7440, 4455, 855));
 
     struct MenuButton {
@@ -334,7 +325,7 @@ void MainScreen::paintEvent(QPaintEvent*)
 {
     // The two grey lines that mark off the play area.
     QPainter p(this);
-    p.setPen(QPen(QColor(0x80, 0x80, 0x80), 2));
+    p.setPen(QPen(colors::LineGrey, 2));
     p.drawLine(0, tw(8400), tw(12000), tw(8400));
     p.drawLine(tw(12000), tw(8400), tw(12000), 0);
 }

@@ -1,5 +1,6 @@
 #include "musicchooser.h"
 
+#include "app/colors.h"
 #include "app/widgets.h"
 #include "musicform.h"
 
@@ -11,8 +12,6 @@ namespace lumo {
 
 namespace {
 
-const QColor CaptionBlue(0x00, 0x00, 0x80);
-const QColor LightYellow(0xFF, 0xFF, 0xC0);
 
 struct OptionRow {
     int topTw;
@@ -52,7 +51,7 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen)
 {
     setObjectName(QStringLiteral("fraMuziek"));
     setGeometry(twRect(240, 3840, 2295, 3495));
-    styleFrame(this, LightYellow, CaptionBlue, lumo::font(QStringLiteral("Arial"), 12, true));
+    styleFrame(this, colors::LightYellow, colors::Navy, lumo::font(QStringLiteral("Arial"), 12, true));
 
     // Exclusive, yet nothing is checked until the player picks a tune.
     group_ = new QButtonGroup(this);
@@ -61,7 +60,7 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen)
         const OptionRow& row = Rows[std::size_t(i)];
         auto* opt = new QRadioButton(QString::fromUtf8(row.caption), this);
         opt->setObjectName(QStringLiteral("optMuziek_%1").arg(i));
-        styleChoice(opt, Qt::black, LightYellow, sansSerif(12));
+        styleChoice(opt, Qt::black, colors::LightYellow, sansSerif(12));
         const int widthTw = (i == 0 || i == 2) ? 1935 : 1815;
         opt->setGeometry(twRect(120, row.topTw, widthTw, 345));
         group_->addButton(opt, i);

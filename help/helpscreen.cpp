@@ -1,6 +1,7 @@
 #include "helpscreen.h"
 
 #include "app/game.h"
+#include "app/colors.h"
 #include "app/widgets.h"
 #include "help/helptext.h"
 
@@ -73,7 +74,7 @@ HelpScreen::HelpScreen(Runtime& rt, QWidget* parent)
     // The game keeps only weak pointers to its help screens; a closed one
     // goes away with its timer.
     setAttribute(Qt::WA_DeleteOnClose);
-    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+    setBackground(this, colors::ScreenGrey);
     // The box and the button below it need 561 x 321 pixels; the client
     // area gets the whole window size so that nothing is cut off by the
     // window manager's frame.
@@ -85,7 +86,7 @@ HelpScreen::HelpScreen(Runtime& rt, QWidget* parent)
     picEinde->setImage(blackImage(dpr_));
 
     cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
-                          QColor(0x00, 0xFF, 0xFF), lumo::font(QStringLiteral("Arial"), 15.75));
+                          colors::Cyan, lumo::font(QStringLiteral("Arial"), 15.75));
     cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
     connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::closeClicked);
 

@@ -1,6 +1,7 @@
 #include "scoresscreen.h"
 
 #include "app/game.h"
+#include "app/colors.h"
 #include "app/widgets.h"
 
 #include <QCloseEvent>
@@ -37,9 +38,6 @@ QSize clientSize()
     return QSize(tw(w), tw(h));
 }
 
-const QColor Navy(0x00, 0x00, 0x80);
-const QColor RowText(0x00, 0x00, 0xC0);
-const QColor RowBack(0xFF, 0xFF, 0xC0);
 
 // Rows one text line high, without the extra spacing the style adds, so the
 // ten rows fit the list's height as they do in the game's fixed-width font.
@@ -69,14 +67,14 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmScores1"));
     setFixedSize(clientSize());
-    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+    setBackground(this, colors::ScreenGrey);
 
     const QFont heading = lumo::font(QStringLiteral("Arial"), 15.75, false, true);
-    placeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), Navy, heading,
+    placeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), colors::Navy, heading,
                twRect(600, 120, 1935, 375));
-    placeLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), Navy, heading,
+    placeLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), colors::Navy, heading,
                twRect(4800, 120, 255, 375));
-    placeLabel(this, QStringLiteral("Label6"), QStringLiteral("N"), Navy, heading,
+    placeLabel(this, QStringLiteral("Label6"), QStringLiteral("N"), colors::Navy, heading,
                twRect(5520, 120, 495, 375));
 
     // The list sits in a disabled container so that it only shows: no focus,
@@ -100,10 +98,10 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     // Disabled, yet drawn in the list's own colours.
     QPalette pal = lstScores_->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text, RowText);
-        pal.setColor(group, QPalette::WindowText, RowText);
-        pal.setColor(group, QPalette::Base, RowBack);
-        pal.setColor(group, QPalette::Window, RowBack);
+        pal.setColor(group, QPalette::Text, colors::DarkBlue);
+        pal.setColor(group, QPalette::WindowText, colors::DarkBlue);
+        pal.setColor(group, QPalette::Base, colors::LightYellow);
+        pal.setColor(group, QPalette::Window, colors::LightYellow);
     }
     lstScores_->setPalette(pal);
 
@@ -114,7 +112,7 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
                twRect(360, 3840, 2775, 375));
 
     cmdSluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
-                             QColor(0xC0, 0xFF, 0xFF), lumo::font(QStringLiteral("Arial"), 18));
+                             colors::LightCyan, lumo::font(QStringLiteral("Arial"), 18));
     cmdSluiten_->setGeometry(twRect(3240, 3600, 1455, 585));
     cmdSluiten_->setDefault(true);
     cmdSluiten_->setAutoDefault(true);

@@ -2,6 +2,7 @@
 
 #include "aboutsettings.h"
 #include "app/runtime.h"
+#include "app/colors.h"
 #include "app/widgets.h"
 
 #include <QCloseEvent>
@@ -57,7 +58,6 @@ QCursor handCursor(const QString& path)
 
 namespace {
 
-const QColor LinkBlue(0x00, 0x00, 0xFF);
 
 QFont labelFont(bool underline)
 {
@@ -77,26 +77,26 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(Caption);
-    setBackground(this, QColor(0xE0, 0xE0, 0xE0));
+    setBackground(this, colors::ScreenGrey);
 
     imgLogo_ = new Picture(this, QStringLiteral("imgLogo"));
     imgLogo_->setGeometry(twRect(360, 240, 3240, 2220));
     imgLogo_->load(QStringLiteral(":/ui/logo.png"));
 
     lblEmail_ = placeLabel(makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "),
-                                     LinkBlue, labelFont(false)),
+                                     colors::Blue, labelFont(false)),
                            twRect(3840, 240, 1095, 375));
     lblMail_ = placeLabel(makeLabel(this, QStringLiteral("lblMail"), about::ContactMailAddress,
-                                    LinkBlue, labelFont(true)),
+                                    colors::Blue, labelFont(true)),
                           twRect(5760, 240, 3255, 375));
     lblWebsite_ = placeLabel(makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
-                                       LinkBlue, labelFont(false)),
+                                       colors::Blue, labelFont(false)),
                              twRect(3840, 1680, 1455, 375));
-    lblURL_ = placeLabel(makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, LinkBlue,
+    lblURL_ = placeLabel(makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, colors::Blue,
                                    labelFont(true)),
                          twRect(5760, 1680, 3735, 375));
     lblGebruik_ = placeLabel(makeLabel(this, QStringLiteral("lblGebruik"),
-                                       QStringLiteral("GEBRUIKSOVEREENKOMST"), QColor(0xFF, 0x00, 0x00),
+                                       QStringLiteral("GEBRUIKSOVEREENKOMST"), colors::Red,
                                        lumo::font(QStringLiteral("Arial"), 14.25, true, true)),
                              twRect(360, 2760, 4455, 495));
 
@@ -113,7 +113,7 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     // able to move through and select the text as well.
     Text2_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette pal = Text2_->palette();
-    pal.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    pal.setColor(QPalette::Base, colors::LightYellow);
     pal.setColor(QPalette::Text, Qt::black);
     Text2_->setPalette(pal);
 

@@ -1,5 +1,6 @@
 #include "settingspanel.h"
 
+#include "app/colors.h"
 #include "app/widgets.h"
 
 #include <QButtonGroup>
@@ -12,10 +13,6 @@ namespace lumo {
 
 namespace {
 
-const QColor FrameYellow(0xFF, 0xFF, 0xC0);
-const QColor CaptionBlue(0x00, 0x00, 0xC0);
-const QColor ChoiceRed(0xC0, 0x00, 0x00);
-const QColor ButtonGreen(0x00, 0xFF, 0x00);
 
 QFont captionFont()
 {
@@ -30,7 +27,7 @@ QFont choiceFont()
 QGroupBox* settingsFrame(QWidget* parent, const QString& name, const QString& caption,
                          const QRect& geometry)
 {
-    QGroupBox* f = makeFrame(parent, name, caption, FrameYellow, CaptionBlue, captionFont());
+    QGroupBox* f = makeFrame(parent, name, caption, colors::LightYellow, colors::DarkBlue, captionFont());
     f->setGeometry(geometry);
     f->hide();
     return f;
@@ -41,7 +38,7 @@ Button* choice(QGroupBox* frame, const QString& name, const QString& text, const
 {
     auto* b = new Button(text, frame);
     b->setObjectName(name);
-    styleChoice(b, ChoiceRed, FrameYellow, choiceFont());
+    styleChoice(b, colors::DarkRed, colors::LightYellow, choiceFont());
     b->setGeometry(geometry);
     return b;
 }
@@ -77,7 +74,7 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen) : QObject(mainScreen)
     chkGeluid_ = choice<QCheckBox>(fraInstellen_, QStringLiteral("chkGeluid"),
                                    QStringLiteral("aan / uit"), twRect(120, 480, 1575, 255));
     cmdInstellen_ = makeButton(fraInstellen_, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
-                               ButtonGreen, font(QStringLiteral("Arial"), 15.75));
+                               colors::Green, font(QStringLiteral("Arial"), 15.75));
     cmdInstellen_->setGeometry(twRect(960, 840, 1095, 495));
 
     // Radio buttons of one frame already exclude each other; the groups make
