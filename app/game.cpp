@@ -123,6 +123,7 @@ QList<HelpScreen*> Game::helpScreens() const
             out << h.data();
     return out;
 }
+
 void Game::openAboutScreen()
 {
     if (about_)
@@ -143,6 +144,7 @@ void Game::openAboutScreen()
     if (main_)
         main_->hide();
 }
+
 void Game::toggleMusic()
 {
     if (music_)
