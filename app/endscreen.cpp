@@ -1,6 +1,5 @@
 #include "endscreen.h"
 
-#include "game.h"
 #include "app/colors.h"
 #include "widgets.h"
 
@@ -46,7 +45,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
     words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The load routine.
-    setWindowTitle(QStringLiteral("  ") + Game::ProgramTitle + QStringLiteral("."));
+    setWindowTitle(QStringLiteral("  ") + ProgramTitle + QStringLiteral("."));
     lblNaam_->setText(playerName.isEmpty() ? QStringLiteral("vriendje") : playerName);
     lblNaam_->adjustSize();
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));

@@ -24,8 +24,6 @@ namespace lumo {
 class Game : public QObject {
     Q_OBJECT
 public:
-    static inline const QString ProgramTitle = QStringLiteral("LUMO");
-
     explicit Game(Runtime& rt);
     ~Game() override;
 

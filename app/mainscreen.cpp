@@ -22,8 +22,6 @@ namespace lumo {
 
 namespace {
 
-const QString kTitleText = QString(30, QLatin1Char(' ')) + Game::ProgramTitle;
-
 QWidget* makeRowFrame(QWidget* parent, const QString& name, const QColor& color)
 {
     auto* w = new QWidget(parent);
@@ -228,7 +226,7 @@ QString MainScreen::figurePath(const QString& figure) const
 
 void MainScreen::Load()
 {
-    TitleText = kTitleText;
+    TitleText = QString(30, QLatin1Char(' ')) + ProgramTitle;
 
     rt_.randomize();
     BackgroundNumber = static_cast<int>(std::floor(static_cast<double>(rt_.rnd()) * 5 + 1));

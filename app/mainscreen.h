@@ -80,7 +80,6 @@ public:
     void closeFromQuit();
 
     SettingsPanel& settings() { return *settings_; }
-    MusicChooser& musicChooser() { return *chooser_; }
     Timer& tmrTitel() { return *tmrTitel_; }
     Timer& tmrTijd() { return *tmrTijd_; }
     Timer& tmrTijd2() { return *tmrTijd2_; }
@@ -109,9 +108,6 @@ public:
     QString txtJuist;
     QString txtBonus;
     QStringList lstGetallen;
-
-    // The main screen's copy of the top-10 table.
-    const ScoreTable& scoreTable() const { return scoreTable_; }
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -13,6 +13,9 @@ class QWidget;
 
 namespace lumo {
 
+// The program's title; window captions and message titles are built from it.
+inline const QString ProgramTitle = QStringLiteral("LUMO");
+
 // A screen's timer. The first tick comes one interval after switching on;
 // ticks arrive on the UI thread between handlers; a timer switched off (or
 // destroyed) delivers no more ticks.

@@ -1,6 +1,5 @@
 #include "helpscreen.h"
 
-#include "app/game.h"
 #include "app/colors.h"
 #include "app/widgets.h"
 #include "help/helptext.h"
@@ -116,7 +115,7 @@ bool HelpScreen::isScrolling() const
 // Runs when the screen opens and again at the end of every pass.
 void HelpScreen::loadScreen()
 {
-    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + Game::ProgramTitle + QLatin1Char('.'));
+    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + ProgramTitle + QLatin1Char('.'));
     move(tw(3000), tw(2400));
     LineCount = 1;
     setUpWorkBuffer();

@@ -1,6 +1,6 @@
 #include "scoresscreen.h"
 
-#include "app/game.h"
+#include "app/runtime.h"
 #include "app/colors.h"
 #include "app/widgets.h"
 
@@ -37,7 +37,6 @@ QSize clientSize()
     const int h = std::max(OuterHeightTw - 2 * BorderTw - CaptionTw, LowestBottomTw + MarginTw);
     return QSize(tw(w), tw(h));
 }
-
 
 // Rows one text line high, without the extra spacing the style adds, so the
 // ten rows fit the list's height as they do in the game's fixed-width font.
@@ -120,7 +119,7 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     setFocusProxy(cmdSluiten_);
 
     // Load
-    setWindowTitle(QStringLiteral("  ") + Game::ProgramTitle + QStringLiteral("  -  DE TOP 10."));
+    setWindowTitle(QStringLiteral("  ") + ProgramTitle + QStringLiteral("  -  DE TOP 10."));
     FillTopTenList();
 }
 

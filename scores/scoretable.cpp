@@ -11,7 +11,6 @@ namespace {
 
 constexpr int NameWidth = 25;
 
-
 bool isSpace(QChar c)
 {
     return c == u' ' || c == u'\t';

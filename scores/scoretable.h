@@ -3,10 +3,10 @@
 // display row of an entry and the line format of the score file. No display
 // and no file access here, so every rule can be checked with a table of cases.
 
-#include <QByteArray>
-#include <QByteArrayView>
 #include "app/codepage.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +56,5 @@ QByteArray SerializeScoreTable(const ScoreTable& table);
 
 // The bytes of one line of the file for an entry, CR LF included.
 QByteArray SerializeScoreEntry(const ScoreEntry& entry);
-
 
 } // namespace lumo

@@ -58,7 +58,6 @@ QCursor handCursor(const QString& path)
 
 namespace {
 
-
 QFont labelFont(bool underline)
 {
     return lumo::font(QStringLiteral("Arial"), 12, true, underline);

@@ -37,14 +37,14 @@ private Q_SLOTS:
     {
         GameFixture f;
         f.rt.currentDir = f.folder.path() + QStringLiteral("/elsewhere");
-        bool mainScreenAtFirstPlay = true;
+        QList<bool> mainScreenAtPlay;
+        f.rt.musicPlayer.onPlay = [&] { mainScreenAtPlay << (f.game->mainScreen() != nullptr); };
         f.rt.onInput = [&](const BoxRecord&) { return QStringLiteral("x"); };
         f.game->start();
         f.rt.clock.advance(2999);
         QVERIFY(f.rt.musicPlayer.calls.isEmpty());
-        mainScreenAtFirstPlay = f.game->mainScreen() != nullptr;
         f.rt.clock.advance(1);
-        QVERIFY(!mainScreenAtFirstPlay);
+        QCOMPARE(mainScreenAtPlay, QList<bool>({false, false, false, false}));
         const QString tune = QStringLiteral("file ") + f.rt.currentDir + QStringLiteral("/Geluid/cooleys.mid");
         const QStringList once{tune, "play", "stop", "play"};
         QCOMPARE(f.rt.musicPlayer.calls, once + once);

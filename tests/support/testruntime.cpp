@@ -74,6 +74,8 @@ void RecordingMusicPlayer::setFileName(const QString& path)
 void RecordingMusicPlayer::play()
 {
     calls << QStringLiteral("play");
+    if (onPlay)
+        onPlay();
     state = stateAfterPlay;
 }
 

@@ -84,6 +84,8 @@ public:
     void setRepeatCount(int count) override;
 
     QStringList calls;
+    // Called at every play, after it is recorded.
+    std::function<void()> onPlay;
     QString file;
     int state = Stopped;
     int stateAfterPlay = Playing;
