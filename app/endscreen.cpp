@@ -1,7 +1,7 @@
-#include "endscreen.h"
+#include "app/endscreen.h"
 
-#include "app/colors.h"
-#include "widgets.h"
+#include "base/colors.h"
+#include "base/widgets.h"
 
 #include <QLabel>
 #include <QRegularExpression>

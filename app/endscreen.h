@@ -2,7 +2,7 @@
 // The end screen: thanks the player by name under the dragon and ends the
 // program 3.5 seconds after it was loaded.
 
-#include "runtime.h"
+#include "base/runtime.h"
 
 #include <QWidget>
 

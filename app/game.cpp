@@ -1,8 +1,8 @@
-#include "game.h"
+#include "app/game.h"
 
-#include "endscreen.h"
-#include "introscreen.h"
-#include "mainscreen.h"
+#include "app/endscreen.h"
+#include "app/introscreen.h"
+#include "app/mainscreen.h"
 
 namespace lumo {
 
@@ -47,9 +47,9 @@ void Game::startupSequence()
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
-    PlayerName = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
-    if (PlayerName.isEmpty())
-        PlayerName = QStringLiteral("vriendje");
+    playerName_ = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
+    if (playerName_.isEmpty())
+        playerName_ = QStringLiteral("vriendje");
 
     // The intro goes now; it is deleted once its timer's tick has returned.
     if (IntroScreen* intro = intro_.data()) {
@@ -94,7 +94,7 @@ void Game::showEndScreen()
 {
     if (end_)
         return;
-    end_ = new EndScreen(rt_, PlayerName);
+    end_ = new EndScreen(rt_, playerName_);
     end_->showMaximized();
 }
 

@@ -2,10 +2,10 @@
 // The program as a whole: which screens exist, the player's name, and the
 // ways between the screens (start-up, help, about, quitting, the end).
 
-#include "endscreen.h"
-#include "introscreen.h"
-#include "mainscreen.h"
-#include "runtime.h"
+#include "app/endscreen.h"
+#include "app/introscreen.h"
+#include "app/mainscreen.h"
+#include "base/runtime.h"
 #include "audio/musicform.h"
 #include "help/helpscreen.h"
 #include "scores/scorefile.h"
@@ -49,14 +49,15 @@ public:
     // The top-10 screen; the first call creates it hidden (its load runs).
     ScoresScreen& scoresScreen();
     bool hasScoresScreen() const { return !scores_.isNull(); }
-    const ScoreFile& scoreFile() const { return scoreFile_; }
+    ScoreFile& scoreFile() { return scoreFile_; }
     // The hidden music form; exists from the start-up sequence on.
     MusicForm* musicForm() const { return music_.get(); }
     // The help screens still open, oldest first.
     QList<HelpScreen*> helpScreens() const;
 
     // The player's name, set once at start-up.
-    QString PlayerName;
+    const QString& playerName() const { return playerName_; }
+    void setPlayerName(const QString& name) { playerName_ = name; }
 
 private:
     Runtime& rt_;
@@ -68,6 +69,7 @@ private:
     ScoreFile scoreFile_;
     std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;
+    QString playerName_;
 };
 
 } // namespace lumo

@@ -1,7 +1,7 @@
-#include "introscreen.h"
+#include "app/introscreen.h"
 
-#include "app/colors.h"
-#include "widgets.h"
+#include "base/colors.h"
+#include "base/widgets.h"
 
 #include <QFrame>
 #include <QGuiApplication>

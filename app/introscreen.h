@@ -2,7 +2,7 @@
 // The intro: the maker's logo, the name and version of the game; three
 // seconds after it is shown its timer starts the game.
 
-#include "runtime.h"
+#include "base/runtime.h"
 
 #include <QWidget>
 

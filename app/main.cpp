@@ -1,5 +1,5 @@
 #include "app/game.h"
-#include "app/qtruntime.h"
+#include "base/qtruntime.h"
 #include "audio/sdlaudio.h"
 
 #include <QApplication>

@@ -1,12 +1,11 @@
-#include "mainscreen.h"
+#include "app/mainscreen.h"
 
-#include "game.h"
-#include "app/colors.h"
-#include "widgets.h"
-
+#include "app/game.h"
 #include "audio/musicchooser.h"
-#include "audio/soundfile.h"
+#include "base/colors.h"
+#include "base/widgets.h"
 #include "exercise/rules.h"
+#include "scores/scoresscreen.h"
 #include "screens/settingspanel.h"
 
 #include <QCloseEvent>
@@ -46,7 +45,7 @@ QFont instructionFont()
 
 MainScreen::MainScreen(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game),
-      rt_(game.runtime())
+      rt_(game.runtime()), series_(game.runtime(), *this, game.scoreFile())
 {
     setObjectName(QStringLiteral("frmLumo"));
     setWindowTitle(QStringLiteral("- "));
@@ -63,10 +62,6 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
 
     tmrTitel_ = rt_.createTimer(600);
     tmrTitel_->setHandler([this] { tmrTitel_Timer(); });
-    tmrTijd_ = rt_.createTimer(1000);
-    tmrTijd_->setHandler([this] { tmrTijd_Timer(); });
-    tmrTijd2_ = rt_.createTimer(1000);
-    tmrTijd2_->setHandler([this] { tmrTijd2_Timer(); });
     tmrTitel_->setEnabled(true);
 }
 
@@ -74,116 +69,116 @@ MainScreen::~MainScreen() = default;
 
 void MainScreen::buildPlayArea()
 {
-    img01 = new Picture(this, QStringLiteral("img01"));
-    img01->setGeometry(twRect(0, 0, 12015, 8415));
-    img01->setBorder(true);
-    img01->installEventFilter(this);
-    img02 = new Picture(this, QStringLiteral("img02"));
-    img02->setGeometry(twRect(5400, 0, 6495, 6135));
+    ui_.img01 = new Picture(this, QStringLiteral("img01"));
+    ui_.img01->setGeometry(twRect(0, 0, 12015, 8415));
+    ui_.img01->setBorder(true);
+    ui_.img01->installEventFilter(this);
+    ui_.img02 = new Picture(this, QStringLiteral("img02"));
+    ui_.img02->setGeometry(twRect(5400, 0, 6495, 6135));
 
-    cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), colors::Yellow,
+    ui_.cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), colors::Yellow,
                             bigButtonFont());
-    cmdStarten->setGeometry(twRect(4800, 120, 1575, 735));
-    connect(cmdStarten, &QPushButton::clicked, this, [this] { cmdStarten_Click(); });
+    ui_.cmdStarten->setGeometry(twRect(4800, 120, 1575, 735));
+    connect(ui_.cmdStarten, &QPushButton::clicked, this, [this] { series_.cmdStarten_Click(); });
 
-    lblOpdracht2 = makeAutoLabel(this, QStringLiteral("lblOpdracht2"),
+    ui_.lblOpdracht2 = makeAutoLabel(this, QStringLiteral("lblOpdracht2"),
                                  QStringLiteral("Zo snel mogelijk en in de juiste volgorde !"), colors::Maroon,
                                  instructionFont(), 240, 120);
-    lblOpdracht = makeAutoLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Onthoud deze figuren "),
+    ui_.lblOpdracht = makeAutoLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Onthoud deze figuren "),
                                 colors::Navy, instructionFont(), 240, 480);
 
-    fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), colors::LightGreen);
-    fraOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
+    ui_.fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), colors::LightGreen);
+    ui_.fraOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
     for (int i = 0; i < 5; ++i) {
-        imgOpdracht[i] = new Picture(fraOpdracht, QStringLiteral("imgOpdracht_%1").arg(i));
-        imgOpdracht[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
+        ui_.imgOpdracht[i] = new Picture(ui_.fraOpdracht, QStringLiteral("imgOpdracht_%1").arg(i));
+        ui_.imgOpdracht[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
     }
-    shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), colors::Outline, 10);
-    shpOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
+    ui_.shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), colors::Outline, 10);
+    ui_.shpOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
 
-    lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    lblTijd->setGeometry(twRect(4440, 1200, 615, 615));
+    ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
+    ui_.lblTijd->setGeometry(twRect(4440, 1200, 615, 615));
 
-    cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
+    ui_.cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
                              bigButtonFont());
-    cmdStarten2->setGeometry(twRect(1080, 2160, 1575, 735));
-    connect(cmdStarten2, &QPushButton::clicked, this, [this] { cmdStarten2_Click(); });
+    ui_.cmdStarten2->setGeometry(twRect(1080, 2160, 1575, 735));
+    connect(ui_.cmdStarten2, &QPushButton::clicked, this, [this] { series_.cmdStarten2_Click(); });
 
-    cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), colors::Green,
+    ui_.cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), colors::Green,
                             bigButtonFont());
-    cmdOpnieuw->setGeometry(twRect(840, 2160, 2055, 735));
-    connect(cmdOpnieuw, &QPushButton::clicked, this, [this] { cmdOpnieuw_Click(); });
+    ui_.cmdOpnieuw->setGeometry(twRect(840, 2160, 2055, 735));
+    connect(ui_.cmdOpnieuw, &QPushButton::clicked, this, [this] { series_.cmdOpnieuw_Click(); });
 
-    lblOpdracht3 = makeAutoLabel(this, QStringLiteral("lblOpdracht3"),
+    ui_.lblOpdracht3 = makeAutoLabel(this, QStringLiteral("lblOpdracht3"),
                                  QStringLiteral("Klik ze aan voordat de tijd om is."), colors::Navy, instructionFont(),
                                  240, 2160);
 
-    prgBar1 = new QProgressBar(this);
-    prgBar1->setObjectName(QStringLiteral("prgBar1"));
-    prgBar1->setTextVisible(false);
-    prgBar1->setMinimum(0);
-    prgBar1->setMaximum(10);
-    prgBar1->setGeometry(twRect(360, 2760, 2775, 495));
+    ui_.prgBar1 = new QProgressBar(this);
+    ui_.prgBar1->setObjectName(QStringLiteral("prgBar1"));
+    ui_.prgBar1->setTextVisible(false);
+    ui_.prgBar1->setMinimum(0);
+    ui_.prgBar1->setMaximum(10);
+    ui_.prgBar1->setGeometry(twRect(360, 2760, 2775, 495));
 
-    lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), colors::DarkRed, counterFont());
-    lblTijd2->setGeometry(twRect(3360, 2640, 615, 615));
+    ui_.lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), colors::DarkRed, counterFont());
+    ui_.lblTijd2->setGeometry(twRect(3360, 2640, 615, 615));
 
-    fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), colors::LightYellow);
-    fraKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
+    ui_.fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), colors::LightYellow);
+    ui_.fraKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
     for (int k = 0; k < 25; ++k) {
-        imgKiezen[k] = new Picture(fraKiezen, QStringLiteral("imgKiezen_%1").arg(k));
-        imgKiezen[k]->setGeometry(twRect(120 + 720 * (k % 5), 120 + 720 * (k / 5), 615, 615));
-        imgKiezen[k]->setCursor(Qt::PointingHandCursor);
-        connect(imgKiezen[k], &Picture::clicked, this, [this, k] { imgKiezen_Click(k); });
+        ui_.imgKiezen[k] = new Picture(ui_.fraKiezen, QStringLiteral("imgKiezen_%1").arg(k));
+        ui_.imgKiezen[k]->setGeometry(twRect(120 + 720 * (k % 5), 120 + 720 * (k / 5), 615, 615));
+        ui_.imgKiezen[k]->setCursor(Qt::PointingHandCursor);
+        connect(ui_.imgKiezen[k], &Picture::clicked, this, [this, k] { series_.imgKiezen_Click(k); });
     }
-    shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
-    shpKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
+    ui_.shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
+    ui_.shpKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
 
-    fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
-    fraAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
+    ui_.fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
+    ui_.fraAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
     for (int i = 0; i < 5; ++i) {
-        imgAntwoord[i] = new Picture(fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
-        imgAntwoord[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
+        ui_.imgAntwoord[i] = new Picture(ui_.fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
+        ui_.imgAntwoord[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
     }
-    shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
-    shpAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
+    ui_.shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
+    ui_.shpAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
 
-    cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
+    ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
                                bigButtonFont());
-    cmdControleer->setGeometry(twRect(5760, 7440, 1575, 735));
-    connect(cmdControleer, &QPushButton::clicked, this, [this] { cmdControleer_Click(); });
+    ui_.cmdControleer->setGeometry(twRect(5760, 7440, 1575, 735));
+    connect(ui_.cmdControleer, &QPushButton::clicked, this, [this] { series_.cmdControleer_Click(); });
 
-    imgControle = new Picture(this, QStringLiteral("imgControle"));
-    imgControle->setGeometry(twRect(7800, 7440, 735, 735));
+    ui_.imgControle = new Picture(this, QStringLiteral("imgControle"));
+    ui_.imgControle->setGeometry(twRect(7800, 7440, 735, 735));
 
     const QFont scoreCaption = lumo::font(QStringLiteral("Arial"), 15.75, true);
-    lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), colors::Blue, scoreCaption);
-    lbl1->setGeometry(twRect(9000, 7320, 1815, 375));
-    lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    lblScore->setGeometry(twRect(10800, 7080, 615, 615));
-    lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
-    lbl2->setGeometry(twRect(9000, 7920, 1695, 375));
-    lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    lblMaxScore->setGeometry(twRect(10800, 7680, 735, 615));
+    ui_.lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), colors::Blue, scoreCaption);
+    ui_.lbl1->setGeometry(twRect(9000, 7320, 1815, 375));
+    ui_.lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
+    ui_.lblScore->setGeometry(twRect(10800, 7080, 615, 615));
+    ui_.lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
+    ui_.lbl2->setGeometry(twRect(9000, 7920, 1695, 375));
+    ui_.lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
+    ui_.lblMaxScore->setGeometry(twRect(10800, 7680, 735, 615));
     // Room for a score of three digits; the label is as tall as designed.
-    lblScore->resize(tw(1200), lblScore->height());
+    ui_.lblScore->resize(tw(1200), ui_.lblScore->height());
 
-    imgGoed = new Picture(this, QStringLiteral("imgGoed"));
-    imgGoed->setGeometry(twRect(1440, 8880, 480, 480));
-    imgGoed->load(QStringLiteral(":/ui/mark-right.png"));
-    imgGoed->hide();
-    imgFout = new Picture(this, QStringLiteral("imgFout"));
-    imgFout->setGeometry(twRect(840, 8880, 480, 480));
-    imgFout->load(QStringLiteral(":/ui/mark-wrong.png"));
-    imgFout->hide();
+    ui_.imgGoed = new Picture(this, QStringLiteral("imgGoed"));
+    ui_.imgGoed->setGeometry(twRect(1440, 8880, 480, 480));
+    ui_.imgGoed->load(QStringLiteral(":/ui/mark-right.png"));
+    ui_.imgGoed->hide();
+    ui_.imgFout = new Picture(this, QStringLiteral("imgFout"));
+    ui_.imgFout->setGeometry(twRect(840, 8880, 480, 480));
+    ui_.imgFout->load(QStringLiteral(":/ui/mark-wrong.png"));
+    ui_.imgFout->hide();
 
-    img02->hide();
+    ui_.img02->hide();
 }
 
 void MainScreen::buildMenuBar()
 {
-    shp1 = new Shape(this, QStringLiteral("shp1"), Qt::black, 1, colors::LightYellow);
-    shp1->setGeometry(twRect(240, 7440, 4455, 855));
+    ui_.shp1 = new Shape(this, QStringLiteral("shp1"), Qt::black, 1, colors::LightYellow);
+    ui_.shp1->setGeometry(twRect(240, 7440, 4455, 855));
 
     struct MenuButton {
         Picture** target;
@@ -194,13 +189,13 @@ void MainScreen::buildMenuBar()
         void (MainScreen::*click)();
     };
     const MenuButton buttons[] = {
-        {&imgInfo, "imgInfo", 360, "Over DAVIRO", "menu-info", &MainScreen::imgInfo_Click},
-        {&imgMuziek, "imgMuziek", 1080, "MUZIEK : aan / uit", "menu-music", &MainScreen::imgMuziek_Click},
-        {&imgMuziek2, "imgMuziek2", 1800, "ACHTERGRONDMUZIEK : maak je keuze", "menu-music-choice",
+        {&ui_.imgInfo, "imgInfo", 360, "Over DAVIRO", "menu-info", &MainScreen::imgInfo_Click},
+        {&ui_.imgMuziek, "imgMuziek", 1080, "MUZIEK : aan / uit", "menu-music", &MainScreen::imgMuziek_Click},
+        {&ui_.imgMuziek2, "imgMuziek2", 1800, "ACHTERGRONDMUZIEK : maak je keuze", "menu-music-choice",
          &MainScreen::imgMuziek2_Click},
-        {&imgHelp, "imgHelp", 2520, "HELP : Uitleg", "menu-help", &MainScreen::imgHelp_Click},
-        {&imgInstellen, "imgInstellen", 3240, "INSTELLINGEN", "menu-settings", &MainScreen::imgInstellen_Click},
-        {&imgSluiten, "imgSluiten", 3960, "AFSLUITEN", "menu-quit", &MainScreen::imgSluiten_Click},
+        {&ui_.imgHelp, "imgHelp", 2520, "HELP : Uitleg", "menu-help", &MainScreen::imgHelp_Click},
+        {&ui_.imgInstellen, "imgInstellen", 3240, "INSTELLINGEN", "menu-settings", &MainScreen::imgInstellen_Click},
+        {&ui_.imgSluiten, "imgSluiten", 3960, "AFSLUITEN", "menu-quit", &MainScreen::imgSluiten_Click},
     };
     for (const MenuButton& b : buttons) {
         auto* p = new Picture(this, QString::fromLatin1(b.name));
@@ -214,11 +209,6 @@ void MainScreen::buildMenuBar()
     }
 }
 
-int MainScreen::selectedFigures() const
-{
-    return settings_->figures();
-}
-
 QString MainScreen::figurePath(const QString& figure) const
 {
     return programPath(rt_, QStringLiteral("Beeld/beeld") + figure + QStringLiteral(".ico"));
@@ -226,58 +216,15 @@ QString MainScreen::figurePath(const QString& figure) const
 
 void MainScreen::Load()
 {
-    TitleText = QString(30, QLatin1Char(' ')) + ProgramTitle;
-
-    rt_.randomize();
-    BackgroundNumber = static_cast<int>(std::floor(static_cast<double>(rt_.rnd()) * 5 + 1));
-    img01->load(programPath(rt_, QStringLiteral("Beeld/magie%1.jpg").arg(BackgroundNumber)));
-    img01->show();
-    img02->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
-    img02->hide();
-
-    ExercisesDone = 0;
-    txtAantalOef = QString::number(settings_->exercisesPerSeries());
-    lblMaxScore->setText(QStringLiteral("0"));
-    Score = 0;
-    lblScore->setText(QString::number(Score));
-
-    ResetRoundDisplay();
-
-    const LevelInfo& level = levelForFigures(selectedFigures());
-    Level = level.level;
-    lblTijd2->setText(QString::number(level.choiceTime));
-    lblTijd2->move(tw(level.choiceLabelLeft), lblTijd2->y());
-    prgBar1->setMaximum(level.choiceTime);
-    prgBar1->resize(tw(level.barWidth), prgBar1->height());
-
-    tmrTijd_->setEnabled(false);
-    tmrTijd2_->setEnabled(false);
-
-    cmdStarten->show();
-    cmdStarten->setEnabled(true);
-
-    GoodSound = LoadSoundFile(rt_.programFolder(), QStringLiteral("goed.wav"));
-    WrongSound = LoadSoundFile(rt_.programFolder(), QStringLiteral("fout.wav"));
-}
-
-void MainScreen::ResetRoundDisplay()
-{
-    for (QWidget* w : std::initializer_list<QWidget*>{imgControle, lblTijd, prgBar1, lblTijd2, lblOpdracht,
-                                                      lblOpdracht2, lblOpdracht3, lbl1, lbl2, lblScore, lblMaxScore,
-                                                      shpOpdracht, shpAntwoord, shpKiezen, fraOpdracht,
-                                                      fraAntwoord, fraKiezen})
-        w->hide();
-    for (QPushButton* b : {cmdControleer, cmdStarten2, cmdOpnieuw}) {
-        b->hide();
-        b->setEnabled(false);
-    }
+    titleText_ = QString(30, QLatin1Char(' ')) + ProgramTitle;
+    series_.Load();
 }
 
 void MainScreen::tmrTitel_Timer()
 {
-    if (!TitleText.isEmpty())
-        TitleText = TitleText.mid(1) + TitleText.left(1);
-    setWindowTitle(TitleText);
+    if (!titleText_.isEmpty())
+        titleText_ = titleText_.mid(1) + titleText_.left(1);
+    setWindowTitle(titleText_);
 }
 
 bool MainScreen::isBackgroundAt(QPoint p) const
@@ -285,11 +232,11 @@ bool MainScreen::isBackgroundAt(QPoint p) const
     QWidget* hit = childAt(p);
     if (!hit)
         return true;
-    if (hit != img01)
+    if (hit != ui_.img01)
         return false;
     // The menu bar's shape and the lines lie over the background picture
     // but take no clicks of their own.
-    if (shp1->isVisible() && shp1->geometry().contains(p))
+    if (ui_.shp1->isVisible() && ui_.shp1->geometry().contains(p))
         return true;
     const bool onLine1 = std::abs(p.y() - tw(8400)) <= 1 && p.x() <= tw(12000);
     const bool onLine2 = std::abs(p.x() - tw(12000)) <= 1 && p.y() <= tw(8400);
@@ -305,9 +252,9 @@ void MainScreen::mousePressEvent(QMouseEvent* e)
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == img01 && e->type() == QEvent::MouseButtonPress) {
+    if (watched == ui_.img01 && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
-        const QPoint p = img01->mapTo(this, me->position().toPoint());
+        const QPoint p = ui_.img01->mapTo(this, me->position().toPoint());
         if (me->button() == Qt::LeftButton && isBackgroundAt(p))
             Background_Click();
     }
@@ -340,9 +287,9 @@ void MainScreen::imgMuziek_Click()
 
 void MainScreen::imgMuziek2_Click()
 {
-    if (!imgMuziek2->isEnabled() || !chooser_)
+    if (!ui_.imgMuziek2->isEnabled() || !chooser_)
         return;
-    chooser_->open(imgMuziek2);
+    chooser_->open(ui_.imgMuziek2);
 }
 
 void MainScreen::imgHelp_Click()
@@ -352,8 +299,7 @@ void MainScreen::imgHelp_Click()
 
 void MainScreen::imgInstellen_Click()
 {
-    tmrTijd_->setEnabled(false);
-    tmrTijd2_->setEnabled(false);
+    series_.stopTimers();
     settings_->show();
 }
 
@@ -373,8 +319,7 @@ void MainScreen::closeFromQuit()
 {
     quitting_ = true;
     tmrTitel_->setEnabled(false);
-    tmrTijd_->setEnabled(false);
-    tmrTijd2_->setEnabled(false);
+    series_.stopTimers();
     close();
 }
 
@@ -387,6 +332,200 @@ void MainScreen::closeEvent(QCloseEvent* e)
     if (!quitting_)
         imgSluiten_Click();
     e->setAccepted(quitting_);
+}
+
+// How the series shows itself on this screen.
+
+int MainScreen::figuresSetting() const
+{
+    return settings_->figures();
+}
+
+int MainScreen::exercisesSetting() const
+{
+    return settings_->exercisesPerSeries();
+}
+
+bool MainScreen::soundsSetting() const
+{
+    return settings_->soundsOn();
+}
+
+QString MainScreen::playerName() const
+{
+    return game_.playerName();
+}
+
+void MainScreen::setPlayerName(const QString& name)
+{
+    game_.setPlayerName(name);
+}
+
+void MainScreen::showBackground(int number)
+{
+    ui_.img01->load(programPath(rt_, QStringLiteral("Beeld/magie%1.jpg").arg(number)));
+    ui_.img01->show();
+    ui_.img02->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
+    ui_.img02->hide();
+}
+
+void MainScreen::ResetRoundDisplay()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui_.imgControle, ui_.lblTijd, ui_.prgBar1, ui_.lblTijd2, ui_.lblOpdracht, ui_.lblOpdracht2,
+             ui_.lblOpdracht3, ui_.lbl1, ui_.lbl2, ui_.lblScore, ui_.lblMaxScore, ui_.shpOpdracht,
+             ui_.shpAntwoord, ui_.shpKiezen, ui_.fraOpdracht, ui_.fraAntwoord, ui_.fraKiezen})
+        w->hide();
+    for (QPushButton* b : {ui_.cmdControleer, ui_.cmdStarten2, ui_.cmdOpnieuw}) {
+        b->hide();
+        b->setEnabled(false);
+    }
+}
+
+void MainScreen::showLevel(const LevelInfo& level)
+{
+    ui_.lblTijd2->setText(QString::number(level.choiceTime));
+    ui_.lblTijd2->move(tw(level.choiceLabelLeft), ui_.lblTijd2->y());
+    ui_.prgBar1->setMaximum(level.choiceTime);
+    ui_.prgBar1->resize(tw(level.barWidth), ui_.prgBar1->height());
+}
+
+void MainScreen::showStartButton(bool shown)
+{
+    ui_.cmdStarten->setVisible(shown);
+    ui_.cmdStarten->setEnabled(shown);
+    if (!shown)
+        ui_.img01->hide();
+}
+
+void MainScreen::showTaskFrames(const LevelInfo& level)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.img02, ui_.lblOpdracht, ui_.lblOpdracht2, ui_.lbl1,
+                                                      ui_.lbl2, ui_.lblScore, ui_.lblMaxScore})
+        w->show();
+
+    const int width = tw(level.rowWidth);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.shpOpdracht, ui_.fraOpdracht, ui_.shpAntwoord,
+                                                      ui_.fraAntwoord})
+        w->resize(width, w->height());
+    for (int i = 3; i < 5; ++i) {
+        ui_.imgOpdracht[i]->setVisible(i < level.figures);
+        ui_.imgAntwoord[i]->setVisible(i < level.figures);
+    }
+
+    ui_.fraOpdracht->show();
+    ui_.shpOpdracht->show();
+    ui_.cmdStarten2->show();
+    ui_.cmdStarten2->setEnabled(true);
+}
+
+void MainScreen::placeMemorizeCountdown(int leftTw)
+{
+    ui_.lblTijd->move(tw(leftTw), ui_.lblTijd->y());
+}
+
+void MainScreen::showTask(const std::array<QString, 5>& figures)
+{
+    for (int i = 0; i < 5; ++i)
+        ui_.imgOpdracht[i]->load(figurePath(figures[i]));
+}
+
+void MainScreen::showMemorizeCountdown(int seconds)
+{
+    ui_.lblTijd->setText(QString::number(seconds));
+    ui_.lblTijd->show();
+}
+
+void MainScreen::hideMemorizeCountdown()
+{
+    ui_.lblTijd->hide();
+}
+
+void MainScreen::showChoicePhase()
+{
+    ui_.cmdStarten2->hide();
+    ui_.cmdStarten2->setEnabled(false);
+    ui_.cmdControleer->show();
+    ui_.cmdControleer->setEnabled(true);
+    ui_.imgControle->hide();
+
+    ui_.fraOpdracht->hide();
+    ui_.shpOpdracht->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.lblOpdracht3, ui_.shpKiezen, ui_.fraKiezen,
+                                                      ui_.shpAntwoord, ui_.fraAntwoord})
+        w->show();
+
+    for (Picture* p : ui_.imgAntwoord)
+        p->clear();
+    for (Picture* p : ui_.imgKiezen)
+        p->clear();
+}
+
+void MainScreen::showGrid(const std::array<QString, 25>& figures)
+{
+    for (int k = 0; k < 25; ++k) {
+        ui_.imgKiezen[k]->load(figurePath(figures[k]));
+        ui_.imgKiezen[k]->tag = figures[k];
+    }
+}
+
+void MainScreen::showChoiceCountdown(int seconds)
+{
+    ui_.lblTijd2->setText(QString::number(seconds));
+    ui_.lblTijd2->show();
+}
+
+void MainScreen::showTimeBar(int value)
+{
+    ui_.prgBar1->setValue(ui_.prgBar1->minimum() + value);
+    ui_.prgBar1->show();
+}
+
+void MainScreen::showAnswer(int slot, int gridIndex)
+{
+    ui_.imgAntwoord[slot]->setPicture(ui_.imgKiezen[gridIndex]->picture());
+}
+
+void MainScreen::showCheck()
+{
+    ui_.cmdControleer->hide();
+    ui_.cmdControleer->setEnabled(false);
+    ui_.shpOpdracht->show();
+    ui_.fraOpdracht->show();
+}
+
+void MainScreen::showMark(bool right)
+{
+    ui_.imgControle->setPicture((right ? ui_.imgGoed : ui_.imgFout)->picture());
+    ui_.imgControle->show();
+}
+
+void MainScreen::showMessage(const QString& title, const QString& text)
+{
+    rt_.messageBox(this, text, title, BoxButtons::Ok, BoxIcon::Information);
+}
+
+void MainScreen::showScore(int score)
+{
+    ui_.lblScore->setText(QString::number(score));
+}
+
+void MainScreen::showExercisesDone(int count)
+{
+    ui_.lblMaxScore->setText(QString::number(count));
+}
+
+void MainScreen::showSeriesEnd()
+{
+    ui_.cmdOpnieuw->show();
+    ui_.cmdOpnieuw->setEnabled(true);
+}
+
+void MainScreen::showTopTen(const QStringList& rows)
+{
+    // The first refill creates the top-10 screen, hidden, so that its list
+    // is filled whenever it is finally shown.
+    game_.scoresScreen().setRows(rows);
 }
 
 } // namespace lumo

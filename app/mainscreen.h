@@ -1,14 +1,13 @@
 #pragma once
 // The main screen: the play area with its background picture, the controls
-// of one exercise, the menu bar and the state of the current series. The
-// exercise routines live in exercise/, the score routines in scores/.
+// of one exercise and the menu bar. It shows the series it owns (exercise/)
+// and keeps the scrolling title and the menu's routines.
 
-#include "runtime.h"
-#include "scores/scoretable.h"
+#include "base/runtime.h"
+#include "exercise/series.h"
+#include "exercise/seriesform.h"
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -26,37 +25,60 @@ class Shape;
 class SettingsPanel;
 class MusicChooser;
 
-class MainScreen : public QWidget {
+class MainScreen : public QWidget, private SeriesForm {
     Q_OBJECT
 public:
+    // The controls, named as on screen (their objectNames are the same).
+    struct Controls {
+        Picture* img01 = nullptr;
+        Picture* img02 = nullptr;
+        QPushButton* cmdStarten = nullptr;
+        QLabel* lblOpdracht2 = nullptr;
+        QLabel* lblOpdracht = nullptr;
+        QWidget* fraOpdracht = nullptr;
+        Shape* shpOpdracht = nullptr;
+        std::array<Picture*, 5> imgOpdracht{};
+        QLabel* lblTijd = nullptr;
+        QPushButton* cmdStarten2 = nullptr;
+        QPushButton* cmdOpnieuw = nullptr;
+        QLabel* lblOpdracht3 = nullptr;
+        QProgressBar* prgBar1 = nullptr;
+        QLabel* lblTijd2 = nullptr;
+        QWidget* fraKiezen = nullptr;
+        Shape* shpKiezen = nullptr;
+        std::array<Picture*, 25> imgKiezen{};
+        QWidget* fraAntwoord = nullptr;
+        Shape* shpAntwoord = nullptr;
+        std::array<Picture*, 5> imgAntwoord{};
+        QPushButton* cmdControleer = nullptr;
+        Picture* imgControle = nullptr;
+        QLabel* lbl1 = nullptr;
+        QLabel* lblScore = nullptr;
+        QLabel* lbl2 = nullptr;
+        QLabel* lblMaxScore = nullptr;
+        Picture* imgGoed = nullptr;
+        Picture* imgFout = nullptr;
+        Shape* shp1 = nullptr;
+        Picture* imgInfo = nullptr;
+        Picture* imgMuziek = nullptr;
+        Picture* imgMuziek2 = nullptr;
+        Picture* imgHelp = nullptr;
+        Picture* imgInstellen = nullptr;
+        Picture* imgSluiten = nullptr;
+    };
+
     explicit MainScreen(Game& game, QWidget* parent = nullptr);
     ~MainScreen() override;
 
-    // The load routine: starts a new series.
+    const Controls& ui() const { return ui_; }
+    Series& series() { return series_; }
+    const Series& series() const { return series_; }
+    SettingsPanel& settings() { return *settings_; }
+    const Timer& tmrTitel() const { return *tmrTitel_; }
+
+    // The load routine: the title starts scrolling afresh and a new series
+    // begins.
     void Load();
-    // Hides every control of an exercise.
-    void ResetRoundDisplay();
-
-    // One exercise (exercise/).
-    void cmdStarten_Click();
-    void LayoutTaskFrames();
-    void StartMemorizePhase();
-    void DrawTask();
-    void LoadTaskPictures();
-    void tmrTijd_Timer();
-    void cmdStarten2_Click();
-    void StartChoicePhase();
-    void FillChoiceGrid();
-    void LoadChoicePictures();
-    void imgKiezen_Click(int index);
-    void tmrTijd2_Timer();
-    void cmdControleer_Click();
-    void cmdOpnieuw_Click();
-
-    // The top-10 table (scores/).
-    void LoadScoreList();
-    void InsertScore();
-    void SaveScoreList();
 
     // The menu bar and the settings panel.
     void imgInfo_Click();
@@ -67,6 +89,7 @@ public:
     void imgSluiten_Click();
     void cmdInstellen_Click();
 
+    // One step of the scrolling title.
     void tmrTitel_Timer();
     // A click where no control lies.
     void Background_Click();
@@ -79,36 +102,6 @@ public:
     // quit question, as the quit picture does.
     void closeFromQuit();
 
-    SettingsPanel& settings() { return *settings_; }
-    Timer& tmrTitel() { return *tmrTitel_; }
-    Timer& tmrTijd() { return *tmrTijd_; }
-    Timer& tmrTijd2() { return *tmrTijd2_; }
-
-    // The figure count chosen in the settings, read afresh at every use.
-    int selectedFigures() const;
-
-    // State of the series.
-    QString TitleText;
-    int BackgroundNumber = 0;
-    int Level = 1;
-    int Score = 0;
-    int ExercisesDone = 0;
-    QString txtAantalOef = QStringLiteral("10");
-    QByteArray GoodSound;
-    QByteArray WrongSound;
-    int ClickCount = 0;
-    int MemorizeSeconds = 0;
-    int ChoiceSeconds = 0;
-
-    // Working fields of the exercise.
-    std::array<QString, 5> txtOpdracht;
-    std::array<QString, 25> txtKiezen;
-    std::array<QString, 5> txtAntwoord;
-    QString txtControle;
-    QString txtJuist;
-    QString txtBonus;
-    QStringList lstGetallen;
-
 protected:
     void closeEvent(QCloseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -120,55 +113,43 @@ private:
     void buildMenuBar();
     QString figurePath(const QString& figure) const;
 
+    // SeriesForm: how the series shows itself here.
+    int figuresSetting() const override;
+    int exercisesSetting() const override;
+    bool soundsSetting() const override;
+    QString playerName() const override;
+    void setPlayerName(const QString& name) override;
+    void showBackground(int number) override;
+    void ResetRoundDisplay() override;
+    void showLevel(const LevelInfo& level) override;
+    void showStartButton(bool shown) override;
+    void showTaskFrames(const LevelInfo& level) override;
+    void placeMemorizeCountdown(int leftTw) override;
+    void showTask(const std::array<QString, 5>& figures) override;
+    void showMemorizeCountdown(int seconds) override;
+    void hideMemorizeCountdown() override;
+    void showChoicePhase() override;
+    void showGrid(const std::array<QString, 25>& figures) override;
+    void showChoiceCountdown(int seconds) override;
+    void showTimeBar(int value) override;
+    void showAnswer(int slot, int gridIndex) override;
+    void showCheck() override;
+    void showMark(bool right) override;
+    void showMessage(const QString& title, const QString& text) override;
+    void showScore(int score) override;
+    void showExercisesDone(int count) override;
+    void showSeriesEnd() override;
+    void showTopTen(const QStringList& rows) override;
+
     Game& game_;
     Runtime& rt_;
-    bool quitting_ = false;
-
-public:
-    // Controls, named as on screen.
-    Picture* img01 = nullptr;
-    Picture* img02 = nullptr;
-    QPushButton* cmdStarten = nullptr;
-    QLabel* lblOpdracht2 = nullptr;
-    QLabel* lblOpdracht = nullptr;
-    QWidget* fraOpdracht = nullptr;
-    Shape* shpOpdracht = nullptr;
-    std::array<Picture*, 5> imgOpdracht{};
-    QLabel* lblTijd = nullptr;
-    QPushButton* cmdStarten2 = nullptr;
-    QPushButton* cmdOpnieuw = nullptr;
-    QLabel* lblOpdracht3 = nullptr;
-    QProgressBar* prgBar1 = nullptr;
-    QLabel* lblTijd2 = nullptr;
-    QWidget* fraKiezen = nullptr;
-    Shape* shpKiezen = nullptr;
-    std::array<Picture*, 25> imgKiezen{};
-    QWidget* fraAntwoord = nullptr;
-    Shape* shpAntwoord = nullptr;
-    std::array<Picture*, 5> imgAntwoord{};
-    QPushButton* cmdControleer = nullptr;
-    Picture* imgControle = nullptr;
-    QLabel* lbl1 = nullptr;
-    QLabel* lblScore = nullptr;
-    QLabel* lbl2 = nullptr;
-    QLabel* lblMaxScore = nullptr;
-    Picture* imgGoed = nullptr;
-    Picture* imgFout = nullptr;
-    Shape* shp1 = nullptr;
-    Picture* imgInfo = nullptr;
-    Picture* imgMuziek = nullptr;
-    Picture* imgMuziek2 = nullptr;
-    Picture* imgHelp = nullptr;
-    Picture* imgInstellen = nullptr;
-    Picture* imgSluiten = nullptr;
-
-private:
-    std::unique_ptr<Timer> tmrTitel_;
-    std::unique_ptr<Timer> tmrTijd_;
-    std::unique_ptr<Timer> tmrTijd2_;
+    Controls ui_;
     SettingsPanel* settings_ = nullptr;
     MusicChooser* chooser_ = nullptr;
-    ScoreTable scoreTable_{};
+    std::unique_ptr<Timer> tmrTitel_;
+    QString titleText_;
+    bool quitting_ = false;
+    Series series_;
 };
 
 } // namespace lumo

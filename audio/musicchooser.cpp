@@ -1,8 +1,8 @@
-#include "musicchooser.h"
+#include "audio/musicchooser.h"
 
-#include "app/colors.h"
-#include "app/widgets.h"
-#include "musicform.h"
+#include "base/colors.h"
+#include "base/widgets.h"
+#include "audio/musicform.h"
 
 #include <QButtonGroup>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "musicform.h"
+#include "audio/musicform.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // the chosen tune number. It is never shown; it exists so that the music
 // routines have one place to act on.
 
-#include "app/runtime.h"
+#include "base/runtime.h"
 
 #include <QObject>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "sdlaudio.h"
+#include "audio/sdlaudio.h"
 
 #include <QFile>
 

@@ -7,7 +7,7 @@
 // on SDL's silent "dummy" driver, and a file that cannot be played is
 // simply not heard.
 
-#include "app/runtime.h"
+#include "base/runtime.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // Goal: well inside one 60 Hz frame (16 ms), aiming for 4 ms.
 #include "support/gamefixture.h"
 
-#include "app/widgets.h"
+#include "base/widgets.h"
 
 #include <QPushButton>
 #include <QtTest>
@@ -18,11 +18,11 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
+        m.ui().cmdStarten->click();
         QBENCHMARK {
-            m.StartChoicePhase();
+            m.series().StartChoicePhase();
         }
-        QVERIFY(m.imgKiezen[24]->hasPicture());
+        QVERIFY(m.ui().imgKiezen[24]->hasPicture());
     }
 
     void shuffleAndIconsOnly()
@@ -30,8 +30,8 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         QBENCHMARK {
-            m.FillChoiceGrid();
-            m.LoadChoicePictures();
+            m.series().FillChoiceGrid();
+            m.series().LoadChoicePictures();
         }
     }
 };

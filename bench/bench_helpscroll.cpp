@@ -2,7 +2,7 @@
 // copy of the background, the lines in and near the box, the copy to the
 // visible box. Also the opening of such a screen (reading and the gradient),
 // which every end of a pass repeats.
-#include "app/qtruntime.h"
+#include "base/qtruntime.h"
 #include "audio/sdlaudio.h"
 #include "help/helpscreen.h"
 

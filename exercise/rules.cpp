@@ -1,5 +1,8 @@
-#include "rules.h"
+#include "exercise/rules.h"
 
+#include "base/numbers.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace lumo {
@@ -45,26 +48,6 @@ QStringList shuffleFigures(const std::function<float()>& next)
     return list;
 }
 
-int textToInt(const QString& text)
-{
-    int i = 0;
-    while (i < text.size() && text[i] == QLatin1Char(' '))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
-        negative = text[i] == QLatin1Char('-');
-        ++i;
-    }
-    long long value = 0;
-    while (i < text.size() && text[i].isDigit() && text[i].unicode() < 128) {
-        value = value * 10 + (text[i].unicode() - '0');
-        if (value > 1000000000)
-            break;
-        ++i;
-    }
-    return static_cast<int>(negative ? -value : value);
-}
-
 CheckResult checkAnswer(const CheckInput& in)
 {
     CheckResult out;
@@ -94,7 +77,7 @@ CheckResult checkAnswer(const CheckInput& in)
     if (out.allRight) {
         out.title = QStringLiteral("PRIMA !");
         lines << QStringLiteral("Je hebt ALLES JUIST onthouden.") << QString() << got
-              << QStringLiteral("plus ") + in.timeLeft + QLatin1Char(' ') + w2
+              << QStringLiteral("plus ") + QString::number(in.timeLeft) + QLatin1Char(' ') + w2
                      + QStringLiteral(" voor de tijd die over is.")
               << QString() << next;
         out.extraPoints = out.bonus;
@@ -102,7 +85,7 @@ CheckResult checkAnswer(const CheckInput& in)
         out.title = QStringLiteral("OEPS !");
         lines << QStringLiteral("Je hebt ") + jt + QLatin1Char(' ') + w3 + QStringLiteral(" juist onthouden.")
               << QString() << got;
-        if (textToInt(in.timeLeft) == 0)
+        if (in.timeLeft == 0)
             lines << QString() << next;
         else
             lines << QStringLiteral("plus ") + w4 + QStringLiteral(" voor de tijd die over is.") << QString()
@@ -118,9 +101,9 @@ QString seriesEndTitle()
     return QStringLiteral("EINDE VAN DE OEFENING !");
 }
 
-QString seriesEndText(const QString& exercises)
+QString seriesEndText(int exercises)
 {
-    return QStringList{QStringLiteral("Je hebt ") + exercises + QStringLiteral(" oefeningen gemaakt."), QString(),
+    return QStringList{QStringLiteral("Je hebt ") + QString::number(exercises) + QStringLiteral(" oefeningen gemaakt."), QString(),
                        QStringLiteral("Klik op 'Nog eens' of sluit af.")}
         .join(kCrLf);
 }

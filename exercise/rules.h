@@ -3,8 +3,6 @@
 // shuffle of the figure list and the scoring of an answer with its words
 // and messages.
 
-#include "app/numbers.h"
-
 #include <QString>
 #include <QStringList>
 
@@ -44,7 +42,7 @@ struct CheckInput {
     int pointsPerRight = 1; // the series' level
     int bonusBase = 10;     // from the figure option at check time
     int choiceSeconds = 0;  // seconds counted in the choice phase
-    QString timeLeft;       // the choice countdown's caption
+    int timeLeft = 0;       // seconds left, as the choice countdown shows them
 };
 
 struct CheckResult {
@@ -61,10 +59,6 @@ CheckResult checkAnswer(const CheckInput& in);
 
 // The end-of-series message.
 QString seriesEndTitle();
-QString seriesEndText(const QString& exercises);
-
-// Reads a text as a number the way the game's counters are read: leading
-// blanks skipped, digits up to the first other character, 0 when none.
-int textToInt(const QString& text);
+QString seriesEndText(int exercises);
 
 } // namespace lumo

@@ -1,7 +1,7 @@
-#include "helpscreen.h"
+#include "help/helpscreen.h"
 
-#include "app/colors.h"
-#include "app/widgets.h"
+#include "base/colors.h"
+#include "base/widgets.h"
 #include "help/helptext.h"
 
 #include <QCloseEvent>

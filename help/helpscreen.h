@@ -4,7 +4,7 @@
 // left the box at the top, the screen reloads, starts again from the bottom
 // and offers "Sluiten".
 
-#include "app/runtime.h"
+#include "base/runtime.h"
 
 #include <QImage>
 #include <QStringList>

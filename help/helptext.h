@@ -3,8 +3,8 @@
 // split into lines, which colour a line gets at a given height, and the
 // blue bands of the background.
 
-#include "app/codepage.h"
-#include "app/numbers.h"
+#include "base/codepage.h"
+#include "base/numbers.h"
 
 #include <QColor>
 #include <QRectF>

@@ -1,4 +1,4 @@
-#include "scorefile.h"
+#include "scores/scorefile.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // The file that carries the top-10 table from one check to the next and
 // from one run to the next: Data/scores1.dat under the program folder.
 
-#include "scoretable.h"
+#include "scores/scoretable.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "scoresscreen.h"
+#include "scores/scoresscreen.h"
 
-#include "app/runtime.h"
-#include "app/colors.h"
-#include "app/widgets.h"
+#include "base/runtime.h"
+#include "base/colors.h"
+#include "base/widgets.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -2,8 +2,8 @@
 // The top-10 screen frmScores1: the ten rows of the score table in a list
 // that only shows, and "Sluiten", which leads on to the end screen.
 
-#include "scorefile.h"
-#include "scoretable.h"
+#include "scores/scorefile.h"
+#include "scores/scoretable.h"
 
 #include <QStringList>
 #include <QWidget>

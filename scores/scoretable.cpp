@@ -1,4 +1,4 @@
-#include "scoretable.h"
+#include "scores/scoretable.h"
 
 #include <QLocale>
 #include <QStringDecoder>

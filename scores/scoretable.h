@@ -3,7 +3,7 @@
 // display row of an entry and the line format of the score file. No display
 // and no file access here, so every rule can be checked with a table of cases.
 
-#include "app/codepage.h"
+#include "base/codepage.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,9 +1,9 @@
-#include "aboutscreen.h"
+#include "screens/aboutscreen.h"
 
-#include "aboutsettings.h"
-#include "app/runtime.h"
-#include "app/colors.h"
-#include "app/widgets.h"
+#include "screens/aboutsettings.h"
+#include "base/runtime.h"
+#include "base/colors.h"
+#include "base/widgets.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "settingspanel.h"
+#include "screens/settingspanel.h"
 
-#include "app/colors.h"
-#include "app/widgets.h"
+#include "base/colors.h"
+#include "base/widgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "screens/aboutscreen.h"
 #include "screens/aboutsettings.h"
 
-#include "app/widgets.h"
+#include "base/widgets.h"
 #include "support/testruntime.h"
 
 #include <QClipboard>

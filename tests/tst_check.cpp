@@ -2,7 +2,7 @@
 // and "Nog eens".
 #include "support/gamefixture.h"
 
-#include "app/widgets.h"
+#include "base/widgets.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,19 +11,6 @@
 using namespace lumo;
 using namespace lumo::test;
 
-namespace {
-
-// Clicks the first `right` task figures in order, then wrong ones.
-void answer(MainScreen& m, int figures, int right)
-{
-    for (int p = 0; p < figures; ++p) {
-        QString figure = m.txtOpdracht[p];
-        if (p >= right)
-            figure = m.txtOpdracht[(p + 1) % 5];
-        m.imgKiezen_Click(gridIndexOf(m, figure));
-    }
-}
-} // namespace
 
 class TestCheck : public QObject {
     Q_OBJECT
@@ -34,20 +21,20 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
         f.rt.clock.advance(3000);
         answer(m, 3, 3);
         bool markShownAtMessage = false;
         size_t soundsAtMessage = 0;
         QString scoreAtMessage;
         f.rt.onMessage = [&](const BoxRecord&) {
-            markShownAtMessage = shown(m.imgControle);
+            markShownAtMessage = shown(m.ui().imgControle);
             soundsAtMessage = f.rt.effectPlayer.played.size();
-            scoreAtMessage = m.lblScore->text();
+            scoreAtMessage = m.ui().lblScore->text();
             return BoxAnswer::Ok;
         };
-        m.cmdControleer->click();
+        m.ui().cmdControleer->click();
         QCOMPARE(f.rt.effectPlayer.played.size(), size_t(1));
         QCOMPARE(f.rt.effectPlayer.played[0], f.folder.read("Geluid/goed.wav"));
         QVERIFY(markShownAtMessage);
@@ -58,32 +45,32 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].title, QStringLiteral("PRIMA !"));
         QCOMPARE(boxes[0].icon, BoxIcon::Information);
         QCOMPARE(boxes[0].buttons, BoxButtons::Ok);
-        QCOMPARE(m.Score, 3 + 7);
-        QCOMPARE(m.lblScore->text(), QStringLiteral("10"));
-        QCOMPARE(m.txtBonus, QStringLiteral("7"));
-        QCOMPARE(m.lblMaxScore->text(), QStringLiteral("1"));
+        QCOMPARE(state(m).Score, 3 + 7);
+        QCOMPARE(m.ui().lblScore->text(), QStringLiteral("10"));
+        QCOMPARE(state(m).txtBonus, 7);
+        QCOMPARE(m.ui().lblMaxScore->text(), QStringLiteral("1"));
         // The next exercise is already in its memorize phase.
-        QVERIFY(m.tmrTijd().isEnabled());
-        QVERIFY(!shown(m.imgControle));
-        QVERIFY(!shown(m.fraKiezen));
+        QVERIFY(m.series().tmrTijd().isEnabled());
+        QVERIFY(!shown(m.ui().imgControle));
+        QVERIFY(!shown(m.ui().fraKiezen));
     }
 
     void wrongAnswerShowsTheWrongMark()
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
         answer(m, 3, 1);
         bool wrongMark = false;
         f.rt.onMessage = [&](const BoxRecord&) {
-            wrongMark = m.imgControle->picture() == m.imgFout->picture() && shown(m.imgControle);
+            wrongMark = m.ui().imgControle->picture() == m.ui().imgFout->picture() && shown(m.ui().imgControle);
             return BoxAnswer::Ok;
         };
-        m.cmdControleer->click();
+        m.ui().cmdControleer->click();
         QVERIFY(wrongMark);
         QCOMPARE(f.rt.effectPlayer.played.at(0), f.folder.read("Geluid/fout.wav"));
-        QCOMPARE(m.Score, 2);
+        QCOMPARE(state(m).Score, 2);
     }
 
     void soundsOffMakeNoPlayCall()
@@ -91,9 +78,9 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         chooseSounds(m, false);
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
-        m.cmdControleer->click();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        m.ui().cmdControleer->click();
         QVERIFY(f.rt.effectPlayer.played.empty());
         QCOMPARE(f.rt.messageBoxes().size(), 1);
     }
@@ -104,15 +91,15 @@ private Q_SLOTS:
         GameFixture f;
         f.folder.remove("Geluid/fout.wav");
         MainScreen& m = f.start();
-        QVERIFY(m.WrongSound.isEmpty());
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
-        m.cmdControleer->click();
+        QVERIFY(state(m).WrongSound.isEmpty());
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        m.ui().cmdControleer->click();
         QCOMPARE(f.rt.effectPlayer.played.size(), size_t(1));
         QVERIFY(f.rt.effectPlayer.played[0].isEmpty());
-        m.cmdStarten2->click();
+        m.ui().cmdStarten2->click();
         answer(m, 3, 3);
-        m.cmdControleer->click();
+        m.ui().cmdControleer->click();
         QCOMPARE(f.rt.effectPlayer.played[1], f.folder.read("Geluid/goed.wav"));
     }
 
@@ -122,14 +109,14 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
         f.rt.onMessage = [&](const BoxRecord&) {
             f.rt.clock.advance(30000);
             return BoxAnswer::Ok;
         };
-        m.cmdControleer->click();
-        QCOMPARE(m.ExercisesDone, 1);
+        m.ui().cmdControleer->click();
+        QCOMPARE(state(m).ExercisesDone, 1);
         QCOMPARE(f.rt.messageBoxes().size(), 1);
     }
 
@@ -138,13 +125,13 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
         answer(m, 3, 3);
-        m.cmdControleer->click();
-        QCOMPARE(m.ChoiceSeconds, 0);
+        m.ui().cmdControleer->click();
+        QCOMPARE(state(m).ChoiceSeconds, 0);
         QVERIFY(f.rt.messageBoxes()[0].text.contains(QStringLiteral("plus 10 punten voor")));
-        QCOMPARE(m.Score, 13);
+        QCOMPARE(state(m).Score, 13);
     }
 
     void seriesEnds_data()
@@ -159,12 +146,12 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         chooseExercises(m, exercises);
-        m.Load();
-        m.cmdStarten->click();
+        closeSettings(m);
+        m.ui().cmdStarten->click();
         for (int n = 1; n <= exercises; ++n) {
-            QVERIFY(m.tmrTijd().isEnabled());
+            QVERIFY(m.series().tmrTijd().isEnabled());
             f.rt.clock.advance(11000 + 11000); // memorize, then let the time run out
-            QCOMPARE(m.ExercisesDone, n);
+            QCOMPARE(state(m).ExercisesDone, n);
         }
         const auto boxes = f.rt.messageBoxes();
         QCOMPARE(boxes.size(), exercises + 1);
@@ -172,22 +159,22 @@ private Q_SLOTS:
         QCOMPARE(boxes.last().text, QStringLiteral("Je hebt %1 oefeningen gemaakt.\r\n\r\n"
                                                    "Klik op 'Nog eens' of sluit af.")
                                         .arg(exercises));
-        QVERIFY(shown(m.cmdOpnieuw) && m.cmdOpnieuw->isEnabled());
-        QVERIFY(shown(m.fraKiezen));
-        QVERIFY(shown(m.fraOpdracht));
-        QVERIFY(shown(m.imgControle));
-        QVERIFY(!m.tmrTijd().isEnabled());
-        QVERIFY(!m.tmrTijd2().isEnabled());
+        QVERIFY(shown(m.ui().cmdOpnieuw) && m.ui().cmdOpnieuw->isEnabled());
+        QVERIFY(shown(m.ui().fraKiezen));
+        QVERIFY(shown(m.ui().fraOpdracht));
+        QVERIFY(shown(m.ui().imgControle));
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        QVERIFY(!m.series().tmrTijd2().isEnabled());
         // Nothing more happens until "Nog eens".
         f.rt.clock.advance(60000);
         QCOMPARE(f.rt.messageBoxes().size(), exercises + 1);
 
-        m.cmdOpnieuw->click();
-        QCOMPARE(m.ExercisesDone, 0);
-        QCOMPARE(m.Score, 0);
-        QVERIFY(!shown(m.cmdOpnieuw));
-        QVERIFY(!shown(m.fraKiezen));
-        QVERIFY(shown(m.cmdStarten));
+        m.ui().cmdOpnieuw->click();
+        QCOMPARE(state(m).ExercisesDone, 0);
+        QCOMPARE(state(m).Score, 0);
+        QVERIFY(!shown(m.ui().cmdOpnieuw));
+        QVERIFY(!shown(m.ui().fraKiezen));
+        QVERIFY(shown(m.ui().cmdStarten));
     }
 };
 

@@ -2,7 +2,7 @@
 // the memorize countdown, the choice grid with its time bar, and the clicks.
 #include "support/gamefixture.h"
 
-#include "app/widgets.h"
+#include "base/widgets.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -18,8 +18,8 @@ MainScreen& startExercise(GameFixture& f, int figures)
 {
     MainScreen& m = f.start();
     chooseFigures(m, figures);
-    m.Load();
-    m.cmdStarten->click();
+    closeSettings(m);
+    m.ui().cmdStarten->click();
     return m;
 }
 
@@ -48,33 +48,33 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = startExercise(f, figures);
 
-        QCOMPARE(m.fraOpdracht->width(), tw(rowWidthTw));
-        QCOMPARE(m.shpOpdracht->width(), tw(rowWidthTw));
-        QCOMPARE(m.fraAntwoord->width(), tw(rowWidthTw));
-        QCOMPARE(m.shpAntwoord->width(), tw(rowWidthTw));
+        QCOMPARE(m.ui().fraOpdracht->width(), tw(rowWidthTw));
+        QCOMPARE(m.ui().shpOpdracht->width(), tw(rowWidthTw));
+        QCOMPARE(m.ui().fraAntwoord->width(), tw(rowWidthTw));
+        QCOMPARE(m.ui().shpAntwoord->width(), tw(rowWidthTw));
         QFETCH(int, memorizeLeftTw);
-        QCOMPARE(m.lblTijd->x(), tw(memorizeLeftTw));
+        QCOMPARE(m.ui().lblTijd->x(), tw(memorizeLeftTw));
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(!m.imgOpdracht[i]->isHidden(), i < figures);
-            QCOMPARE(!m.imgAntwoord[i]->isHidden(), i < figures);
+            QCOMPARE(!m.ui().imgOpdracht[i]->isHidden(), i < figures);
+            QCOMPARE(!m.ui().imgAntwoord[i]->isHidden(), i < figures);
             // All five are drawn and loaded whatever the level.
-            QVERIFY(m.imgOpdracht[i]->hasPicture());
-            QVERIFY(!m.txtOpdracht[i].isEmpty());
+            QVERIFY(m.ui().imgOpdracht[i]->hasPicture());
+            QVERIFY(!state(m).txtOpdracht[i].isEmpty());
         }
 
         f.rt.clock.advance(11000);
-        QVERIFY(shown(m.fraKiezen));
-        QCOMPARE(m.lblTijd2->text(), time);
-        QCOMPARE(m.txtControle, QString::number(figures));
+        QVERIFY(shown(m.ui().fraKiezen));
+        QCOMPARE(m.ui().lblTijd2->text(), time);
+        QCOMPARE(state(m).txtControle, figures);
         // The choice phase lasts one tick more than its time.
         f.rt.clock.advance(1000 * (choiceTicks - 1));
-        QVERIFY(m.tmrTijd2().isEnabled());
-        QCOMPARE(m.lblTijd2->text(), QStringLiteral("0"));
-        QCOMPARE(m.ExercisesDone, 0);
+        QVERIFY(m.series().tmrTijd2().isEnabled());
+        QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("0"));
+        QCOMPARE(state(m).ExercisesDone, 0);
         f.rt.clock.advance(1000);
-        QVERIFY(!m.tmrTijd2().isEnabled());
-        QCOMPARE(m.ExercisesDone, 1);
-        QCOMPARE(m.ChoiceSeconds, time.toInt());
+        QVERIFY(!m.series().tmrTijd2().isEnabled());
+        QCOMPARE(state(m).ExercisesDone, 1);
+        QCOMPARE(state(m).ChoiceSeconds, time.toInt());
     }
 
     // "10", then "9" .. "0" a second apart; the eleventh tick opens the grid.
@@ -82,23 +82,23 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = startExercise(f, 3);
-        QCOMPARE(m.lblTijd->text(), QStringLiteral("10"));
-        QVERIFY(shown(m.lblTijd));
-        QVERIFY(shown(m.cmdStarten2));
-        QVERIFY(!shown(m.cmdStarten));
-        QVERIFY(!shown(m.img01));
-        QVERIFY(shown(m.img02));
-        QVERIFY(!shown(m.fraKiezen));
+        QCOMPARE(m.ui().lblTijd->text(), QStringLiteral("10"));
+        QVERIFY(shown(m.ui().lblTijd));
+        QVERIFY(shown(m.ui().cmdStarten2));
+        QVERIFY(!shown(m.ui().cmdStarten));
+        QVERIFY(!shown(m.ui().img01));
+        QVERIFY(shown(m.ui().img02));
+        QVERIFY(!shown(m.ui().fraKiezen));
         for (int s = 1; s <= 10; ++s) {
             f.rt.clock.advance(1000);
-            QCOMPARE(m.lblTijd->text(), QString::number(10 - s));
-            QVERIFY(!shown(m.fraKiezen));
+            QCOMPARE(m.ui().lblTijd->text(), QString::number(10 - s));
+            QVERIFY(!shown(m.ui().fraKiezen));
         }
         f.rt.clock.advance(1000);
-        QVERIFY(shown(m.fraKiezen));
-        QVERIFY(!shown(m.lblTijd));
-        QVERIFY(!m.tmrTijd().isEnabled());
-        QCOMPARE(m.MemorizeSeconds, 0);
+        QVERIFY(shown(m.ui().fraKiezen));
+        QVERIFY(!shown(m.ui().lblTijd));
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        QCOMPARE(state(m).MemorizeSeconds, 0);
     }
 
     // The bar trails the countdown by one second.
@@ -106,20 +106,20 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = startExercise(f, 3);
-        m.cmdStarten2->click();
-        QCOMPARE(m.prgBar1->value(), 0);
-        QCOMPARE(m.lblTijd2->text(), QStringLiteral("10"));
+        m.ui().cmdStarten2->click();
+        QCOMPARE(m.ui().prgBar1->value(), 0);
+        QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("10"));
         for (int k = 1; k <= 10; ++k) {
             f.rt.clock.advance(1000);
-            QCOMPARE(m.prgBar1->value(), k - 1);
-            QCOMPARE(m.lblTijd2->text(), QString::number(10 - k));
-            QCOMPARE(m.ChoiceSeconds, k);
+            QCOMPARE(m.ui().prgBar1->value(), k - 1);
+            QCOMPARE(m.ui().lblTijd2->text(), QString::number(10 - k));
+            QCOMPARE(state(m).ChoiceSeconds, k);
         }
         f.rt.clock.advance(1000);
-        QCOMPARE(m.prgBar1->value(), 0);
-        QCOMPARE(m.lblTijd2->text(), QStringLiteral("0"));
-        QCOMPARE(m.ChoiceSeconds, 10);
-        QCOMPARE(m.ExercisesDone, 1);
+        QCOMPARE(m.ui().prgBar1->value(), 0);
+        QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("0"));
+        QCOMPARE(state(m).ChoiceSeconds, 10);
+        QCOMPARE(state(m).ExercisesDone, 1);
     }
 
     // The second "Starten" and the eleventh tick lead to the same phase.
@@ -136,41 +136,41 @@ private Q_SLOTS:
         MainScreen& m = startExercise(f, 3);
         if (early) {
             f.rt.clock.advance(4000);
-            m.cmdStarten2->click();
+            m.ui().cmdStarten2->click();
         } else {
             f.rt.clock.advance(11000);
         }
-        QVERIFY(!m.tmrTijd().isEnabled());
-        QVERIFY(m.tmrTijd2().isEnabled());
-        QCOMPARE(m.MemorizeSeconds, 0);
-        QVERIFY(!shown(m.lblTijd));
-        QVERIFY(!shown(m.cmdStarten2));
-        QVERIFY(!shown(m.fraOpdracht));
-        QVERIFY(!shown(m.shpOpdracht));
-        for (QWidget* w : std::initializer_list<QWidget*>{m.lblOpdracht, m.lblOpdracht2, m.lblOpdracht3, m.fraKiezen,
-                                                          m.shpKiezen, m.fraAntwoord, m.shpAntwoord, m.prgBar1,
-                                                          m.lblTijd2, m.cmdControleer, m.img02, m.lblScore})
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        QVERIFY(m.series().tmrTijd2().isEnabled());
+        QCOMPARE(state(m).MemorizeSeconds, 0);
+        QVERIFY(!shown(m.ui().lblTijd));
+        QVERIFY(!shown(m.ui().cmdStarten2));
+        QVERIFY(!shown(m.ui().fraOpdracht));
+        QVERIFY(!shown(m.ui().shpOpdracht));
+        for (QWidget* w : std::initializer_list<QWidget*>{m.ui().lblOpdracht, m.ui().lblOpdracht2, m.ui().lblOpdracht3, m.ui().fraKiezen,
+                                                          m.ui().shpKiezen, m.ui().fraAntwoord, m.ui().shpAntwoord, m.ui().prgBar1,
+                                                          m.ui().lblTijd2, m.ui().cmdControleer, m.ui().img02, m.ui().lblScore})
             QVERIFY2(shown(w), qPrintable(w->objectName()));
-        QVERIFY(!shown(m.imgControle));
-        QCOMPARE(m.ClickCount, 0);
-        QCOMPARE(m.ChoiceSeconds, 0);
-        QCOMPARE(m.txtJuist, QStringLiteral("0"));
-        QCOMPARE(m.txtBonus, QStringLiteral("0"));
+        QVERIFY(!shown(m.ui().imgControle));
+        QCOMPARE(state(m).ClickCount, 0);
+        QCOMPARE(state(m).ChoiceSeconds, 0);
+        QCOMPARE(state(m).txtJuist, 0);
+        QCOMPARE(state(m).txtBonus, 0);
         for (int i = 0; i < 5; ++i) {
-            QVERIFY(m.txtAntwoord[i].isEmpty());
-            QVERIFY(!m.imgAntwoord[i]->hasPicture());
+            QVERIFY(state(m).txtAntwoord[i].isEmpty());
+            QVERIFY(!m.ui().imgAntwoord[i]->hasPicture());
         }
         // A grid of all 25 figures, each once, each tagged with its number.
         QSet<QString> figures;
         for (int k = 0; k < 25; ++k) {
-            QCOMPARE(m.imgKiezen[k]->tag, m.txtKiezen[k]);
-            QVERIFY(m.imgKiezen[k]->hasPicture());
-            figures.insert(m.txtKiezen[k]);
+            QCOMPARE(m.ui().imgKiezen[k]->tag, state(m).txtKiezen[k]);
+            QVERIFY(m.ui().imgKiezen[k]->hasPicture());
+            figures.insert(state(m).txtKiezen[k]);
         }
         QCOMPARE(figures.size(), 25);
         // No memorize tick comes any more.
         f.rt.clock.advance(500);
-        QCOMPARE(m.lblTijd2->text(), QStringLiteral("10"));
+        QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("10"));
     }
 
     void clicks_data()
@@ -194,16 +194,16 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         GameFixture f;
         MainScreen& m = startExercise(f, figures);
-        m.cmdStarten2->click();
+        m.ui().cmdStarten2->click();
         for (int p : taskPositions)
-            QTest::mouseClick(m.imgKiezen[gridIndexOf(m, m.txtOpdracht[p])], Qt::LeftButton);
-        QTEST(m.ClickCount, "clickCount");
+            QTest::mouseClick(m.ui().imgKiezen[gridIndexOf(m, state(m).txtOpdracht[p])], Qt::LeftButton);
+        QTEST(state(m).ClickCount, "clickCount");
         for (int s = 0; s < 5; ++s) {
-            const QString want = expected[s].isEmpty() ? QString() : m.txtOpdracht[expected[s].mid(1).toInt()];
-            QCOMPARE(m.txtAntwoord[s], want);
-            QCOMPARE(m.imgAntwoord[s]->hasPicture(), !want.isEmpty());
+            const QString want = expected[s].isEmpty() ? QString() : state(m).txtOpdracht[expected[s].mid(1).toInt()];
+            QCOMPARE(state(m).txtAntwoord[s], want);
+            QCOMPARE(m.ui().imgAntwoord[s]->hasPicture(), !want.isEmpty());
             if (!want.isEmpty())
-                QCOMPARE(m.imgAntwoord[s]->picture(), m.imgKiezen[gridIndexOf(m, want)]->picture());
+                QCOMPARE(m.ui().imgAntwoord[s]->picture(), m.ui().imgKiezen[gridIndexOf(m, want)]->picture());
         }
     }
 
@@ -213,9 +213,9 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = startExercise(f, 5);
         for (int n = 0; n < 30; ++n) {
-            m.DrawTask();
+            m.series().DrawTask();
             QSet<QString> seen;
-            for (const QString& t : m.txtOpdracht) {
+            for (const QString& t : state(m).txtOpdracht) {
                 const int v = t.toInt();
                 QVERIFY(v >= 0 && v <= 24);
                 QCOMPARE(QString::number(v), t);
@@ -233,15 +233,15 @@ private Q_SLOTS:
         const int before = f.rt.randomizeCount;
         const std::deque<float> same = identityDraws();
         f.rt.scriptedRandom = same;
-        m.DrawTask();
+        m.series().DrawTask();
         QCOMPARE(f.rt.randomizeCount, before + 1);
-        QCOMPARE(m.txtOpdracht[0], QStringLiteral("0"));
-        QCOMPARE(m.txtOpdracht[4], QStringLiteral("4"));
+        QCOMPARE(state(m).txtOpdracht[0], QStringLiteral("0"));
+        QCOMPARE(state(m).txtOpdracht[4], QStringLiteral("4"));
         f.rt.scriptedRandom = same;
-        m.cmdStarten2->click();
+        m.ui().cmdStarten2->click();
         QCOMPARE(f.rt.randomizeCount, before + 2);
         for (int k = 0; k < 25; ++k)
-            QCOMPARE(m.txtKiezen[k], QString::number(k));
+            QCOMPARE(state(m).txtKiezen[k], QString::number(k));
     }
 
     // A broken figure file leaves its picture empty; the number stays, so
@@ -254,19 +254,19 @@ private Q_SLOTS:
         MainScreen& m = f.start();
         const std::deque<float> identity = identityDraws();
         f.rt.scriptedRandom = identity;
-        m.cmdStarten->click();
-        QCOMPARE(m.txtOpdracht[0], QStringLiteral("0"));
-        QVERIFY(!m.imgOpdracht[0]->hasPicture());
-        QVERIFY(!m.imgOpdracht[1]->hasPicture());
-        QVERIFY(m.imgOpdracht[2]->hasPicture());
+        m.ui().cmdStarten->click();
+        QCOMPARE(state(m).txtOpdracht[0], QStringLiteral("0"));
+        QVERIFY(!m.ui().imgOpdracht[0]->hasPicture());
+        QVERIFY(!m.ui().imgOpdracht[1]->hasPicture());
+        QVERIFY(m.ui().imgOpdracht[2]->hasPicture());
         f.rt.scriptedRandom = identity;
-        m.cmdStarten2->click();
-        QCOMPARE(m.imgKiezen[0]->tag, QStringLiteral("0"));
-        m.imgKiezen_Click(0);
-        m.imgKiezen_Click(1);
-        m.imgKiezen_Click(2);
-        QCOMPARE(m.txtAntwoord[0], QStringLiteral("0"));
-        m.cmdControleer->click();
+        m.ui().cmdStarten2->click();
+        QCOMPARE(m.ui().imgKiezen[0]->tag, QStringLiteral("0"));
+        m.series().imgKiezen_Click(0);
+        m.series().imgKiezen_Click(1);
+        m.series().imgKiezen_Click(2);
+        QCOMPARE(state(m).txtAntwoord[0], QStringLiteral("0"));
+        m.ui().cmdControleer->click();
         QCOMPARE(f.rt.messageBoxes().first().title, QStringLiteral("PRIMA !"));
     }
 
@@ -276,14 +276,14 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = startExercise(f, 3);
-        m.cmdStarten2->click();
+        m.ui().cmdStarten2->click();
         chooseFigures(m, 5);
-        m.cmdControleer->click();
-        QVERIFY(shown(m.lblTijd));
-        QCOMPARE(m.lblTijd->x(), tw(3000));
+        m.ui().cmdControleer->click();
+        QVERIFY(shown(m.ui().lblTijd));
+        QCOMPARE(m.ui().lblTijd->x(), tw(3000));
         // The new task already has five figures.
-        QVERIFY(!m.imgOpdracht[4]->isHidden());
-        QCOMPARE(m.fraOpdracht->width(), tw(3735));
+        QVERIFY(!m.ui().imgOpdracht[4]->isHidden());
+        QCOMPARE(m.ui().fraOpdracht->width(), tw(3735));
     }
 
     // The grid takes clicks whenever it is on screen, also after the check.
@@ -291,17 +291,17 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        chooseExercises(m, 10);
-        m.Load();
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
-        m.ExercisesDone = 9;
-        m.cmdControleer->click();
-        QVERIFY(shown(m.fraKiezen));
-        QVERIFY(shown(m.cmdOpnieuw));
-        m.imgKiezen_Click(3);
-        QCOMPARE(m.ClickCount, 1);
-        QCOMPARE(m.txtAntwoord[0], m.txtKiezen[3]);
+        m.ui().cmdStarten->click();
+        for (int n = 0; n < 10; ++n) {
+            m.ui().cmdStarten2->click();
+            m.ui().cmdControleer->click();
+        }
+        QCOMPARE(m.series().phase(), Phase::Checked);
+        QVERIFY(shown(m.ui().fraKiezen));
+        QVERIFY(shown(m.ui().cmdOpnieuw));
+        m.series().imgKiezen_Click(3);
+        QCOMPARE(state(m).ClickCount, 1);
+        QCOMPARE(state(m).txtAntwoord[0], state(m).txtKiezen[3]);
     }
 };
 

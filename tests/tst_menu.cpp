@@ -1,7 +1,7 @@
 // The settings panel and the about screen as the main screen uses them.
 #include "support/gamefixture.h"
 
-#include "app/widgets.h"
+#include "base/widgets.h"
 #include "screens/aboutscreen.h"
 
 #include <QGroupBox>
@@ -36,31 +36,32 @@ private Q_SLOTS:
         QFETCH(bool, inChoicePhase);
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
+        m.ui().cmdStarten->click();
+        playRightAnswer(m);
+        QCOMPARE(state(m).Score, 13);
         if (inChoicePhase)
-            m.cmdStarten2->click();
+            m.ui().cmdStarten2->click();
         f.rt.clock.advance(3000);
-        QLabel* counter = inChoicePhase ? m.lblTijd2 : m.lblTijd;
+        QLabel* counter = inChoicePhase ? m.ui().lblTijd2 : m.ui().lblTijd;
         const QString frozen = counter->text();
         m.imgInstellen_Click();
         QVERIFY(m.settings().isShown());
-        QVERIFY(!m.tmrTijd().isEnabled());
-        QVERIFY(!m.tmrTijd2().isEnabled());
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        QVERIFY(!m.series().tmrTijd2().isEnabled());
         f.rt.clock.advance(30000);
         QCOMPARE(counter->text(), frozen);
-        QCOMPARE(m.ExercisesDone, 0);
+        QCOMPARE(state(m).ExercisesDone, 1);
         // Clicking the picture again keeps the panel open and the clocks still.
         m.imgInstellen_Click();
         QVERIFY(m.settings().isShown());
-        QVERIFY(!m.tmrTijd().isEnabled());
+        QVERIFY(!m.series().tmrTijd().isEnabled());
 
-        m.Score = 5;
         sluiten(m)->click();
         QVERIFY(!m.settings().isShown());
-        QCOMPARE(m.Score, 0);
-        QVERIFY(shown(m.cmdStarten));
-        QVERIFY(!shown(m.fraOpdracht));
-        QVERIFY(!shown(m.fraKiezen));
+        QCOMPARE(state(m).Score, 0);
+        QVERIFY(shown(m.ui().cmdStarten));
+        QVERIFY(!shown(m.ui().fraOpdracht));
+        QVERIFY(!shown(m.ui().fraKiezen));
     }
 
     // The sound switch counts at the next check, panel open or not.
@@ -68,15 +69,15 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
         m.imgInstellen_Click();
         chooseSounds(m, false);
-        m.cmdControleer->click();
+        m.ui().cmdControleer->click();
         QVERIFY(f.rt.effectPlayer.played.empty());
         chooseSounds(m, true);
-        m.cmdStarten2->click();
-        m.cmdControleer->click();
+        m.ui().cmdStarten2->click();
+        m.ui().cmdControleer->click();
         QCOMPARE(f.rt.effectPlayer.played.size(), size_t(1));
     }
 
@@ -87,26 +88,26 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
+        m.ui().cmdStarten->click();
         m.imgInstellen_Click();
         chooseFigures(m, 5);
-        m.cmdStarten2->click();
-        QCOMPARE(m.txtControle, QStringLiteral("5"));
-        QCOMPARE(m.lblTijd2->text(), QStringLiteral("15"));
-        QCOMPARE(m.prgBar1->maximum(), 10);
-        QCOMPARE(m.prgBar1->width(), tw(2775));
-        QCOMPARE(m.lblTijd2->x(), tw(3360));
-        QCOMPARE(m.Level, 1);
-        QCOMPARE(m.fraAntwoord->width(), tw(2295));
+        m.ui().cmdStarten2->click();
+        QCOMPARE(state(m).txtControle, 5);
+        QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("15"));
+        QCOMPARE(m.ui().prgBar1->maximum(), 10);
+        QCOMPARE(m.ui().prgBar1->width(), tw(2775));
+        QCOMPARE(m.ui().lblTijd2->x(), tw(3360));
+        QCOMPARE(state(m).Level, 1);
+        QCOMPARE(m.ui().fraAntwoord->width(), tw(2295));
         // The next task gets five figures and the bonus base of five.
-        m.cmdControleer->click();
-        QCOMPARE(m.fraOpdracht->width(), tw(3735));
-        QCOMPARE(m.txtBonus, QStringLiteral("18"));
+        m.ui().cmdControleer->click();
+        QCOMPARE(m.ui().fraOpdracht->width(), tw(3735));
+        QCOMPARE(state(m).txtBonus, 18);
         sluiten(m)->click();
-        QCOMPARE(m.Level, 3);
-        QCOMPARE(m.prgBar1->maximum(), 15);
-        QCOMPARE(m.prgBar1->width(), tw(4335));
-        QCOMPARE(m.lblTijd2->x(), tw(4920));
+        QCOMPARE(state(m).Level, 3);
+        QCOMPARE(m.ui().prgBar1->maximum(), 15);
+        QCOMPARE(m.ui().prgBar1->width(), tw(4335));
+        QCOMPARE(m.ui().lblTijd2->x(), tw(4920));
     }
 
     void seriesLengthCountsOnlyAfterSluiten()
@@ -115,9 +116,9 @@ private Q_SLOTS:
         MainScreen& m = f.start();
         m.imgInstellen_Click();
         chooseExercises(m, 30);
-        QCOMPARE(m.txtAantalOef, QStringLiteral("10"));
+        QCOMPARE(state(m).txtAantalOef, 10);
         sluiten(m)->click();
-        QCOMPARE(m.txtAantalOef, QStringLiteral("30"));
+        QCOMPARE(state(m).txtAantalOef, 30);
     }
 
     // "Nog eens" starts a new series but leaves an open panel open.
@@ -126,7 +127,7 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         m.imgInstellen_Click();
-        m.cmdOpnieuw_Click();
+        m.series().cmdOpnieuw_Click();
         QVERIFY(m.settings().isShown());
     }
 
@@ -136,11 +137,11 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.Score = 12;
-        m.lblScore->setText(QStringLiteral("12"));
-        const int background = m.BackgroundNumber;
+        m.ui().cmdStarten->click();
+        playRightAnswer(m);
+        const int background = state(m).BackgroundNumber;
         for (int round = 0; round < 3; ++round) {
-            QTest::mouseClick(m.imgInfo, Qt::LeftButton);
+            QTest::mouseClick(m.ui().imgInfo, Qt::LeftButton);
             AboutScreen* about = f.game->aboutScreen();
             QVERIFY(about && about->isVisible());
             QVERIFY(!m.isVisible());
@@ -150,9 +151,9 @@ private Q_SLOTS:
             QVERIFY(m.isVisible());
             QVERIFY(!about->isVisible());
         }
-        QCOMPARE(m.Score, 12);
-        QCOMPARE(m.lblScore->text(), QStringLiteral("12"));
-        QCOMPARE(m.BackgroundNumber, background);
+        QCOMPARE(state(m).Score, 13);
+        QCOMPARE(m.ui().lblScore->text(), QStringLiteral("13"));
+        QCOMPARE(state(m).BackgroundNumber, background);
         int mainScreens = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmLumo"))
@@ -165,10 +166,10 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
+        m.ui().cmdStarten->click();
         m.imgInfo_Click();
         f.rt.clock.advance(22000);
-        QCOMPARE(m.ExercisesDone, 1);
+        QCOMPARE(state(m).ExercisesDone, 1);
         QCOMPARE(f.rt.messageBoxes().size(), 1);
         QVERIFY(f.game->aboutScreen()->isVisible());
     }

@@ -2,7 +2,7 @@
 // which file plays, when it stops, and that a player in an odd state is
 // left alone.
 #include "audio/musicchooser.h"
-#include "app/widgets.h"
+#include "base/widgets.h"
 #include "audio/musicform.h"
 #include "support/testruntime.h"
 

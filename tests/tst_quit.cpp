@@ -3,7 +3,7 @@
 #include "support/gamefixture.h"
 
 #include "app/endscreen.h"
-#include "app/widgets.h"
+#include "base/widgets.h"
 #include "help/helpscreen.h"
 
 #include <QCloseEvent>
@@ -37,9 +37,9 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        QTest::mouseClick(m.imgHelp, Qt::LeftButton);
-        QTest::mouseClick(m.imgHelp, Qt::LeftButton);
-        QTest::mouseClick(m.imgHelp, Qt::LeftButton);
+        QTest::mouseClick(m.ui().imgHelp, Qt::LeftButton);
+        QTest::mouseClick(m.ui().imgHelp, Qt::LeftButton);
+        QTest::mouseClick(m.ui().imgHelp, Qt::LeftButton);
         QCOMPARE(visibleHelpScreens(*f.game), 3);
         // The main screen stays usable, its timers run.
         QVERIFY(m.isVisible());
@@ -70,7 +70,7 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         if (duringExercise)
-            m.cmdStarten->click();
+            m.ui().cmdStarten->click();
         m.imgHelp_Click();
         m.imgHelp_Click();
         QCOMPARE(visibleHelpScreens(*f.game), 2);
@@ -85,7 +85,7 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
-        QTest::mouseClick(m.imgSluiten, Qt::LeftButton);
+        QTest::mouseClick(m.ui().imgSluiten, Qt::LeftButton);
         const auto boxes = f.rt.messageBoxes();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
@@ -129,12 +129,12 @@ private Q_SLOTS:
         GameFixture f;
         const QByteArray before = f.folder.read("Data/scores1.dat");
         MainScreen& m = f.start();
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
-        m.imgKiezen_Click(0);
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        m.series().imgKiezen_Click(0);
         f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
         m.imgSluiten_Click();
-        QCOMPARE(m.ExercisesDone, 0);
+        QCOMPARE(state(m).ExercisesDone, 0);
         QCOMPARE(f.rt.messageBoxes().size(), 1);
         f.rt.clock.advance(60000);
         QCOMPARE(f.rt.messageBoxes().size(), 1);

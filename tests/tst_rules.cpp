@@ -1,4 +1,5 @@
 // The exercise's rules without a screen: the shuffle and the scoring.
+#include "base/numbers.h"
 #include "exercise/rules.h"
 
 #include <QtTest>
@@ -150,7 +151,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("clicks");
         QTest::addColumn<int>("figures");
         QTest::addColumn<int>("seconds");
-        QTest::addColumn<QString>("timeLeft");
+        QTest::addColumn<int>("timeLeft");
         QTest::addColumn<int>("right");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
@@ -158,69 +159,69 @@ private Q_SLOTS:
 
         const QString next = "Probeer de volgende oefening eens.";
         QTest::newRow("nothing clicked, time left")
-            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"", "", "", "", ""} << 0 << 3 << 4 << "6" << 0
+            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"", "", "", "", ""} << 0 << 3 << 4 << 6 << 0
             << "OEPS !"
             << "Je hebt 0 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 0 punten.\r\n"
                "plus 0 voor de tijd die over is.\r\n\r\n" + next
             << 0;
         QTest::newRow("nothing clicked, time run out")
-            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"", "", "", "", ""} << 0 << 3 << 10 << "0" << 0
+            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"", "", "", "", ""} << 0 << 3 << 10 << 0 << 0
             << "OEPS !"
             << "Je hebt 0 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 0 punten.\r\n\r\n" + next << 0;
         QTest::newRow("one right at level 2, time left")
-            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"1", "9", "8", "7", ""} << 4 << 4 << 3 << "9" << 1
+            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"1", "9", "8", "7", ""} << 4 << 4 << 3 << 9 << 1
             << "OEPS !"
             << "Je hebt 1 figuurtje juist onthouden.\r\n\r\nJe krijgt hiervoor 1 punt.\r\n"
                "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
             << 3;
         QTest::newRow("two of three, time run out")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "7", "", ""} << 3 << 3 << 10 << "0" << 2
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "7", "", ""} << 3 << 3 << 10 << 0 << 2
             << "OEPS !"
             << "Je hebt 2 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 2 punten.\r\n\r\n" + next << 3;
         QTest::newRow("all right at level 1 after 3 s")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "", ""} << 3 << 3 << 3 << "7" << 3
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "", ""} << 3 << 3 << 3 << 7 << 3
             << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
                "plus 7 punten voor de tijd die over is.\r\n\r\n" + next
             << 10;
         QTest::newRow("all right with one second left")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "", ""} << 3 << 3 << 9 << "1" << 3
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "", ""} << 3 << 3 << 9 << 1 << 3
             << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
                "plus 1 punten voor de tijd die over is.\r\n\r\n" + next
             << 4;
         QTest::newRow("all right at level 2 after 5 s")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", ""} << 4 << 4 << 5 << "7" << 4
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", ""} << 4 << 4 << 5 << 7 << 4
             << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 4 punten.\r\n"
                "plus 7 punten voor de tijd die over is.\r\n\r\n" + next
             << 17;
         QTest::newRow("all right at level 3, time run out")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", "1"} << 5 << 5 << 15 << "0"
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", "1"} << 5 << 5 << 15 << 0
             << 5 << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 5 punten.\r\n"
                "plus 0 punten voor de tijd die over is.\r\n\r\n" + next
             << 18;
         QTest::newRow("three of four at level 2, time left")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "3", ""} << 4 << 4 << 2 << "10"
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "3", ""} << 4 << 4 << 2 << 10
             << 3 << "OEPS !"
             << "Je hebt 3 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
                "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
             << 7;
         QTest::newRow("four of five at level 3")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", "3"} << 5 << 5 << 2 << "13"
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", "3"} << 5 << 5 << 2 << 13
             << 4 << "OEPS !"
             << "Je hebt 4 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 4 punten.\r\n"
                "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
             << 13;
         QTest::newRow("right figures in a shifted order")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"9", "5", "2", "", ""} << 3 << 3 << 2 << "8" << 1
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"9", "5", "2", "", ""} << 3 << 3 << 2 << 8 << 1
             << "OEPS !"
             << "Je hebt 1 figuurtje juist onthouden.\r\n\r\nJe krijgt hiervoor 1 punt.\r\n"
                "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
             << 2;
         QTest::newRow("fourth and fifth clicks at level 1 are not compared")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "7", "8"} << 5 << 3 << 4 << "6"
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "7", "8"} << 5 << 3 << 4 << 6
             << 3 << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
                "plus 6 punten voor de tijd die over is.\r\n\r\n" + next
@@ -244,7 +245,7 @@ private Q_SLOTS:
         in.bonusBase = level.bonusBase;
         QFETCH(int, seconds);
         in.choiceSeconds = seconds;
-        QFETCH(QString, timeLeft);
+        QFETCH(int, timeLeft);
         in.timeLeft = timeLeft;
 
         const CheckResult r = checkAnswer(in);
@@ -259,7 +260,7 @@ private Q_SLOTS:
     void seriesEnd()
     {
         QCOMPARE(seriesEndTitle(), QStringLiteral("EINDE VAN DE OEFENING !"));
-        QCOMPARE(seriesEndText("10"),
+        QCOMPARE(seriesEndText(10),
                  QStringLiteral("Je hebt 10 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af."));
     }
 };

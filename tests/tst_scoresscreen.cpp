@@ -2,7 +2,7 @@
 // lets nothing in the list be selected or scrolled, and "Sluiten" (or
 // Enter) leads on to the end screen.
 #include "scores/scoresscreen.h"
-#include "app/widgets.h"
+#include "base/widgets.h"
 #include "support/testruntime.h"
 
 #include <QtTest>

@@ -4,7 +4,7 @@
 // of "Sluiten" (frames hidden first, then the new series).
 #include "screens/settingspanel.h"
 
-#include "app/widgets.h"
+#include "base/widgets.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

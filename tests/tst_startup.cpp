@@ -2,7 +2,7 @@
 #include "support/gamefixture.h"
 
 #include "app/introscreen.h"
-#include "app/widgets.h"
+#include "base/widgets.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -59,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(chooser && chooser->isHidden());
         f.main().imgMuziek2_Click();
         QVERIFY(!chooser->isHidden());
-        QVERIFY(!f.main().imgMuziek2->isEnabled());
+        QVERIFY(!f.main().ui().imgMuziek2->isEnabled());
     }
 
     void theNameBoxAsksOnceWithItsOwnTexts()
@@ -93,7 +93,7 @@ private Q_SLOTS:
             if (w->objectName() == QLatin1String("frmLumo"))
                 ++mainScreens;
         QCOMPARE(mainScreens, 1);
-        QCOMPARE(f.game->PlayerName, QStringLiteral("Bram"));
+        QCOMPARE(f.game->playerName(), QStringLiteral("Bram"));
         // The marquee went on while the box was open.
         QVERIFY(f.main().windowTitle() != QStringLiteral("- "));
     }
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         GameFixture f;
         f.start(typed);
-        QCOMPARE(f.game->PlayerName, stored);
+        QCOMPARE(f.game->playerName(), stored);
     }
 
     // The caption reads "- " until the first tick, then runs the title
@@ -143,29 +143,29 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         QVERIFY(m.isMaximized() || m.windowState() & Qt::WindowMaximized);
-        QVERIFY(shown(m.cmdStarten) && m.cmdStarten->isEnabled());
-        QVERIFY(shown(m.img01) && m.img01->hasPicture());
-        QVERIFY(!shown(m.img02) && m.img02->hasPicture());
-        for (QWidget* w : std::initializer_list<QWidget*>{m.fraOpdracht, m.fraKiezen, m.fraAntwoord, m.prgBar1,
-                                                          m.lblTijd, m.lblTijd2, m.cmdStarten2, m.cmdOpnieuw,
-                                                          m.cmdControleer, m.lblScore, m.imgControle})
+        QVERIFY(shown(m.ui().cmdStarten) && m.ui().cmdStarten->isEnabled());
+        QVERIFY(shown(m.ui().img01) && m.ui().img01->hasPicture());
+        QVERIFY(!shown(m.ui().img02) && m.ui().img02->hasPicture());
+        for (QWidget* w : std::initializer_list<QWidget*>{m.ui().fraOpdracht, m.ui().fraKiezen, m.ui().fraAntwoord, m.ui().prgBar1,
+                                                          m.ui().lblTijd, m.ui().lblTijd2, m.ui().cmdStarten2, m.ui().cmdOpnieuw,
+                                                          m.ui().cmdControleer, m.ui().lblScore, m.ui().imgControle})
             QVERIFY2(!shown(w), qPrintable(w->objectName()));
-        QCOMPARE(m.Score, 0);
-        QCOMPARE(m.ExercisesDone, 0);
-        QCOMPARE(m.lblScore->text(), QStringLiteral("0"));
-        QCOMPARE(m.lblMaxScore->text(), QStringLiteral("0"));
-        QCOMPARE(m.txtAantalOef, QStringLiteral("10"));
-        QCOMPARE(m.Level, 1);
-        QCOMPARE(m.lblTijd2->text(), QStringLiteral("10"));
-        QCOMPARE(m.prgBar1->maximum(), 10);
-        QCOMPARE(m.prgBar1->width(), tw(2775));
-        QCOMPARE(m.lblTijd2->x(), tw(3360));
-        QVERIFY(!m.GoodSound.isEmpty());
-        QVERIFY(!m.WrongSound.isEmpty());
+        QCOMPARE(state(m).Score, 0);
+        QCOMPARE(state(m).ExercisesDone, 0);
+        QCOMPARE(m.ui().lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(m.ui().lblMaxScore->text(), QStringLiteral("0"));
+        QCOMPARE(state(m).txtAantalOef, 10);
+        QCOMPARE(state(m).Level, 1);
+        QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("10"));
+        QCOMPARE(m.ui().prgBar1->maximum(), 10);
+        QCOMPARE(m.ui().prgBar1->width(), tw(2775));
+        QCOMPARE(m.ui().lblTijd2->x(), tw(3360));
+        QVERIFY(!state(m).GoodSound.isEmpty());
+        QVERIFY(!state(m).WrongSound.isEmpty());
         // The six menu pictures with their tips.
         const QStringList tips{"Over DAVIRO", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
                                "HELP : Uitleg", "INSTELLINGEN", "AFSLUITEN"};
-        const QList<Picture*> menu{m.imgInfo, m.imgMuziek, m.imgMuziek2, m.imgHelp, m.imgInstellen, m.imgSluiten};
+        const QList<Picture*> menu{m.ui().imgInfo, m.ui().imgMuziek, m.ui().imgMuziek2, m.ui().imgHelp, m.ui().imgInstellen, m.ui().imgSluiten};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(menu[i]->toolTip(), tips[i]);
             QVERIFY(shown(menu[i]));
@@ -177,26 +177,29 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        m.cmdStarten->click();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        for (int p = 0; p < 3; ++p)
+            m.series().imgKiezen_Click(gridIndexOf(m, state(m).txtOpdracht[p]));
+        m.ui().cmdControleer->click();
+        QVERIFY(state(m).Score > 0);
         f.rt.clock.advance(11000);
-        QVERIFY(m.tmrTijd2().isEnabled());
-        m.imgKiezen_Click(0);
-        m.Score = 7;
-        m.ExercisesDone = 3;
+        QCOMPARE(m.series().phase(), Phase::Choice);
+        m.series().imgKiezen_Click(0);
         m.Load();
-        QVERIFY(!m.tmrTijd().isEnabled());
-        QVERIFY(!m.tmrTijd2().isEnabled());
-        QVERIFY(!shown(m.fraKiezen));
-        QVERIFY(!shown(m.fraAntwoord));
-        QVERIFY(!shown(m.prgBar1));
-        QVERIFY(!shown(m.cmdControleer));
-        QVERIFY(shown(m.cmdStarten));
-        QCOMPARE(m.Score, 0);
-        QCOMPARE(m.ExercisesDone, 0);
-        QCOMPARE(m.lblScore->text(), QStringLiteral("0"));
-        QCOMPARE(m.lblMaxScore->text(), QStringLiteral("0"));
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        QVERIFY(!m.series().tmrTijd2().isEnabled());
+        QVERIFY(!shown(m.ui().fraKiezen));
+        QVERIFY(!shown(m.ui().fraAntwoord));
+        QVERIFY(!shown(m.ui().prgBar1));
+        QVERIFY(!shown(m.ui().cmdControleer));
+        QVERIFY(shown(m.ui().cmdStarten));
+        QCOMPARE(state(m).Score, 0);
+        QCOMPARE(state(m).ExercisesDone, 0);
+        QCOMPARE(m.ui().lblScore->text(), QStringLiteral("0"));
+        QCOMPARE(m.ui().lblMaxScore->text(), QStringLiteral("0"));
         // Loading leaves the countdowns' own counters alone.
-        QCOMPARE(m.ClickCount, 1);
+        QCOMPARE(state(m).ClickCount, 1);
     }
 
     void backgroundNumber_data()
@@ -219,7 +222,7 @@ private Q_SLOTS:
         f.rt.scriptedRandom = {u};
         m.Load();
         QCOMPARE(f.rt.randomizeCount, before + 1);
-        QCOMPARE(m.BackgroundNumber, number);
+        QCOMPARE(state(m).BackgroundNumber, number);
     }
 
     void everyBackgroundComesUp()
@@ -229,8 +232,8 @@ private Q_SLOTS:
         QSet<int> seen;
         for (int i = 0; i < 200; ++i) {
             m.Load();
-            QVERIFY(m.BackgroundNumber >= 1 && m.BackgroundNumber <= 5);
-            seen.insert(m.BackgroundNumber);
+            QVERIFY(state(m).BackgroundNumber >= 1 && state(m).BackgroundNumber <= 5);
+            seen.insert(state(m).BackgroundNumber);
         }
         QCOMPARE(seen.size(), 5);
     }
@@ -244,11 +247,11 @@ private Q_SLOTS:
         f.folder.remove(QStringLiteral("Beeld/draak.gif"));
         f.folder.write(QStringLiteral("Beeld/beeld3.ico"), "not an icon");
         MainScreen& m = f.start();
-        QVERIFY(!m.img01->hasPicture());
-        QVERIFY(!m.img02->hasPicture());
-        m.cmdStarten->click();
-        QVERIFY(shown(m.img02));
-        QVERIFY(shown(m.fraOpdracht));
+        QVERIFY(!m.ui().img01->hasPicture());
+        QVERIFY(!m.ui().img02->hasPicture());
+        m.ui().cmdStarten->click();
+        QVERIFY(shown(m.ui().img02));
+        QVERIFY(shown(m.ui().fraOpdracht));
     }
 };
 

@@ -17,10 +17,10 @@ namespace {
 
 void answerAllRight(MainScreen& m)
 {
-    m.cmdStarten2->click();
+    m.ui().cmdStarten2->click();
     for (int p = 0; p < 3; ++p)
-        m.imgKiezen_Click(gridIndexOf(m, m.txtOpdracht[p]));
-    m.cmdControleer->click();
+        m.series().imgKiezen_Click(gridIndexOf(m, state(m).txtOpdracht[p]));
+    m.ui().cmdControleer->click();
 }
 
 QList<QByteArray> fileLines(const GameFixture& f)
@@ -43,9 +43,9 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start(QStringLiteral("Anna"));
         QVERIFY(!f.game->hasScoresScreen());
-        m.cmdStarten->click();
+        m.ui().cmdStarten->click();
         answerAllRight(m);
-        QCOMPARE(m.Score, 13);
+        QCOMPARE(state(m).Score, 13);
         QVERIFY(f.game->hasScoresScreen());
         QVERIFY(!f.game->scoresScreen().isVisible());
         QList<QByteArray> lines = fileLines(f);
@@ -70,10 +70,10 @@ private Q_SLOTS:
         GameFixture f;
         MainScreen& m = f.start();
         const QByteArray before = f.folder.read("Data/scores1.dat");
-        m.cmdStarten->click();
-        m.cmdStarten2->click();
-        m.cmdControleer->click();
-        QCOMPARE(m.Score, 0);
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        m.ui().cmdControleer->click();
+        QCOMPARE(state(m).Score, 0);
         QCOMPARE(f.folder.read("Data/scores1.dat"), before);
     }
 
@@ -112,7 +112,7 @@ private Q_SLOTS:
         GameFixture f;
         f.folder.remove("Data");
         MainScreen& m = f.start(QStringLiteral("Zoë"));
-        m.cmdStarten->click();
+        m.ui().cmdStarten->click();
         answerAllRight(m);
         const QList<QByteArray> lines = fileLines(f);
         QCOMPARE(lines.size(), 10);

@@ -40,13 +40,40 @@ struct GameFixture {
     std::unique_ptr<Game> game;
 };
 
+// The state of the series the main screen plays.
+inline const SeriesState& state(const MainScreen& m)
+{
+    return m.series().state();
+}
+
 // The grid position that shows a figure, -1 when none does.
 inline int gridIndexOf(const MainScreen& m, const QString& figure)
 {
     for (int k = 0; k < 25; ++k)
-        if (m.txtKiezen[k] == figure)
+        if (state(m).txtKiezen[k] == figure)
             return k;
     return -1;
+}
+
+// Clicks the first `right` task figures in order, then wrong ones, in all
+// `figures` clicks.
+inline void answer(MainScreen& m, int figures, int right)
+{
+    for (int p = 0; p < figures; ++p) {
+        QString figure = state(m).txtOpdracht[p];
+        if (p >= right)
+            figure = state(m).txtOpdracht[(p + 1) % 5];
+        m.series().imgKiezen_Click(gridIndexOf(m, figure));
+    }
+}
+
+// From the memorize phase: a whole exercise answered right at once, with
+// the full time left. The next exercise then starts.
+inline void playRightAnswer(MainScreen& m)
+{
+    m.series().cmdStarten2_Click();
+    answer(m, state(m).txtControle, state(m).txtControle);
+    m.series().cmdControleer_Click();
 }
 
 // Random values that make the shuffle swap nothing: the list stays "0" .. "24".
@@ -72,11 +99,21 @@ inline bool shown(const QWidget* w)
 
 namespace lumo::test {
 
+// Opens the settings panel if it is not open, as the player must, and sets
+// one of its choices.
 inline void clickSetting(MainScreen& m, const QString& name, bool checked = true)
 {
+    if (!m.settings().isShown())
+        m.imgInstellen_Click();
     auto* b = m.findChild<QAbstractButton*>(name);
     Q_ASSERT(b);
     b->setChecked(checked);
+}
+
+// Closes the settings panel with its "Sluiten": a new series starts.
+inline void closeSettings(MainScreen& m)
+{
+    m.findChild<QAbstractButton*>(QStringLiteral("cmdInstellen"))->click();
 }
 
 // Chooses 3, 4 or 5 figures, or 10, 20 or 30 exercises, in the settings

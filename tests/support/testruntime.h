@@ -3,7 +3,7 @@
 // due timer ticks in time order, scripted message and input boxes that
 // record what they showed, recording players and a seeded random source.
 
-#include "app/runtime.h"
+#include "base/runtime.h"
 
 #include <QList>
 #include <QString>
@@ -68,8 +68,15 @@ struct BoxRecord {
 
 class RecordingEffectPlayer : public EffectPlayer {
 public:
-    void playSync(const QByteArray& image) override { played.push_back(image); }
+    void playSync(const QByteArray& image) override
+    {
+        played.push_back(image);
+        if (onPlay)
+            onPlay(image);
+    }
     std::vector<QByteArray> played;
+    // Called at every play, after it is recorded.
+    std::function<void(const QByteArray&)> onPlay;
 };
 
 // Records every call as text: "file <path>", "play", "stop", "repeat <n>".

@@ -24,3 +24,10 @@ if(NOT LUMO_SANITIZE)
             ${CMAKE_CPACK_COMMAND} "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}")
   set_tests_properties(system_package_install PROPERTIES LABELS system TIMEOUT 300)
 endif()
+
+# The ground floor builds without any game folder beside it.
+if(NOT LUMO_SANITIZE)
+  add_test(NAME floors_base_alone
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/base_alone.sh ${CMAKE_SOURCE_DIR})
+  set_tests_properties(floors_base_alone PROPERTIES LABELS system TIMEOUT 600)
+endif()

@@ -2,7 +2,7 @@
 // The runtime of the real program: Qt timers and dialogs, the desktop's
 // link handling, and the players it is given.
 
-#include "runtime.h"
+#include "base/runtime.h"
 
 #include <random>
 

@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "base/widgets.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

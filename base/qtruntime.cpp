@@ -1,4 +1,4 @@
-#include "qtruntime.h"
+#include "base/qtruntime.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,4 +1,5 @@
 #pragma once
+// Number helpers shared by every part of the game.
 
 namespace lumo {
 

@@ -1,0 +1,15 @@
+# The floors of the tree, written into the build: base/ at the bottom, one
+# library per part of the game on top of it, app/ above those. Each library
+# sees the headers of its own folder and of the libraries it links, and no
+# others: its include path holds only a folder of links to those folders.
+# An include that runs upward therefore fails to compile, and a call that
+# runs upward fails to link.
+function(lumo_library name folder)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  set(view ${CMAKE_BINARY_DIR}/floors/${folder})
+  file(MAKE_DIRECTORY ${view})
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+  target_include_directories(${name} PUBLIC ${view})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+endfunction()
