@@ -4,6 +4,8 @@
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
 
+#include <algorithm>
+
 namespace lumo {
 
 Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
@@ -104,7 +106,17 @@ void Game::openHelpScreen()
     helps_.removeIf([](const QPointer<HelpScreen>& h) { return h.isNull(); });
     auto* help = new HelpScreen(rt_);
     helps_.append(help);
+    connect(help, &HelpScreen::closing, this, [this](HelpScreen* closing) {
+        const bool othersOpen = std::any_of(helps_.cbegin(), helps_.cend(), [closing](const QPointer<HelpScreen>& h) {
+            return h && h != closing && h->isVisible();
+        });
+        if (!othersOpen && main_)
+            main_->series().setHeld(Series::Hold::HelpScreen, false);
+    });
     help->show();
+    // The exercise waits while the child reads.
+    if (main_)
+        main_->series().setHeld(Series::Hold::HelpScreen, true);
 }
 
 void Game::closeAllHelpScreens()
@@ -130,9 +142,12 @@ void Game::openAboutScreen()
         return;
     about_ = new AboutScreen(rt_);
     connect(about_, &AboutScreen::agreed, this, [this] {
-        // The same main screen comes back, unchanged: no load routine runs.
-        if (main_)
+        // The same main screen comes back, unchanged: no load routine runs,
+        // and the exercise goes on where it stood.
+        if (main_) {
             main_->show();
+            main_->series().setHeld(Series::Hold::AboutScreen, false);
+        }
         if (AboutScreen* about = about_.data()) {
             about_ = nullptr;
             about->close();
@@ -140,9 +155,11 @@ void Game::openAboutScreen()
         }
     });
     about_->showMaximized();
-    // Hidden, not stopped: an exercise goes on behind the about screen.
-    if (main_)
+    // Hidden, not closed; the exercise waits behind the about screen.
+    if (main_) {
+        main_->series().setHeld(Series::Hold::AboutScreen, true);
         main_->hide();
+    }
 }
 
 void Game::toggleMusic()

@@ -323,6 +323,15 @@ void MainScreen::closeFromQuit()
     close();
 }
 
+void MainScreen::changeEvent(QEvent* e)
+{
+    // A minimized game waits: no countdown runs out and no box pops up
+    // while the child cannot see the screen.
+    if (e->type() == QEvent::WindowStateChange)
+        series_.setHeld(Series::Hold::Minimized, isMinimized());
+    QWidget::changeEvent(e);
+}
+
 void MainScreen::closeEvent(QCloseEvent* e)
 {
     // The window manager's close button or Alt+F4 leaves the way the quit

@@ -1,5 +1,7 @@
 #include "base/qtruntime.h"
 
+#include "base/widgets.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -59,6 +61,7 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
     QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                     title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    keepFromMinimizing(&box);
     if (buttons == BoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -75,6 +78,7 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
 QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QString& title)
 {
     QInputDialog dialog(parent);
+    keepFromMinimizing(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);

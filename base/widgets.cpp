@@ -222,6 +222,40 @@ QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& captio
     return g;
 }
 
+namespace {
+class Unminimizer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        auto* w = static_cast<QWidget*>(watched);
+        if (e->type() == QEvent::WindowStateChange && w->isMinimized()) {
+            // Undone once the state change has been handled through.
+            QMetaObject::invokeMethod(
+                w,
+                [w] {
+                    if (QWidget* owner = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+                        if (owner->isMinimized())
+                            owner->setWindowState(owner->windowState() & ~Qt::WindowMinimized);
+                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+                    w->show();
+                    w->raise();
+                    w->activateWindow();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void keepFromMinimizing(QWidget* window)
+{
+    window->installEventFilter(new Unminimizer(window));
+}
+
 void styleChoice(QAbstractButton* b, const QColor& text, const QColor& background, const QFont& f)
 {
     b->setFont(f);

@@ -118,6 +118,12 @@ void styleFrame(QGroupBox* g, const QColor& background, const QColor& captionCol
 QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
                      const QColor& background, const QColor& captionColor, const QFont& f);
 
+// Keeps a window the game waits on from being minimized away (a tool
+// window has no task-bar entry to bring it back; a box would take its main
+// screen along): a minimize is undone at once, for the window and for the
+// window it belongs to.
+void keepFromMinimizing(QWidget* window);
+
 // Sets the text colour and background of an option button or check box.
 void styleChoice(QAbstractButton* b, const QColor& text, const QColor& background, const QFont& f);
 

@@ -78,13 +78,19 @@ void Series::StartMemorizePhase()
     state_.MemorizeSeconds = 0;
     form_.showMemorizeCountdown(10);
     phase_ = Phase::Memorize;
-    tmrTijd_->setEnabled(true);
+    switchTimer(*tmrTijd_, true);
+}
+
+// Both shuffles start from the ordered list and reseed from the clock.
+void Series::shuffleList()
+{
+    rt_.randomize();
+    state_.lstGetallen = shuffleFigures([this] { return rt_.rnd(); });
 }
 
 void Series::DrawTask()
 {
-    rt_.randomize();
-    state_.lstGetallen = shuffleFigures([this] { return rt_.rnd(); });
+    shuffleList();
     for (int i = 0; i < 5; ++i)
         state_.txtOpdracht[i] = state_.lstGetallen[i];
 }
@@ -98,7 +104,7 @@ void Series::LoadTaskPictures()
 void Series::tmrTijd_Timer()
 {
     if (state_.MemorizeSeconds == 10) {
-        tmrTijd_->setEnabled(false);
+        switchTimer(*tmrTijd_, false);
         state_.MemorizeSeconds = 0;
         cmdStarten2_Click();
         return;
@@ -131,7 +137,7 @@ void Series::StartChoicePhase()
 
     state_.MemorizeSeconds = 0;
     form_.hideMemorizeCountdown();
-    tmrTijd_->setEnabled(false);
+    switchTimer(*tmrTijd_, false);
 
     state_.ChoiceSeconds = 0;
     state_.TimeLeft = level.choiceTime;
@@ -141,13 +147,12 @@ void Series::StartChoicePhase()
     // The grid is ready before the clock runs: loading takes none of the
     // child's time.
     phase_ = Phase::Choice;
-    tmrTijd2_->setEnabled(true);
+    switchTimer(*tmrTijd2_, true);
 }
 
 void Series::FillChoiceGrid()
 {
-    rt_.randomize();
-    state_.lstGetallen = shuffleFigures([this] { return rt_.rnd(); });
+    shuffleList();
     for (int k = 0; k < 25; ++k)
         state_.txtKiezen[k] = state_.lstGetallen[k];
 }
@@ -173,7 +178,7 @@ void Series::tmrTijd2_Timer()
 {
     form_.showTimeBar(state_.ChoiceSeconds);
     if (state_.ChoiceSeconds >= state_.BarMaximum) {
-        tmrTijd2_->setEnabled(false);
+        switchTimer(*tmrTijd2_, false);
         form_.showTimeBar(0);
         cmdControleer_Click();
         return;
@@ -258,8 +263,36 @@ void Series::SaveScoreList()
 
 void Series::stopTimers()
 {
-    tmrTijd_->setEnabled(false);
-    tmrTijd2_->setEnabled(false);
+    switchTimer(*tmrTijd_, false);
+    switchTimer(*tmrTijd2_, false);
+}
+
+void Series::switchTimer(Timer& timer, bool on)
+{
+    if (holds_ == 0) {
+        timer.setEnabled(on);
+        return;
+    }
+    // Held: the countdown stays still and goes on when the hold ends.
+    timer.setEnabled(false);
+    (&timer == tmrTijd_.get() ? memorizeWaits_ : choiceWaits_) = on;
+}
+
+void Series::setHeld(Hold why, bool held)
+{
+    const unsigned before = holds_;
+    const unsigned bit = 1u << static_cast<unsigned>(why);
+    holds_ = held ? holds_ | bit : holds_ & ~bit;
+    if (before == 0 && holds_ != 0) {
+        memorizeWaits_ = tmrTijd_->isEnabled();
+        choiceWaits_ = tmrTijd2_->isEnabled();
+        tmrTijd_->setEnabled(false);
+        tmrTijd2_->setEnabled(false);
+    } else if (before != 0 && holds_ == 0) {
+        tmrTijd_->setEnabled(memorizeWaits_);
+        tmrTijd2_->setEnabled(choiceWaits_);
+        memorizeWaits_ = choiceWaits_ = false;
+    }
 }
 
 } // namespace lumo

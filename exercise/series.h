@@ -103,8 +103,19 @@ public:
     // Both countdowns stop where they are (the settings panel opens).
     void stopTimers();
 
+    // What can make the exercise wait: while any of them holds, both
+    // countdowns stand still, also one that a click starts meanwhile; when
+    // the last hold ends they go on where they stood.
+    enum class Hold { HelpScreen, AboutScreen, Minimized };
+    void setHeld(Hold why, bool held);
+    bool isHeld() const { return holds_ != 0; }
+
 private:
     const LevelInfo& selectedLevel() const;
+    void shuffleList();
+    // Switches a countdown on or off, or, while held, marks whether it
+    // goes on when the hold ends.
+    void switchTimer(Timer& timer, bool on);
 
     Runtime& rt_;
     SeriesForm& form_;
@@ -113,6 +124,9 @@ private:
     Phase phase_ = Phase::Idle;
     std::unique_ptr<Timer> tmrTijd_;
     std::unique_ptr<Timer> tmrTijd2_;
+    unsigned holds_ = 0;
+    bool memorizeWaits_ = false;
+    bool choiceWaits_ = false;
 };
 
 } // namespace lumo

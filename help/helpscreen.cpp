@@ -220,6 +220,7 @@ void HelpScreen::closeEvent(QCloseEvent* e)
     // the scroll with the screen.
     tmrVeld->setEnabled(false);
     e->accept();
+    Q_EMIT closing(this);
 }
 
 } // namespace lumo

@@ -52,6 +52,10 @@ public:
     // The Click handler of cmdEinde.
     void closeClicked();
 
+Q_SIGNALS:
+    // The screen is closing, from whichever side.
+    void closing(HelpScreen* screen);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 

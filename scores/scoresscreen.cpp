@@ -67,6 +67,9 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     setObjectName(QStringLiteral("frmScores1"));
     setFixedSize(clientSize());
     setBackground(this, colors::ScreenGrey);
+    // The last window before the end screen, with no task-bar entry: once
+    // minimized, nothing would be left to bring it back.
+    keepFromMinimizing(this);
 
     const QFont heading = lumo::font(QStringLiteral("Arial"), 15.75, false, true);
     placeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), colors::Navy, heading,

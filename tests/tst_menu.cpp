@@ -161,17 +161,78 @@ private Q_SLOTS:
         QCOMPARE(mainScreens, 1);
     }
 
-    // An exercise goes on behind the about screen; its message may appear.
-    void anExerciseRunsOnBehindTheAboutScreen()
+    // The exercise waits while the child cannot see it or reads: behind
+    // the about screen, behind any help screen, and while minimized. It
+    // goes on where it stood once the last of them is gone.
+    void theExerciseWaits_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::newRow("about screen") << "about";
+        QTest::newRow("help screen") << "help";
+        QTest::newRow("two help screens") << "two helps";
+        QTest::newRow("minimized") << "minimized";
+    }
+    void theExerciseWaits()
+    {
+        QFETCH(QString, what);
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        f.rt.clock.advance(3000);
+        QCOMPARE(state(m).TimeLeft, 7);
+
+        std::function<void()> giveBack;
+        if (what == QLatin1String("about")) {
+            m.imgInfo_Click();
+            giveBack = [&] { f.game->aboutScreen()->findChild<QPushButton*>(QStringLiteral("cmdSluit"))->click(); };
+        } else if (what == QLatin1String("minimized")) {
+            m.showMinimized();
+            giveBack = [&] { m.showMaximized(); };
+        } else {
+            m.imgHelp_Click();
+            if (what == QLatin1String("two helps")) {
+                m.imgHelp_Click();
+                f.game->helpScreens().first()->close();
+                f.rt.clock.advance(30000);
+                QCOMPARE(state(m).TimeLeft, 7);
+            }
+            giveBack = [&] { m.Background_Click(); };
+        }
+        f.rt.clock.advance(60000);
+        QCOMPARE(state(m).TimeLeft, 7);
+        QCOMPARE(m.series().phase(), Phase::Choice);
+        QVERIFY(f.rt.messageBoxes().isEmpty());
+
+        giveBack();
+        QVERIFY(!m.series().isHeld());
+        f.rt.clock.advance(7000);
+        QCOMPARE(state(m).TimeLeft, 0);
+        QVERIFY(f.rt.messageBoxes().isEmpty());
+        f.rt.clock.advance(1000);
+        QCOMPARE(state(m).ExercisesDone, 1);
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+    }
+
+    // A countdown that a click starts while the exercise waits waits too,
+    // and a new series started meanwhile starts no countdown afterwards.
+    void whatStartsWhileHeldWaitsToo()
     {
         GameFixture f;
         MainScreen& m = f.start();
         m.ui().cmdStarten->click();
-        m.imgInfo_Click();
-        f.rt.clock.advance(22000);
-        QCOMPARE(state(m).ExercisesDone, 1);
-        QCOMPARE(f.rt.messageBoxes().size(), 1);
-        QVERIFY(f.game->aboutScreen()->isVisible());
+        m.imgHelp_Click();
+        m.ui().cmdStarten2->click();
+        f.rt.clock.advance(20000);
+        QCOMPARE(m.series().phase(), Phase::Choice);
+        QCOMPARE(state(m).TimeLeft, 10);
+
+        m.imgInstellen_Click();
+        closeSettings(m);
+        m.Background_Click();
+        QCOMPARE(m.series().phase(), Phase::Idle);
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        QVERIFY(!m.series().tmrTijd2().isEnabled());
     }
 
     void linksGoThroughTheRuntime()

@@ -190,6 +190,20 @@ private Q_SLOTS:
         QVERIFY2(off.manhattanLength() <= 40, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     }
 
+    // The game waits on this window, which has no task-bar entry: a
+    // minimize from the window manager is undone at once.
+    void cannotBeMinimizedAway()
+    {
+        ScoreFolder f{QByteArray()};
+        ScoresScreen s(f.file);
+        s.showCentred();
+        s.setWindowState(Qt::WindowMinimized);
+        QVERIFY(s.isMinimized());
+        QCoreApplication::processEvents();
+        QVERIFY(!s.isMinimized());
+        QVERIFY(s.isVisible());
+    }
+
     // "Sluiten" by click, by Enter or keypad Enter wherever the focus is:
     // the end screen is asked for exactly once.
     void sluitenLeadsOn_data()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X server: answers the name box, sees
 # the main screen's caption scroll, plays the first exercise to its grid,
-# then quits through the top-10 screen and sees the program end.
+# then quits through the top-10 screen (which cannot be minimized away) and
+# sees the program end.
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
@@ -43,6 +44,11 @@ press_return "$question"
 top=$(wait_window "DE TOP 10" 10)
 sleep 1
 kill -0 "$APP_PID" || { echo "the program ended on the top-10 screen"; exit 1; }
+# The game waits on this window, which has no task-bar entry: minimizing it
+# from the window manager must not lose it.
+xdotool windowminimize "$top"
+top=$(wait_window "DE TOP 10" 5) || { echo "the minimized top-10 screen did not come back"; exit 1; }
+echo "the top-10 screen stays on screen"
 press_return "$top"
 wait_window "^  LUMO\.$" 3 >/dev/null
 echo "the end screen is shown"
