@@ -24,3 +24,8 @@ if(NOT LUMO_SANITIZE)
             ${CMAKE_CPACK_COMMAND} "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}")
   set_tests_properties(system_package_install PROPERTIES LABELS system TIMEOUT 300)
 endif()
+
+# The tool that puts the licence line in every source.
+add_test(NAME system_spdx_script
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/spdx_script.sh ${CMAKE_SOURCE_DIR}/tools/spdx.sh)
+set_tests_properties(system_spdx_script PROPERTIES LABELS system TIMEOUT 60)
