@@ -25,7 +25,11 @@ if(NOT LUMO_SANITIZE)
   set_tests_properties(system_package_install PROPERTIES LABELS system TIMEOUT 300)
 endif()
 
-# The tool that puts the licence line in every source.
+# The licence, told the same way by the repository, the package and the
+# about screen; and the tool that puts the licence line in every source.
+add_test(NAME system_licence
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/licence.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(system_licence PROPERTIES LABELS system TIMEOUT 60)
 add_test(NAME system_spdx_script
   COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/spdx_script.sh ${CMAKE_SOURCE_DIR}/tools/spdx.sh)
 set_tests_properties(system_spdx_script PROPERTIES LABELS system TIMEOUT 60)
