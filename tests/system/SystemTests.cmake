@@ -21,7 +21,8 @@ set_tests_properties(system_desktop_files PROPERTIES LABELS system TIMEOUT 60)
 if(NOT LUMO_SANITIZE)
   add_test(NAME system_package_install
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/package_install.sh ${CMAKE_BINARY_DIR}
-            ${CMAKE_CPACK_COMMAND} "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}")
+            ${CMAKE_CPACK_COMMAND} "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}"
+            ${PROJECT_VERSION})
   set_tests_properties(system_package_install PROPERTIES LABELS system TIMEOUT 300)
 endif()
 
