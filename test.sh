@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds Lumo and runs every test: the full build,
-# then the unit tests again under AddressSanitizer and UBSan.
+# Sets up what is missing, checks that every source carries its licence
+# line, builds Lumo and runs every test: the full build (its system tests
+# also pack the .deb and run lintian on it), then the unit tests again under
+# AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./install-deps.sh --test
+tools/spdx.sh --check
 jobs=$(nproc)
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release

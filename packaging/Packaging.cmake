@@ -5,6 +5,8 @@
 #   share/applications   the menu entry
 #   share/metainfo       the software-centre description
 #   share/icons/hicolor  the icon in every size
+#   share/man            the manual page, in Dutch (nl/man6) and English (man6)
+#   share/doc/lumo       the copyright file and the changelog
 # The program folder is not writable for players once installed; the score
 # table then lives in their own data folder (~/.local/share/lumo).
 
@@ -15,6 +17,14 @@ set(LUMO_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets)
 set(LUMO_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 
 install(TARGETS lumo RUNTIME DESTINATION ${LUMO_INSTALL_APPDIR})
+# A stripping install (the package's) also drops the sections that only
+# record the compiler's version, as Debian's own packages do.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${LUMO_INSTALL_APPDIR}/lumo\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+  endif()")
 install(DIRECTORY ${LUMO_ASSETS}/Beeld ${LUMO_ASSETS}/Geluid
         DESTINATION ${LUMO_INSTALL_APPDIR}
         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
@@ -36,10 +46,40 @@ install(DIRECTORY ${LUMO_ASSETS}/icons/hicolor
         DESTINATION share/icons
         FILES_MATCHING PATTERN "lumo.png" PATTERN "lumo.svg")
 
+# Manual pages and the changelog are shipped compressed at the highest level
+# and without a time stamp, so the same sources give the same package.
+find_program(LUMO_GZIP gzip REQUIRED)
+set(LUMO_PACKAGING_OUT ${CMAKE_BINARY_DIR}/packaging)
+set(LUMO_GZIPPED)
+foreach(pair "man/nl/lumo.6|man/nl/lumo.6.gz" "man/en/lumo.6|man/en/lumo.6.gz"
+             "changelog|changelog.Debian.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  add_custom_command(OUTPUT ${LUMO_PACKAGING_OUT}/${to}
+    COMMAND sh -c "\"$1\" -9nc \"$2\" >\"$3\"" sh ${LUMO_GZIP}
+            ${LUMO_PACKAGING}/${from} ${LUMO_PACKAGING_OUT}/${to}
+    DEPENDS ${LUMO_PACKAGING}/${from}
+    VERBATIM)
+  list(APPEND LUMO_GZIPPED ${LUMO_PACKAGING_OUT}/${to})
+endforeach()
+file(MAKE_DIRECTORY ${LUMO_PACKAGING_OUT}/man/nl ${LUMO_PACKAGING_OUT}/man/en)
+add_custom_target(lumo_package_docs ALL DEPENDS ${LUMO_GZIPPED})
+
+install(FILES ${LUMO_PACKAGING_OUT}/man/nl/lumo.6.gz DESTINATION share/man/nl/man6)
+install(FILES ${LUMO_PACKAGING_OUT}/man/en/lumo.6.gz DESTINATION share/man/man6)
+install(FILES ${LUMO_PACKAGING}/copyright ${LUMO_PACKAGING_OUT}/changelog.Debian.gz
+        DESTINATION share/doc/lumo)
+
 # The .deb: `cpack -G DEB` in the build folder, or the `package` target.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumo)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+# The package revision, as for packages made outside Debian's archive: "0"
+# says Debian has no revision of this version (a Debian "-1" would sort
+# above it), "daviro1" is the maker's first packing of it. The changelog's
+# top entry names the same version.
+set(CPACK_DEBIAN_PACKAGE_RELEASE 0daviro1)
 set(CPACK_PACKAGE_VENDOR DAVIRO)
 set(CPACK_PACKAGE_CONTACT "DAVIRO <info@daviro.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
@@ -66,4 +106,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
+
+# A build folder belongs to the checkout it was configured from: its install
+# scripts name that tree by absolute paths. Packing from a copy would take
+# the first tree's program and write into that tree, so the packing stops
+# there. The config file's own folder is only known when cpack reads it,
+# hence the escaped variable.
+set(CPACK_LUMO_BUILD_DIR ${CMAKE_BINARY_DIR})
+set(CPACK_LUMO_CONFIG_DIR "\${CMAKE_CURRENT_LIST_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE ${LUMO_PACKAGING}/CPackProject.cmake)
 include(CPack)

@@ -21,7 +21,8 @@ set_tests_properties(system_desktop_files PROPERTIES LABELS system TIMEOUT 60)
 if(NOT LUMO_SANITIZE)
   add_test(NAME system_package_install
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/package_install.sh ${CMAKE_BINARY_DIR}
-            ${CMAKE_CPACK_COMMAND} "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}")
+            ${CMAKE_CPACK_COMMAND} "${LUMO_DESKTOP_FILE_VALIDATE}" "${LUMO_APPSTREAMCLI}"
+            ${PROJECT_VERSION})
   set_tests_properties(system_package_install PROPERTIES LABELS system TIMEOUT 300)
 endif()
 
@@ -31,3 +32,12 @@ if(NOT LUMO_SANITIZE)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/base_alone.sh ${CMAKE_SOURCE_DIR})
   set_tests_properties(floors_base_alone PROPERTIES LABELS system TIMEOUT 600)
 endif()
+
+# The licence, told the same way by the repository, the package and the
+# about screen; and the tool that puts the licence line in every source.
+add_test(NAME system_licence
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/licence.sh ${CMAKE_SOURCE_DIR})
+set_tests_properties(system_licence PROPERTIES LABELS system TIMEOUT 60)
+add_test(NAME system_spdx_script
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/spdx_script.sh ${CMAKE_SOURCE_DIR}/tools/spdx.sh)
+set_tests_properties(system_spdx_script PROPERTIES LABELS system TIMEOUT 60)
