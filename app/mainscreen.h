@@ -169,6 +169,8 @@ private:
     SettingsPanel* settings_ = nullptr;
     MusicChooser* chooser_ = nullptr;
     ScoreTable scoreTable_{};
+    // The player has been told that the scores cannot be kept: once a run.
+    bool scoresNotKeptTold_ = false;
 };
 
 } // namespace lumo

@@ -222,9 +222,13 @@ void MainScreen::cmdControleer_Click()
         StartMemorizePhase();
     }
 
-    LoadScoreList();
-    InsertScore();
-    SaveScoreList();
+    {
+        // Another run of the game must not write between this read and write.
+        const ScoreFile::Lock lock = game_.scoreFile().lock();
+        LoadScoreList();
+        InsertScore();
+        SaveScoreList();
+    }
     LoadScoreList();
 }
 

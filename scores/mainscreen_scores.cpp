@@ -1,6 +1,7 @@
 // The main screen's copy of the top-10 table: read, offered the running
 // score, written and read again after every checked exercise. The file,
-// not the memory, carries the table from one check to the next.
+// not the memory, carries the table from one check to the next, unless it
+// cannot be written: then the run's one ScoreFile keeps it.
 
 #include "app/game.h"
 #include "app/mainscreen.h"
@@ -29,7 +30,10 @@ void MainScreen::InsertScore()
 
 void MainScreen::SaveScoreList()
 {
-    game_.scoreFile().write(scoreTable_);
+    if (!game_.scoreFile().write(scoreTable_).isEmpty() || scoresNotKeptTold_)
+        return;
+    scoresNotKeptTold_ = true;
+    rt_.messageBox(this, ScoresNotKeptText(), ScoresNotKeptTitle(), BoxButtons::Ok, BoxIcon::Information);
 }
 
 } // namespace lumo
