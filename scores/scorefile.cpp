@@ -2,12 +2,15 @@
 
 #include "app/datafile.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <utility>
 
@@ -54,6 +57,28 @@ bool saveBytes(const QString& path, const QByteArray& bytes)
         return false;
     }
     return f.commit();
+}
+
+// A lock file that is still empty a while after it was made: its run was
+// killed between making and filling it, so it names no process whose end
+// QLockFile could see, and would stand for the whole stale-lock time.
+bool isAbandonedLock(const QString& lockPath)
+{
+    constexpr qint64 EmptyLockMs = 1000;
+    const QFileInfo fi(lockPath);
+    return fi.isFile() && fi.size() == 0
+        && fi.lastModified().msecsTo(QDateTime::currentDateTime()) > EmptyLockMs;
+}
+
+// Removed under a second lock, as QLockFile removes a stale lock, so that
+// two runs never both remove it and one of them the other's new lock.
+bool removeAbandonedLock(const QString& lockPath)
+{
+    if (!isAbandonedLock(lockPath))
+        return false;
+    QLockFile guard(lockPath + QStringLiteral(".rmlock"));
+    guard.setStaleLockTime(ScoreFile::StaleLockMs);
+    return guard.tryLock(0) && isAbandonedLock(lockPath) && QFile::remove(lockPath);
 }
 
 // The name a save gives its file before renaming it over the table: the
@@ -168,8 +193,19 @@ ScoreFile::Lock ScoreFile::lock(int waitMs) const
         return held;
     auto file = std::make_unique<QLockFile>(to + QStringLiteral(".lock"));
     file->setStaleLockTime(StaleLockMs);
-    if (!file->tryLock(waitMs))
-        return held;
+    // Tried again every few milliseconds rather than with QLockFile's own
+    // waits, which double from 100 ms: the other run holds the lock only
+    // for a moment, and a wait that long may miss every free moment.
+    const QDeadlineTimer deadline(waitMs);
+    while (!file->tryLock(0)) {
+        if (file->error() != QLockFile::LockFailedError)
+            return held;
+        if (removeAbandonedLock(file->fileName()))
+            continue;
+        if (deadline.hasExpired())
+            return held;
+        QThread::msleep(LockRetryMs);
+    }
     held.file_ = std::move(file);
     removeLeftovers();
     return held;

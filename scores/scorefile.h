@@ -72,6 +72,7 @@ public:
     };
     static constexpr int LockWaitMs = 1500;
     static constexpr int StaleLockMs = 10000;
+    static constexpr int LockRetryMs = 5;
     // Once the lock is held, files that a save cut short left beside the
     // table are removed (see removeLeftovers()).
     Lock lock(int waitMs = LockWaitMs) const;

@@ -495,6 +495,25 @@ private Q_SLOTS:
         QVERIFY(!first.lock(0).isLocked());
     }
 
+    // A lock file left empty by a run killed while making it names no
+    // process: it is taken over once it is a second old, while a fresh one
+    // (a run making it right now) is respected.
+    void emptyLockFileLeftByAKilledRun()
+    {
+        ProgramFolder pf{QStringList{}};
+        QVERIFY(pf.write("Data/scores1.dat.lock", QByteArray()));
+        ScoreFile file(pf.path());
+        QVERIFY(!file.lock(0).isLocked());
+
+        QFile lock(pf.file("Data/scores1.dat.lock"));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+        lock.close();
+        const ScoreFile::Lock taken = file.lock(0);
+        QVERIFY(taken.isLocked());
+        QVERIFY(!pf.read("Data/scores1.dat.lock").isEmpty());
+    }
+
     // What a save that was cut off leaves beside the table (a whole or a
     // cut-short table under the table's name plus six random letters) goes
     // once the lock is taken; anything that does not look exactly like
