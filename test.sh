@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds Lumo and runs every test: the full build,
-# then the unit tests again under AddressSanitizer and UBSan.
+# then the unit tests again under AddressSanitizer and UBSan, then the fuzz
+# targets of the score-file and help-text readers for 30 s each.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./install-deps.sh --test
@@ -13,3 +14,5 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -L unit -j"$jobs"
+
+tools/fuzz.sh 30

@@ -190,6 +190,8 @@ private:
 
     void readRecord(QByteArrayView raw)
     {
+        if (raw.isEmpty())
+            return;
         const QString line = decodeLine(raw);
         if (line.trimmed().isEmpty())
             return;

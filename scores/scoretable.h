@@ -54,7 +54,7 @@ int InsertScore(ScoreTable& table, const QString& name, double score, double lev
 // the name as typed stays whole in the game. The reader looks at no more
 // than MaxScoreFileBytes of a file, however it is made.
 inline constexpr qsizetype MaxScoreLineBytes = 64 * 1024;
-inline constexpr qsizetype MaxStoredNameLength = 10000;
+inline constexpr qsizetype MaxStoredNameLength = 1000;
 inline constexpr qint64 MaxScoreFileBytes = 32 * 1024 * 1024;
 
 // Reads the records of a score file into places 1, 2, ... (at most ten).
