@@ -2,26 +2,17 @@
 // 3000 lines without a crash; no line holds a carriage return; reading in
 // blocks of any size, or only the first few lines, gives the same lines.
 #include "help/helptext.h"
+#include "check.h"
 
 #include <QBuffer>
 #include <QIODevice>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 using namespace lumo;
 
 namespace {
-
-#define CHECK(cond)                                                                                                \
-    do {                                                                                                           \
-        if (!(cond)) {                                                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);                                 \
-            std::abort();                                                                                          \
-        }                                                                                                          \
-    } while (false)
 
 // Hands out its bytes at most `step` at a time, as a slow file might.
 class Trickle : public QIODevice {

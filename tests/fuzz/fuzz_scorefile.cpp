@@ -4,25 +4,16 @@
 // as exactly the table stored. The same bytes, taken as a table of raw
 // names and numbers, must survive the writer and the reader as well.
 #include "scores/scoretable.h"
+#include "check.h"
 
 #include <QBuffer>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 using namespace lumo;
 
 namespace {
-
-#define CHECK(cond)                                                                                                \
-    do {                                                                                                           \
-        if (!(cond)) {                                                                                             \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);                                 \
-            std::abort();                                                                                          \
-        }                                                                                                          \
-    } while (false)
 
 // The writer's promise: what it writes reads back as the stored table, and
 // no line of it is too long for the reader.
