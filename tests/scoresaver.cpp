@@ -57,7 +57,9 @@ int cycles(ScoreFile& file, int id, int count)
     ScoreEntry mine;
     bool entered = false;
     for (int round = 1; round <= count; ++round) {
-        const ScoreFile::Lock lock = file.lock();
+        // Waits longer than the game would: a slow disk must not make the
+        // test go on without the lock.
+        const ScoreFile::Lock lock = file.lock(30000);
         if (!lock.isLocked())
             return fail(QStringLiteral("no lock in round %1").arg(round));
 

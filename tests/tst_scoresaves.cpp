@@ -105,7 +105,7 @@ private Q_SLOTS:
             leftovers += int(after.size()) - 1 - lockLeft;
             {
                 ScoreFile next(pf.path());
-                const ScoreFile::Lock lock = next.lock();
+                const ScoreFile::Lock lock = next.lock(5000);
                 QVERIFY2(lock.isLocked(), qPrintable(QStringLiteral("kill %1: lock not taken over").arg(kill)));
             }
             QCOMPARE(dataFiles(pf), QStringList{QStringLiteral("scores1.dat")});
