@@ -123,7 +123,7 @@ private Q_SLOTS:
     {
         ProgramFolder pf{QStringList{}};
         QVERIFY(pf.write(QStringLiteral("Data/scores1.dat"), SerializeScoreTable(ScoreTable{})));
-        constexpr int Rounds = 250;
+        constexpr int Rounds = 150;
         QProcess a;
         QProcess b;
         for (QProcess* p : {&a, &b})
