@@ -7,7 +7,8 @@ runtime_pkgs=(qt6-base-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
               timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n
               cmake g++ make pkg-config)
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick
-           desktop-file-utils appstream dpkg-dev file lintian)
+           desktop-file-utils appstream dpkg-dev file lintian
+           clang libclang-rt-14-dev)
 
 want=("${runtime_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then

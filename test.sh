@@ -2,7 +2,8 @@
 # Sets up what is missing, checks that every source carries its licence
 # line, builds Lumo and runs every test: the full build (its system tests
 # also pack the .deb and run lintian on it), then the unit tests again under
-# AddressSanitizer and UBSan.
+# AddressSanitizer and UBSan, then the fuzz targets of the score-file and
+# help-text readers for 30 s each.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./install-deps.sh --test
@@ -16,3 +17,5 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON -DLUMO_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ctest --test-dir build-asan --output-on-failure -L unit -j"$jobs"
+
+tools/fuzz.sh 30

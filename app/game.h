@@ -49,6 +49,8 @@ public:
     // The top-10 screen; the first call creates it hidden (its load runs).
     ScoresScreen& scoresScreen();
     bool hasScoresScreen() const { return !scores_.isNull(); }
+    // The one score file of the run, shared by the main screen and the
+    // top-10 screen.
     ScoreFile& scoreFile() { return scoreFile_; }
     // The hidden music form; exists from the start-up sequence on.
     MusicForm* musicForm() const { return music_.get(); }

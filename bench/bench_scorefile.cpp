@@ -48,7 +48,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/Data")));
-        const ScoreFile file(dir.path());
+        ScoreFile file(dir.path());
         ScoreTable t{};
         file.write(t);
         double score = 0;

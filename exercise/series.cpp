@@ -232,9 +232,13 @@ void Series::cmdControleer_Click()
         StartMemorizePhase();
     }
 
-    LoadScoreList();
-    InsertScore();
-    SaveScoreList();
+    {
+        // Another run of the game must not write between this read and write.
+        const ScoreFile::Lock lock = scoreFile_.lock();
+        LoadScoreList();
+        InsertScore();
+        SaveScoreList();
+    }
     LoadScoreList();
 }
 
@@ -258,7 +262,12 @@ void Series::InsertScore()
 
 void Series::SaveScoreList()
 {
-    scoreFile_.write(state_.scoreTable);
+    // A table that cannot be saved anywhere is kept by the score file for
+    // the rest of the run; the player hears of it once.
+    if (!scoreFile_.write(state_.scoreTable).isEmpty() || scoresNotKeptTold_)
+        return;
+    scoresNotKeptTold_ = true;
+    form_.showMessage(ScoresNotKeptTitle(), ScoresNotKeptText());
 }
 
 void Series::stopTimers()

@@ -127,6 +127,8 @@ private:
     unsigned holds_ = 0;
     bool memorizeWaits_ = false;
     bool choiceWaits_ = false;
+    // The player has been told that the scores cannot be kept.
+    bool scoresNotKeptTold_ = false;
 };
 
 } // namespace lumo

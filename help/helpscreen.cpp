@@ -120,8 +120,9 @@ void HelpScreen::loadScreen()
     LineCount = 1;
     setUpWorkBuffer();
 
-    // Without its text the screen still opens and says so, and after one
-    // pass it offers "Sluiten" as always.
+    // Without its text (missing, unreadable, or nothing in it to read) the
+    // screen still opens and says so, and after one pass it offers
+    // "Sluiten" as always: an empty text would scroll nothing for ever.
     std::optional<QStringList> lines = loadHelpFile(programPath(rt_, QStringLiteral("Data/Help.txt")));
     HelpLines = lines ? std::move(*lines) : QStringList{MissingHelpText};
     LineCount = int(HelpLines.size());

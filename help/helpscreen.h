@@ -33,7 +33,8 @@ private:
 class HelpScreen : public QWidget {
     Q_OBJECT
 public:
-    // Shown when Data/Help.txt is missing or cannot be read.
+    // Shown when Data/Help.txt is missing, cannot be read or has no
+    // visible text.
     static const QString MissingHelpText;
 
     explicit HelpScreen(Runtime& rt, QWidget* parent = nullptr);

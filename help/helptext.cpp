@@ -1,5 +1,7 @@
 #include "help/helptext.h"
 
+#include "base/datafile.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFile>
@@ -12,7 +14,6 @@
 
 namespace lumo {
 
-
 QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
 {
     if (failed)
@@ -23,22 +24,11 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
 
     QByteArray current;      // bytes of the line being read
     bool afterCR = false;    // an LF right after a CR belongs to that line end
-    char chunk[64 * 1024];
-    qint64 total = 0;
     // A help text is a few kilobytes; a damaged file without CR (one endless
     // line) must not fill the memory.
-    while (lines.size() < maxLines && total < MaxHelpBytes) {
-        const qint64 n = device.read(chunk, std::min<qint64>(sizeof chunk, MaxHelpBytes - total));
-        if (n < 0) {
-            if (failed)
-                *failed = true;
-            break;
-        }
-        if (n == 0)
-            break;
-        total += n;
-        const char* p = chunk;
-        const char* const end = chunk + n;
+    const bool ok = readInBlocks(device, MaxHelpBytes, [&](QByteArrayView block) {
+        const char* p = block.data();
+        const char* const end = p + block.size();
         while (p < end && lines.size() < maxLines) {
             if (afterCR) {
                 afterCR = false;
@@ -50,7 +40,6 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
             const char* cr = static_cast<const char*>(std::memchr(p, '\r', size_t(end - p)));
             if (!cr) {
                 current.append(p, end - p);
-                p = end;
                 break;
             }
             current.append(p, cr - p);
@@ -59,7 +48,10 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
             afterCR = true;
             p = cr + 1;
         }
-    }
+        return lines.size() < maxLines;
+    });
+    if (failed)
+        *failed = !ok;
     // A last line without a line end still counts.
     if (lines.size() < maxLines && !current.isEmpty())
         lines << DecodeWindows1252(current);
@@ -74,14 +66,19 @@ QStringList readHelpLines(const QByteArray& bytes, int maxLines)
     return readHelpLines(buffer, maxLines);
 }
 
+bool hasVisibleText(const QStringList& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const QString& l) { return !l.trimmed().isEmpty(); });
+}
+
 std::optional<QStringList> loadHelpFile(const QString& path, int maxLines)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     bool failed = false;
     QStringList lines = readHelpLines(file, maxLines, &failed);
-    if (failed)
+    if (failed || !hasVisibleText(lines))
         return std::nullopt;
     return lines;
 }

@@ -36,7 +36,12 @@ QStringList readHelpLines(const QByteArray& bytes, int maxLines = MaxHelpLines);
 // when the device reported a read error.
 QStringList readHelpLines(QIODevice& device, int maxLines = MaxHelpLines, bool* failed = nullptr);
 
-// Reads a help file; nothing when it is missing or cannot be read.
+// Whether the lines hold anything to read: a text of no lines, or of lines
+// of blanks only, shows nothing but the background.
+bool hasVisibleText(const QStringList& lines);
+
+// Reads a help file; nothing when it is missing, cannot be read, is not a
+// regular file (a pipe would never end), or has no visible text.
 std::optional<QStringList> loadHelpFile(const QString& path, int maxLines = MaxHelpLines);
 
 // The colour of a help line whose top lies y pixels below the top of the

@@ -1,39 +1,97 @@
 #pragma once
 // The file that carries the top-10 table from one check to the next and
 // from one run to the next: Data/scores1.dat under the program folder.
+// One ScoreFile serves the whole run: the main screen and the top-10
+// screen share it, so a table that could not be saved is still shown.
 
 #include "scores/scoretable.h"
 
 #include <QString>
+
+#include <memory>
+#include <optional>
+
+class QLockFile;
 
 namespace lumo {
 
 class ScoreFile {
 public:
     explicit ScoreFile(QString programFolder);
+    ~ScoreFile();
+    ScoreFile(const ScoreFile&) = delete;
+    ScoreFile& operator=(const ScoreFile&) = delete;
 
     // <programFolder>/Data/scores1.dat, the table shipped with the game.
     QString path() const;
     // scores1.dat in the player's own data folder: where the table lives
     // when the program folder cannot be written (an installed game).
     QString userPath() const;
+    // Where the next save goes: path() or userPath().
+    QString savePath() const;
 
     // Reads the records into places 1, 2, ...; places after the last record
-    // read keep their values. A missing or unreadable file reads no record.
+    // read keep their values. A missing or unreadable file, or anything but
+    // a regular file, reads no record. After a failed save the table that
+    // could not be saved is read instead, for the rest of the run.
     void read(ScoreTable& table) const;
 
     // Replaces the file with the whole table, or leaves the old file whole
     // when that fails; a program folder that cannot be written sends the
-    // table to userPath(). Says nothing either way: the game goes on.
-    // Returns the path written, or the empty text when nothing could be.
-    QString write(const ScoreTable& table) const;
+    // table to userPath(). Only a regular file is ever replaced. Returns the
+    // path written, or the empty text when nothing could be; then the table
+    // is kept for this run (see read()) until a later save succeeds.
+    QString write(const ScoreTable& table);
+
+    // True from a failed save until a save succeeds: the table lives only in
+    // this run's memory.
+    bool unsaved() const { return unsaved_.has_value(); }
 
     // Whether the table can live beside the program: Data (or, while it is
-    // missing, the program folder) can be written, and so can the file.
+    // missing, the program folder) can be written, and the file is a
+    // regular file that can be written or is not there yet.
     bool programFolderWritable() const;
+
+    // Keeps other runs of the game away from the table while one reads,
+    // changes and writes it: a lock file beside the table, released when the
+    // Lock goes. Never holds the game for long: when the lock cannot be had
+    // within the wait (another run holds it, or the place cannot be written),
+    // the Lock holds nothing and the game goes on without it. A lock left by
+    // a run that ended without releasing it is taken over.
+    class Lock {
+    public:
+        Lock();
+        Lock(Lock&&) noexcept;
+        Lock& operator=(Lock&&) noexcept;
+        ~Lock();
+        bool isLocked() const { return file_ != nullptr; }
+
+    private:
+        friend class ScoreFile;
+        std::unique_ptr<QLockFile> file_;
+    };
+    static constexpr int LockWaitMs = 1500;
+    static constexpr int StaleLockMs = 10000;
+    static constexpr int LockRetryMs = 5;
+    // Once the lock is held, files that a save cut short left beside the
+    // table are removed (see removeLeftovers()).
+    Lock lock(int waitMs = LockWaitMs) const;
+
+    // Removes what an interrupted save left in the folder of savePath(): a
+    // file named like the table plus a dot and six letters or digits that
+    // holds a table as the game writes it, whole or cut short. Nothing else
+    // is touched. Returns the number of files removed. Call it only while
+    // holding the lock, or a save of another run could lose its file.
+    int removeLeftovers() const;
 
 private:
     QString programFolder_;
+    std::optional<ScoreTable> unsaved_;
 };
+
+// The message, shown once a run, when a save found no place at all: the
+// scores stay in the top 10 only until the game ends.
+QString ScoresNotKeptTitle();
+QString ScoresNotKeptText();
 
 } // namespace lumo

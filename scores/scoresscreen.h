@@ -17,8 +17,10 @@ class ScoresScreen : public QWidget {
     Q_OBJECT
 public:
     // Runs the screen's load: caption, then FillTopTenList from the file.
-    // The screen stays hidden until showCentred().
+    // The screen stays hidden until showCentred(). The file is the game's
+    // one ScoreFile and must outlive the screen.
     explicit ScoresScreen(const ScoreFile& file, QWidget* parent = nullptr);
+    ScoresScreen(ScoreFile&&, QWidget* = nullptr) = delete;
 
     QListWidget* lstScores() const { return lstScores_; }
     QPushButton* cmdSluiten() const { return cmdSluiten_; }
@@ -43,7 +45,7 @@ protected:
 private:
     void cmdSluitenClick();
 
-    ScoreFile file_;
+    const ScoreFile& file_;
     ScoreTable table_{};
     QListWidget* lstScores_ = nullptr;
     QPushButton* cmdSluiten_ = nullptr;

@@ -1,8 +1,12 @@
 #include "scores/scoretable.h"
 
+#include "base/datafile.h"
+
+#include <QIODevice>
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumo {
@@ -92,17 +96,118 @@ private:
     qsizetype pos_ = 0;
 };
 
+// At most `max` characters of the name, without splitting a surrogate pair.
+QString cutName(const QString& name, qsizetype max)
+{
+    if (name.size() <= max)
+        return name;
+    qsizetype n = max;
+    if (n > 0 && name[n - 1].isHighSurrogate() && name[n].isLowSurrogate())
+        --n;
+    return name.first(n);
+}
+
 // The name as the format can hold it: the quotes around it end the field,
-// so a quote inside becomes a single quote, and a line break would end the
-// record, so it becomes a space.
+// so a quote inside becomes a single quote; a line break would end the
+// record, so it becomes a space; half a surrogate pair has no bytes that
+// would read back as itself.
 QString storableName(const QString& name)
 {
-    QString s = name;
-    s.replace(u'"', u'\'');
-    s.replace(u'\r', u' ');
-    s.replace(u'\n', u' ');
+    QString s = cutName(name, MaxStoredNameLength);
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const QChar c = s[i];
+        if (c == u'"')
+            s[i] = u'\'';
+        else if (c == u'\r' || c == u'\n')
+            s[i] = u' ';
+        else if (c.isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            s[i] = QChar::ReplacementCharacter;
+    }
     return s;
 }
+
+double storableNumber(double v)
+{
+    return std::isfinite(v) ? v : 0.0;
+}
+
+// Cuts what it is fed into lines and reads each line that is not blank as
+// the next record, until ten are read. Only the line being read is kept,
+// and only up to MaxScoreLineBytes: a longer line is passed over whole.
+class RecordReader {
+public:
+    explicit RecordReader(ScoreTable& table) : table_(table) {}
+
+    bool done() const { return read_ >= ScoreTableSize; }
+    int records() const { return read_; }
+
+    void feed(QByteArrayView bytes)
+    {
+        while (!bytes.isEmpty() && !done()) {
+            const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+            const qsizetype n = end - bytes.begin();
+            append(bytes.first(n));
+            if (end == bytes.end())
+                return;
+            endLine();
+            bytes = bytes.sliced(n + 1);
+        }
+    }
+
+    // The end of the file ends the last line too.
+    void finish()
+    {
+        if (!done())
+            endLine();
+    }
+
+private:
+    void append(QByteArrayView part)
+    {
+        if (tooLong_)
+            return;
+        if (line_.size() + part.size() > MaxScoreLineBytes) {
+            tooLong_ = true;
+            line_.resize(0);
+            return;
+        }
+        line_.append(part);
+    }
+
+    void endLine()
+    {
+        QByteArrayView line = line_;
+        if (firstLine_ && line.startsWith("\xEF\xBB\xBF"))
+            line = line.sliced(3);
+        firstLine_ = false;
+        if (!tooLong_)
+            readRecord(line);
+        tooLong_ = false;
+        line_.resize(0);
+    }
+
+    void readRecord(QByteArrayView raw)
+    {
+        if (raw.isEmpty())
+            return;
+        const QString line = decodeLine(raw);
+        if (line.trimmed().isEmpty())
+            return;
+        FieldReader fields(line);
+        ScoreEntry& e = table_[read_++];
+        e.name = cutName(fields.next(), MaxStoredNameLength);
+        e.score = fields.nextNumber();
+        e.level = fields.nextNumber();
+    }
+
+    ScoreTable& table_;
+    QByteArray line_;
+    bool tooLong_ = false;
+    bool firstLine_ = true;
+    int read_ = 0;
+};
 
 QByteArray encodeName(const QString& name)
 {
@@ -169,37 +274,42 @@ int InsertScore(ScoreTable& table, const QString& name, double score, double lev
 
 int ParseScoreTable(QByteArrayView bytes, ScoreTable& table)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    int read = 0;
-    qsizetype pos = 0;
-    while (pos < bytes.size() && read < ScoreTableSize) {
-        qsizetype end = pos;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        const QByteArrayView raw = bytes.sliced(pos, end - pos);
-        pos = end;
-        if (pos < bytes.size() && bytes[pos] == '\r')
-            ++pos;
-        if (pos < bytes.size() && bytes[pos] == '\n')
-            ++pos;
+    RecordReader reader(table);
+    reader.feed(bytes.first(std::min<qint64>(bytes.size(), MaxScoreFileBytes)));
+    reader.finish();
+    return reader.records();
+}
 
-        const QString line = decodeLine(raw);
-        if (line.trimmed().isEmpty())
-            continue;
-        FieldReader fields(line);
-        ScoreEntry& e = table[read++];
-        e.name = fields.next();
-        e.score = fields.nextNumber();
-        e.level = fields.nextNumber();
-    }
-    return read;
+int ParseScoreTable(QIODevice& device, ScoreTable& table, bool* failed)
+{
+    RecordReader reader(table);
+    const bool ok = readInBlocks(device, MaxScoreFileBytes, [&](QByteArrayView block) {
+        reader.feed(block);
+        return !reader.done();
+    });
+    if (failed)
+        *failed = !ok;
+    reader.finish();
+    return reader.records();
+}
+
+ScoreEntry StoredScoreEntry(const ScoreEntry& entry)
+{
+    return ScoreEntry{storableName(entry.name), storableNumber(entry.score), storableNumber(entry.level)};
+}
+
+ScoreTable StoredScoreTable(const ScoreTable& table)
+{
+    ScoreTable stored;
+    std::transform(table.begin(), table.end(), stored.begin(), StoredScoreEntry);
+    return stored;
 }
 
 QByteArray SerializeScoreEntry(const ScoreEntry& entry)
 {
-    return '"' + encodeName(storableName(entry.name)) + "\"," + FormatScoreNumber(entry.score).toLatin1()
-        + ',' + FormatScoreNumber(entry.level).toLatin1() + "\r\n";
+    const ScoreEntry stored = StoredScoreEntry(entry);
+    return '"' + encodeName(stored.name) + "\"," + FormatScoreNumber(stored.score).toLatin1() + ','
+        + FormatScoreNumber(stored.level).toLatin1() + "\r\n";
 }
 
 QByteArray SerializeScoreTable(const ScoreTable& table)

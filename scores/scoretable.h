@@ -12,6 +12,8 @@
 
 #include <array>
 
+class QIODevice;
+
 namespace lumo {
 
 // One place in the table. A place never filled holds the empty name, 0, 0.
@@ -45,13 +47,35 @@ QStringList FormatScoreRows(const ScoreTable& table);
 // Returns the place taken (1..10), or 0 when the table is unchanged.
 int InsertScore(ScoreTable& table, const QString& name, double score, double level);
 
+// What the file can hold. A line of the file longer than MaxScoreLineBytes
+// (its line end not counted) is no record of ours: the reader passes over it
+// whole and goes on with the next line. The writer keeps every line far
+// below that by storing at most MaxStoredNameLength characters of a name;
+// the name as typed stays whole in the game. The reader looks at no more
+// than MaxScoreFileBytes of a file, however it is made.
+inline constexpr qsizetype MaxScoreLineBytes = 64 * 1024;
+inline constexpr qsizetype MaxStoredNameLength = 1000;
+inline constexpr qint64 MaxScoreFileBytes = 32 * 1024 * 1024;
+
 // Reads the records of a score file into places 1, 2, ... (at most ten).
-// Places after the last record read keep their values. Empty lines are
-// passed over; a missing or damaged number reads as 0. Returns the number
-// of records read.
+// Places after the last record read keep their values. A line ends at CR or
+// LF; empty lines are passed over; a missing or damaged number reads as 0;
+// a name is cut to MaxStoredNameLength. Returns the number of records read.
 int ParseScoreTable(QByteArrayView bytes, ScoreTable& table);
+// The same from an open device, read in small blocks and only as far as the
+// tenth record: memory stays small whatever the file holds. Sets *failed
+// when the device reported a read error.
+int ParseScoreTable(QIODevice& device, ScoreTable& table, bool* failed = nullptr);
+
+// The entry as the file can hold it, and so as it reads back: a double
+// quote in the name becomes a single quote, a line break a space, a broken
+// UTF-16 sequence the replacement character, and the name is cut to
+// MaxStoredNameLength; a number that is not finite becomes 0.
+ScoreEntry StoredScoreEntry(const ScoreEntry& entry);
+ScoreTable StoredScoreTable(const ScoreTable& table);
 
 // The exact bytes of a score file: ten lines `"name",score,level` CR LF.
+// They read back as StoredScoreTable(table).
 QByteArray SerializeScoreTable(const ScoreTable& table);
 
 // The bytes of one line of the file for an entry, CR LF included.

@@ -13,6 +13,10 @@
 
 #include <optional>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace lumo;
 using namespace lumo::test;
 
@@ -194,36 +198,42 @@ private Q_SLOTS:
         QVERIFY(s.closeButtonShown());
     }
 
-    // Nothing to scroll: only the background, and never a close button.
-    void emptyFileNeverShowsClose()
-    {
-        HelpFixture h{QByteArray()};
-        HelpScreen& s = *h.screen;
-        QCOMPARE(s.lineCount(), 0);
-        h.ticks(3000);
-        QVERIFY(!s.closeButtonShown());
-        QCOMPARE(s.scrollOffset(), InnerHeight - 3000);
-        QCOMPARE(s.frame(), gradientImage());
-        QVERIFY(s.isScrolling());
-    }
-
     // Without a readable help text the screen says so in one line, scrolls
-    // it like any help text and offers "Sluiten" after the pass.
+    // it like any help text and offers "Sluiten" after the pass. A text with
+    // nothing visible in it counts as missing: it would scroll an empty box
+    // for ever and never offer "Sluiten". So does a pipe in the file's
+    // place, which would hold the game on its first read.
     void missingHelpTextShowsOneLine_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("no Data folder") << 0;
-        QTest::newRow("no Help.txt") << 1;
-        QTest::newRow("folder named Help.txt") << 2;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no Data folder") << "no Data";
+        QTest::newRow("no Help.txt") << "other file";
+        QTest::newRow("folder named Help.txt") << "folder";
+        QTest::newRow("empty Help.txt") << "empty";
+        QTest::newRow("only blanks and line ends") << "blank";
+        QTest::newRow("Help.txt is a named pipe") << "pipe";
     }
     void missingHelpTextShowsOneLine()
     {
-        QFETCH(int, kind);
+        QFETCH(QString, kind);
         HelpFixture h(std::nullopt);
-        if (kind == 1)
+        const QString help = h.folder.file(QStringLiteral("Data/Help.txt"));
+        if (kind == QLatin1String("other file"))
             QVERIFY(h.folder.write(QStringLiteral("Data/Andere.txt"), "x"));
-        if (kind == 2)
-            QVERIFY(QDir().mkpath(h.folder.file(QStringLiteral("Data/Help.txt"))));
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkpath(help));
+        if (kind == QLatin1String("empty"))
+            QVERIFY(h.folder.write(QStringLiteral("Data/Help.txt"), QByteArray()));
+        if (kind == QLatin1String("blank"))
+            QVERIFY(h.folder.write(QStringLiteral("Data/Help.txt"), "\r\n  \r\n\t\r\n\xA0\r"));
+        if (kind == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+            QVERIFY(QDir().mkpath(h.folder.file(QStringLiteral("Data"))));
+            QVERIFY(::mkfifo(QFile::encodeName(help).constData(), 0644) == 0);
+#else
+            QSKIP("needs named pipes");
+#endif
+        }
         delete h.screen.data();
         h.screen = new HelpScreen(h.rt);
         HelpScreen& s = *h.screen;
@@ -243,6 +253,14 @@ private Q_SLOTS:
         QVERIFY(!s.closeButtonShown());
         h.ticks(1);
         QVERIFY(s.closeButtonShown());
+        QVERIFY(s.isScrolling());
+    }
+
+    // Blank lines around a text are the text's own: kept as they are.
+    void blankLinesAroundTextAreKept()
+    {
+        HelpFixture h(QByteArray("\r\n\r\nWelkom\r\n\r\n"));
+        QCOMPARE(h.screen->helpLines(), (QStringList{QString(), QString(), QStringLiteral("Welkom"), QString()}));
     }
 
     // A line's colour in the frame follows its height, and it stands

@@ -7,7 +7,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace lumo;
+
+Q_DECLARE_METATYPE(std::optional<QStringList>)
 
 namespace {
 QByteArray numberedLines(int count, const char* lineEnd, bool finalEnd)
@@ -177,24 +185,52 @@ private Q_SLOTS:
         QCOMPARE(lines.first().size(), MaxHelpBytes);
     }
 
-    // A help file beside the program: read when present, nothing otherwise.
+    // A help file beside the program: its lines when it holds something to
+    // read; nothing when it is missing, not a regular file, or has no
+    // visible text, so that the screen shows its notice instead.
+    void helpFileFromDisk_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<std::optional<QStringList>>("expected");
+        const std::optional<QStringList> nothing;
+        QTest::newRow("missing") << "missing" << QByteArray() << nothing;
+        QTest::newRow("folder in its place") << "folder" << QByteArray() << nothing;
+        QTest::newRow("named pipe") << "pipe" << QByteArray() << nothing;
+        QTest::newRow("empty") << "file" << QByteArray() << nothing;
+        QTest::newRow("line ends only") << "file" << QByteArray("\r\n\r\n\r") << nothing;
+        QTest::newRow("blanks, tabs and no-break spaces only")
+            << "file" << QByteArray("   \r\n\t\r\n\xA0\n") << nothing;
+        QTest::newRow("text with empty lines")
+            << "file" << QByteArray("Welkom bij LUMO!\r\n\r\nKlik op \x93Starten\x94.\r\n")
+            << std::optional<QStringList>(QStringList{QStringLiteral("Welkom bij LUMO!"), QString(),
+                                                      QStringLiteral(u"Klik op \u201cStarten\u201d.")});
+        QTest::newRow("one dot among blank lines")
+            << "file" << QByteArray("\r\n.\r\n\r\n")
+            << std::optional<QStringList>(QStringList{QString(), QStringLiteral("."), QString()});
+    }
     void helpFileFromDisk()
     {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(std::optional<QStringList>, expected);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("Help.txt"));
-        QCOMPARE(loadHelpFile(path), std::nullopt);
-
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Welkom bij LUMO!\r\n\r\nKlik op \x93Starten\x94.\r\n");
-        f.close();
-        QCOMPARE(loadHelpFile(path),
-                 std::optional<QStringList>(QStringList{QStringLiteral("Welkom bij LUMO!"), QString(),
-                                                        QStringLiteral(u"Klik op \u201cStarten\u201d.")}));
-
-        // A folder in the file's place cannot be read as text.
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Map.txt")));
-        QCOMPARE(loadHelpFile(dir.filePath(QStringLiteral("Map.txt"))), std::nullopt);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Help.txt")));
+        if (kind == QLatin1String("pipe")) {
+#ifdef Q_OS_UNIX
+            QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+#else
+            QSKIP("needs named pipes");
+#endif
+        }
+        if (kind == QLatin1String("file")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(bytes), bytes.size());
+        }
+        QCOMPARE(loadHelpFile(path), expected);
     }
 
     // The bands as laid out in twips for the 8415 x 4215 back buffer.

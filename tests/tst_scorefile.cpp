@@ -17,6 +17,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -96,6 +97,25 @@ private:
     bool ok_ = false;
 };
 
+// Puts a plain file where the player's data folder would be, so that
+// nothing can be created there, even by root; removed again at the end.
+class BlockedUserFolder {
+public:
+    explicit BlockedUserFolder(const QString& userPath) : dir_(QFileInfo(userPath).absolutePath())
+    {
+        QDir(dir_).removeRecursively();
+        QDir().mkpath(QFileInfo(dir_).absolutePath());
+        QFile blocker(dir_);
+        ok_ = blocker.open(QIODevice::WriteOnly);
+    }
+    ~BlockedUserFolder() { QFile::remove(dir_); }
+    bool ok() const { return ok_; }
+
+private:
+    QString dir_;
+    bool ok_ = false;
+};
+
 ScoreTable sampleTable()
 {
     ScoreTable t{};
@@ -116,7 +136,13 @@ private Q_SLOTS:
         QStandardPaths::setTestModeEnabled(true);
         QVERIFY(!ScoreFile(QString()).userPath().isEmpty());
     }
-    void init() { QFile::remove(ScoreFile(QString()).userPath()); }
+    void init()
+    {
+        const QString user = ScoreFile(QString()).userPath();
+        if (QFileInfo(user).isDir())
+            QDir(user).removeRecursively();
+        QFile::remove(user);
+    }
     void cleanup() { init(); }
 
     // The file lies in Data under the program folder, byte for byte as
@@ -125,7 +151,7 @@ private Q_SLOTS:
     {
         ProgramFolder pf{QStringList{}};
         QVERIFY(QDir().mkpath(pf.file("Data")));
-        const ScoreFile file(pf.path());
+        ScoreFile file(pf.path());
         QCOMPARE(file.path(), pf.file("Data/scores1.dat"));
 
         QCOMPARE(file.write(sampleTable()), file.path());
@@ -180,7 +206,7 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(pf.file("Data")));
         if (setup == QLatin1String("file"))
             QVERIFY(pf.write("Data/scores1.dat", content));
-        const ScoreFile file(pf.path());
+        ScoreFile file(pf.path());
 
         ScoreTable t{};
         file.read(t);
@@ -192,14 +218,16 @@ private Q_SLOTS:
     }
 
     // A save that fails on the way (here: the file size limit is hit while
-    // writing) must leave the previous file whole, not cut short or empty.
-    void failedSaveKeepsThePreviousFile()
+    // writing, as on a full disk) must leave the previous file whole, not
+    // cut short or empty; the table that could not be saved is what the
+    // rest of the run reads, until a save succeeds again.
+    void failedSaveKeepsThePreviousFileAndTheRunsTable()
     {
 #ifdef Q_OS_LINUX
         ProgramFolder pf{QStringList{}};
         const QByteArray old = tenLines({"\"Oud\",99,3", "\"Ouder\",88,3"});
         QVERIFY(pf.write("Data/scores1.dat", old));
-        const ScoreFile file(pf.path());
+        ScoreFile file(pf.path());
 
         ScoreTable t{};
         for (int k = 0; k < 10; ++k)
@@ -216,11 +244,25 @@ private Q_SLOTS:
         std::signal(SIGXFSZ, oldHandler);
 
         QVERIFY2(written.isEmpty(), qPrintable(written));
+        QVERIFY(file.unsaved());
         QCOMPARE(pf.read("Data/scores1.dat"), old);
         QCOMPARE(QDir(pf.file("Data")).entryList(QDir::Files), QStringList{"scores1.dat"});
         ScoreTable back{};
         file.read(back);
-        QCOMPARE(SerializeScoreTable(back), old);
+        QCOMPARE(back, t);
+        // Another run still finds the old file.
+        ScoreTable other{};
+        ScoreFile(pf.path()).read(other);
+        QCOMPARE(SerializeScoreTable(other), old);
+
+        // The disk has room again: the next save writes the run's table.
+        InsertScore(back, "Anna", 200, 1);
+        QCOMPARE(file.write(back), file.path());
+        QVERIFY(!file.unsaved());
+        ScoreTable again{};
+        file.read(again);
+        QCOMPARE(again, back);
+        QCOMPARE(again[1], t[0]);
 #else
         QSKIP("needs a file size limit");
 #endif
@@ -234,7 +276,7 @@ private Q_SLOTS:
         ProgramFolder pf{QStringList{}};
         const QByteArray shipped = tenLines({"\"Maker\",50,3", "\"Tester\",40,2"});
         QVERIFY(pf.write("Data/scores1.dat", shipped));
-        const ScoreFile file(pf.path());
+        ScoreFile file(pf.path());
         UnwritableFolder lock(pf.file("Data"));
         if (!lock.ok())
             QSKIP("this file system lets the test write into a read-only folder");
@@ -264,7 +306,7 @@ private Q_SLOTS:
     {
         ProgramFolder pf{QStringList{}};
         QVERIFY(pf.write("Data", "not a folder"));
-        const ScoreFile file(pf.path());
+        ScoreFile file(pf.path());
 
         ScoreTable t{};
         file.read(t);
@@ -299,8 +341,8 @@ private Q_SLOTS:
         QVERIFY(installed.write("Data", "not a folder"));
         ProgramFolder portable{QStringList{}};
         QVERIFY(portable.write("Data/scores1.dat", tenLines({"\"Bram\",20,1"})));
-        const ScoreFile inst(installed.path());
-        const ScoreFile port(portable.path());
+        ScoreFile inst(installed.path());
+        ScoreFile port(portable.path());
         QCOMPARE(inst.userPath(), port.userPath());
         QFile::remove(inst.userPath());
 
@@ -321,25 +363,203 @@ private Q_SLOTS:
         QCOMPARE(again[1], ScoreEntry{});
     }
 
-    // Nothing can be written anywhere: the game goes on, nothing is lost
-    // that was there.
-    void nowhereToWriteIsNotAnError()
+    // Nothing can be written anywhere: the game goes on, the file stays as
+    // it was, and the run goes on with the table it could not save.
+    void nowhereToWriteKeepsTheTableForTheRun()
     {
         ProgramFolder pf{QStringList{}};
         QVERIFY(pf.write("Data", "not a folder"));
-        const QString userDir = QFileInfo(ScoreFile(pf.path()).userPath()).absolutePath();
-        QDir(userDir).removeRecursively();
-        QVERIFY(QDir().mkpath(QFileInfo(userDir).absolutePath()));
-        QFile blocker(userDir);
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        BlockedUserFolder blocked(ScoreFile(pf.path()).userPath());
 
-        const ScoreFile file(pf.path());
+        ScoreFile file(pf.path());
+        QVERIFY(!file.lock().isLocked());
         ScoreTable t = sampleTable();
-        const QString written = file.write(t);
-        QFile::remove(userDir);
-        QVERIFY(written.isEmpty());
+        t[2].name = QStringLiteral("Jan \"de Haas\"");
+        QVERIFY(file.write(t).isEmpty());
         QCOMPARE(pf.read("Data"), QByteArray("not a folder"));
+        QVERIFY(file.unsaved());
+
+        ScoreTable back{};
+        file.read(back);
+        QCOMPARE(back, StoredScoreTable(t));
+        QCOMPARE(back[2].name, QStringLiteral("Jan 'de Haas'"));
+        InsertScore(back, "Bram", 50, 1);
+        QVERIFY(file.write(back).isEmpty());
+        ScoreTable later{};
+        file.read(later);
+        QCOMPARE(later[0], (ScoreEntry{"Bram", 50, 1}));
+        QCOMPARE(later[1], t[0]);
+    }
+
+    // Only regular files are read or replaced. Anything else in the table's
+    // place (a pipe would hold the game on its first read for ever) counts
+    // as a place that cannot be written: nothing is read from it, it stays
+    // as it is, and the table goes to the player's own folder.
+    void notARegularFileIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("link to a named pipe") << "link to pipe";
+        QTest::newRow("link to a device") << "link to device";
+        QTest::newRow("folder") << "folder";
+    }
+    void notARegularFileIsLeftAlone()
+    {
+#ifdef Q_OS_LINUX
+        QFETCH(QString, kind);
+        ProgramFolder pf{QStringList{}};
+        QVERIFY(QDir().mkpath(pf.file("Data")));
+        const QString table = pf.file("Data/scores1.dat");
+        if (kind == QLatin1String("pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(table).constData(), 0644) == 0);
+        } else if (kind == QLatin1String("link to pipe")) {
+            QVERIFY(::mkfifo(QFile::encodeName(pf.file("pipe")).constData(), 0644) == 0);
+            QVERIFY(QFile::link(pf.file("pipe"), table));
+        } else if (kind == QLatin1String("link to device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), table));
+        } else {
+            QVERIFY(QDir().mkpath(table));
+        }
+        const QFileInfo before(table);
+
+        ScoreFile file(pf.path());
+        QVERIFY(!file.programFolderWritable());
+        ScoreTable t;
+        t.fill(ScoreEntry{"old", 1, 1});
+        file.read(t);
+        QCOMPARE(t[0], (ScoreEntry{"old", 1, 1}));
+
+        {
+            const ScoreFile::Lock lock = file.lock();
+            QVERIFY(lock.isLocked());
+            t = sampleTable();
+            QCOMPARE(file.write(t), file.userPath());
+        }
+        ScoreTable back{};
+        file.read(back);
+        QCOMPARE(back, sampleTable());
+        const QFileInfo after(table);
+        QCOMPARE(after.isSymLink(), before.isSymLink());
+        QVERIFY(!after.isFile());
+        QCOMPARE(after.isDir(), kind == QLatin1String("folder"));
+#else
+        QSKIP("needs named pipes");
+#endif
+    }
+
+    // The player's own place taken by a pipe as well: nothing is read and
+    // nothing replaced; the run keeps its table.
+    void pipeInBothPlacesKeepsTheTableForTheRun()
+    {
+#ifdef Q_OS_LINUX
+        ProgramFolder pf{QStringList{}};
+        QVERIFY(QDir().mkpath(pf.file("Data")));
+        QVERIFY(::mkfifo(QFile::encodeName(pf.file("Data/scores1.dat")).constData(), 0644) == 0);
+        ScoreFile file(pf.path());
+        QVERIFY(QDir().mkpath(QFileInfo(file.userPath()).absolutePath()));
+        QVERIFY(::mkfifo(QFile::encodeName(file.userPath()).constData(), 0644) == 0);
+
+        ScoreTable t{};
+        file.read(t);
+        QCOMPARE(t, ScoreTable{});
+        QVERIFY(file.write(sampleTable()).isEmpty());
+        file.read(t);
+        QCOMPARE(t, sampleTable());
+        QVERIFY(!QFileInfo(file.userPath()).isFile());
+        QVERIFY(QFileInfo::exists(file.userPath()));
+#else
+        QSKIP("needs named pipes");
+#endif
+    }
+
+    // While one ScoreFile holds the lock, another (as in a second run of the
+    // game) cannot take it; released, it can. The lock file lies beside the
+    // table and goes with the lock.
+    void lockKeepsOtherRunsOut()
+    {
+        ProgramFolder pf{QStringList{}};
+        ScoreFile first(pf.path());
+        ScoreFile second(pf.path());
+        const QString lockFile = first.path() + QStringLiteral(".lock");
+        {
+            const ScoreFile::Lock held = first.lock();
+            QVERIFY(held.isLocked());
+            QVERIFY(QFileInfo::exists(lockFile));
+            QVERIFY(!second.lock(0).isLocked());
+        }
+        QVERIFY(!QFileInfo::exists(lockFile));
+        ScoreFile::Lock now = second.lock(0);
+        QVERIFY(now.isLocked());
+        ScoreFile::Lock moved = std::move(now);
+        QVERIFY(moved.isLocked());
+        QVERIFY(!first.lock(0).isLocked());
+    }
+
+    // A lock file left empty by a run killed while making it names no
+    // process: it is taken over once it is a second old, while a fresh one
+    // (a run making it right now) is respected.
+    void emptyLockFileLeftByAKilledRun()
+    {
+        ProgramFolder pf{QStringList{}};
+        QVERIFY(pf.write("Data/scores1.dat.lock", QByteArray()));
+        ScoreFile file(pf.path());
+        QVERIFY(!file.lock(0).isLocked());
+
+        QFile lock(pf.file("Data/scores1.dat.lock"));
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-5), QFileDevice::FileModificationTime));
+        lock.close();
+        const ScoreFile::Lock taken = file.lock(0);
+        QVERIFY(taken.isLocked());
+        QVERIFY(!pf.read("Data/scores1.dat.lock").isEmpty());
+    }
+
+    // What a save that was cut off leaves beside the table (a whole or a
+    // cut-short table under the table's name plus six random letters) goes
+    // once the lock is taken; anything that does not look exactly like
+    // that stays.
+    void leftoversOfACutOffSaveAreRemoved()
+    {
+        ProgramFolder pf{QStringList{}};
+        const QByteArray table = SerializeScoreTable(sampleTable());
+        QVERIFY(pf.write("Data/scores1.dat", table));
+        const QStringList ours{"scores1.dat.AbXyQz", "scores1.dat.k3Lm9P", "scores1.dat.QwErTy",
+                               "scores1.dat.ZZZZZZ"};
+        QVERIFY(pf.write("Data/" + ours[0], table));
+        QVERIFY(pf.write("Data/" + ours[1], table.left(17)));
+        QVERIFY(pf.write("Data/" + ours[2], QByteArray()));
+        QVERIFY(pf.write("Data/" + ours[3], table.left(table.size() - 1)));
+        const QStringList notOurs{
+            "scores1.dat.backup", // not a table
+            "scores1.dat.AbXyQ",  // five letters
+            "scores1.dat.AbXy-z", // not a letter
+            "scores1.dat.lock2x", // a table with an extra line
+            "scores2.dat.AbXyQz", // another name
+            "notes.txt",
+        };
+        QVERIFY(pf.write("Data/scores1.dat.backup", "mijn eigen notities\r\n"));
+        for (const QString& n : notOurs.mid(1, 2) + notOurs.mid(4))
+            QVERIFY(pf.write("Data/" + n, table));
+        QVERIFY(pf.write("Data/scores1.dat.lock2x", table + "\"Extra\",1,1\r\n"));
+        QVERIFY(QDir().mkpath(pf.file("Data/scores1.dat.Folder")));
+        QVERIFY(pf.write("elders", table));
+        QVERIFY(QFile::link(pf.file("elders"), pf.file("Data/scores1.dat.LinkAb")));
+
+        ScoreFile file(pf.path());
+        QCOMPARE(file.removeLeftovers(), 0 + 4);
+        for (const QString& n : ours)
+            QVERIFY2(!QFileInfo::exists(pf.file("Data/" + n)), qPrintable(n));
+        for (const QString& n : notOurs + QStringList{"scores1.dat.Folder", "scores1.dat.LinkAb", "scores1.dat"})
+            QVERIFY2(QFileInfo::exists(pf.file("Data/" + n)), qPrintable(n));
+        QCOMPARE(pf.read("elders"), table);
+
+        // The next read under the lock clears new leftovers by itself.
+        QVERIFY(pf.write("Data/scores1.dat.AbXyQz", table));
+        {
+            const ScoreFile::Lock lock = file.lock();
+            QVERIFY(lock.isLocked());
+        }
+        QVERIFY(!QFileInfo::exists(pf.file("Data/scores1.dat.AbXyQz")));
     }
 };
 

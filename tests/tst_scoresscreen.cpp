@@ -73,7 +73,8 @@ private Q_SLOTS:
     void loadWithoutFileShowsTenEmptyRows()
     {
         ProgramFolder pf{QStringList{}};
-        ScoresScreen s{ScoreFile(pf.path())};
+        ScoreFile file(pf.path());
+        ScoresScreen s(file);
         QCOMPARE(s.lstScores()->count(), 10);
         QCOMPARE(s.lstScores()->item(0)->text(), "1. " + QString(25, u' ') + "  0    0");
     }

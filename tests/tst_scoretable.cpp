@@ -2,6 +2,7 @@
 // row lines up in a fixed-width font, and the exact bytes of the file format.
 #include "scores/scoretable.h"
 
+#include <QBuffer>
 #include <QtTest>
 
 #include <cmath>
@@ -284,6 +285,28 @@ private Q_SLOTS:
                                          << withOld({"\"Anna\",35,2"});
         QTest::newRow("fraction and minus") << QByteArray("\"Anna\",-2.5,1.5\r\n") << 1
                                             << withOld({"\"Anna\",-2.5,1.5"});
+
+        // Lines longer than any the writer writes: passed over whole, and
+        // the lines after them still count.
+        const QByteArray good = "\"Anna\",35,2\r\n\"Bram\",20,1\r\n";
+        const QList<QByteArray> goodTable{"\"Anna\",35,2", "\"Bram\",20,1"};
+        QTest::newRow("line one byte too long is passed over")
+            << QByteArray(MaxScoreLineBytes + 1, 'x') + "\r\n" + good << 2 << withOld(goodTable);
+        QTest::newRow("10 MB line then good lines")
+            << QByteArray(10'000'000, 'x') + "\n" + good << 2 << withOld(goodTable);
+        QTest::newRow("10 MB quoted name then good lines")
+            << '"' + QByteArray(10'000'000, 'n') + "\",99,3\r\n" + good << 2 << withOld(goodTable);
+        QTest::newRow("long line between good lines")
+            << "\"Anna\",35,2\r\n" + QByteArray(200'000, ',') + "\r\n\"Bram\",20,1\r\n" << 2
+            << withOld(goodTable);
+        const QByteArray longest = ",5,1";
+        const QByteArray fullLine = QByteArray(MaxScoreLineBytes - longest.size(), 'y') + longest;
+        QTest::newRow("line of the longest length is read, its name cut")
+            << fullLine + "\r\n" << 1
+            << withOld({'"' + QByteArray(MaxStoredNameLength, 'y') + "\",5,1"});
+        QTest::newRow("long name cut to what the file holds")
+            << '"' + QByteArray(MaxStoredNameLength + 5, 'a') + "\",5,1\r\n" << 1
+            << withOld({'"' + QByteArray(MaxStoredNameLength, 'a') + "\",5,1"});
     }
     void reader()
     {
@@ -294,6 +317,86 @@ private Q_SLOTS:
         t.fill(ScoreEntry{"old", 1, 1});
         QCOMPARE(ParseScoreTable(file, t), records);
         QCOMPARE(SerializeScoreTable(t), table);
+
+        // Read from a file in blocks, the same comes out.
+        QBuffer device(&file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        ScoreTable fromDevice;
+        fromDevice.fill(ScoreEntry{"old", 1, 1});
+        bool failed = true;
+        QCOMPARE(ParseScoreTable(device, fromDevice, &failed), records);
+        QVERIFY(!failed);
+        QCOMPARE(fromDevice, t);
+    }
+
+    // Whatever table the writer is given, the file it writes reads back as
+    // exactly the table it stored, and no line of it is too long for the
+    // reader: a long name in place 1 costs no other place.
+    void writtenFileReadsBackAsStored_data()
+    {
+        QTest::addColumn<ScoreTable>("table");
+        QTest::addColumn<ScoreTable>("stored");
+
+        ScoreTable longName = stepTable();
+        longName[0].name = QString(2'000'000, u'L');
+        ScoreTable longNameStored = stepTable();
+        longNameStored[0].name = QString(MaxStoredNameLength, u'L');
+        QTest::newRow("two million characters in place 1") << longName << longNameStored;
+
+        ScoreTable wide = stepTable();
+        wide[0].name = QString(MaxStoredNameLength + 1, QChar(0x20AC)); // one byte each
+        wide[1].name = QString(3 * MaxStoredNameLength, QChar(0x4E2D));   // three bytes each in UTF-8
+        ScoreTable wideStored = stepTable();
+        wideStored[0].name = QString(MaxStoredNameLength, QChar(0x20AC));
+        wideStored[1].name = QString(MaxStoredNameLength, QChar(0x4E2D));
+        QTest::newRow("long names inside and outside the code page") << wide << wideStored;
+
+        const QString emoji = QString::fromUtf8("\U0001F600");
+        ScoreTable pair = stepTable();
+        pair[0].name = QString(MaxStoredNameLength - 1, u'a') + emoji;
+        ScoreTable pairStored = stepTable();
+        pairStored[0].name = QString(MaxStoredNameLength - 1, u'a');
+        QTest::newRow("a letter of two halves is not cut in two") << pair << pairStored;
+
+        ScoreTable broken = stepTable();
+        broken[0].name = QStringLiteral("Mila ") + QChar(0xD83D) + QStringLiteral(" en ") + QChar(0xDE00);
+        ScoreTable brokenStored = stepTable();
+        brokenStored[0].name = QStringLiteral("Mila ") + QChar(QChar::ReplacementCharacter) + QStringLiteral(" en ")
+            + QChar(QChar::ReplacementCharacter);
+        QTest::newRow("half a letter becomes the replacement character") << broken << brokenStored;
+
+        ScoreTable numbers = stepTable();
+        numbers[0] = ScoreEntry{"groot", 1.7976931348623157e308, -1e300};
+        numbers[1] = ScoreEntry{"klein", 4.9406564584124654e-324, 0.1};
+        numbers[2] = ScoreEntry{"geen getal", std::numeric_limits<double>::quiet_NaN(),
+                                std::numeric_limits<double>::infinity()};
+        ScoreTable numbersStored = numbers;
+        numbersStored[2] = ScoreEntry{"geen getal", 0, 0};
+        QTest::newRow("extreme numbers") << numbers << numbersStored;
+
+        ScoreTable marks = stepTable();
+        marks[0].name = QStringLiteral("\"Jan\"\r\nde Haas");
+        ScoreTable marksStored = stepTable();
+        marksStored[0].name = QStringLiteral("'Jan'  de Haas");
+        QTest::newRow("quotes and line breaks") << marks << marksStored;
+    }
+    void writtenFileReadsBackAsStored()
+    {
+        QFETCH(ScoreTable, table);
+        QFETCH(ScoreTable, stored);
+        QCOMPARE(StoredScoreTable(table), stored);
+
+        const QByteArray file = SerializeScoreTable(table);
+        const QList<QByteArray> lines = file.split('\n');
+        QCOMPARE(lines.size(), ScoreTableSize + 1);
+        for (const QByteArray& line : lines)
+            QVERIFY2(line.size() <= MaxScoreLineBytes, qPrintable(QString::number(line.size())));
+
+        ScoreTable back;
+        back.fill(ScoreEntry{"old", 1, 1});
+        QCOMPARE(ParseScoreTable(file, back), ScoreTableSize);
+        QCOMPARE(back, stored);
+        QCOMPARE(SerializeScoreTable(back), file);
     }
 
     // Names that fit the old code page are one byte per character, so files

@@ -5,23 +5,22 @@
 #include "scores/scorefile.h"
 #include "scores/scoresscreen.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace lumo;
 using namespace lumo::test;
 
 namespace {
-
-void answerAllRight(MainScreen& m)
-{
-    m.ui().cmdStarten2->click();
-    for (int p = 0; p < 3; ++p)
-        m.series().imgKiezen_Click(gridIndexOf(m, state(m).txtOpdracht[p]));
-    m.ui().cmdControleer->click();
-}
 
 QList<QByteArray> fileLines(const GameFixture& f)
 {
@@ -44,7 +43,7 @@ private Q_SLOTS:
         MainScreen& m = f.start(QStringLiteral("Anna"));
         QVERIFY(!f.game->hasScoresScreen());
         m.ui().cmdStarten->click();
-        answerAllRight(m);
+        playRightAnswer(m);
         QCOMPARE(state(m).Score, 13);
         QVERIFY(f.game->hasScoresScreen());
         QVERIFY(!f.game->scoresScreen().isVisible());
@@ -53,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(lines[0], QByteArray("\"Anna\",13,1\r"));
         QCOMPARE(lines[1], QByteArray("\"\",0,0\r"));
 
-        answerAllRight(m);
+        playRightAnswer(m);
         lines = fileLines(f);
         QCOMPARE(lines[0], QByteArray("\"Anna\",26,1\r"));
         QCOMPARE(lines[1], QByteArray("\"Anna\",13,1\r"));
@@ -113,10 +112,98 @@ private Q_SLOTS:
         f.folder.remove("Data");
         MainScreen& m = f.start(QStringLiteral("Zoë"));
         m.ui().cmdStarten->click();
-        answerAllRight(m);
+        playRightAnswer(m);
         const QList<QByteArray> lines = fileLines(f);
         QCOMPARE(lines.size(), 10);
         QCOMPARE(lines[0], QByteArray("\"Zo\xEB\",13,1\r"));
+    }
+
+    // No place to save the table (a read-only program folder and a player's
+    // folder that cannot be written, or a full disk): the child's points
+    // stay in this run's top 10 up to the end, and the player is told once.
+    void scoresThatCannotBeSavedStayForTheRun()
+    {
+        GameFixture f;
+        QVERIFY(f.folder.remove("Data"));
+        QVERIFY(f.folder.write("Data", "not a folder"));
+        const QString userDir = QFileInfo(f.game->scoreFile().userPath()).absolutePath();
+        QDir(userDir).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(userDir).absolutePath()));
+        QVERIFY(QFile(userDir).open(QIODevice::WriteOnly));
+
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        m.ui().cmdStarten->click();
+        playRightAnswer(m);
+        playRightAnswer(m);
+        playRightAnswer(m);
+        QFile::remove(userDir);
+
+        QCOMPARE(f.folder.read("Data"), QByteArray("not a folder"));
+        QList<BoxRecord> told;
+        for (const BoxRecord& b : f.rt.messageBoxes())
+            if (b.title == ScoresNotKeptTitle())
+                told << b;
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0].text, ScoresNotKeptText());
+        QCOMPARE(told[0].icon, BoxIcon::Information);
+        QCOMPARE(told[0].buttons, BoxButtons::Ok);
+
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::Yes; };
+        m.imgSluiten_Click();
+        ScoresScreen& top = f.game->scoresScreen();
+        QVERIFY(top.isVisible());
+        QVERIFY(top.lstScores()->item(0)->text().startsWith(QStringLiteral("1. Anna")));
+        QVERIFY(top.lstScores()->item(0)->text().endsWith(QStringLiteral("  39    1")));
+        QVERIFY(top.lstScores()->item(2)->text().endsWith(QStringLiteral("  13    1")));
+        QVERIFY(top.lstScores()->item(3)->text().startsWith(QStringLiteral("4. ") + QString(25, ' ')));
+        // The screen's own read finds the same table.
+        top.FillTopTenList();
+        QVERIFY(top.lstScores()->item(1)->text().endsWith(QStringLiteral("  26    1")));
+    }
+
+    // A named pipe in the table's place does not hold the check or the top
+    // 10: the table goes to the player's own folder and is shown from there.
+    void scoreFileThatIsAPipe()
+    {
+#ifdef Q_OS_UNIX
+        GameFixture f;
+        QFile::remove(f.game->scoreFile().userPath());
+        QVERIFY(f.folder.remove("Data/scores1.dat"));
+        QVERIFY(::mkfifo(QFile::encodeName(f.folder.file("Data/scores1.dat")).constData(), 0644) == 0);
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        m.ui().cmdStarten->click();
+        playRightAnswer(m);
+        QCOMPARE(f.game->scoresScreen().lstScores()->item(0)->text().left(7), QStringLiteral("1. Anna"));
+        QVERIFY(!f.game->scoreFile().unsaved());
+        QVERIFY(QFileInfo(f.folder.file("Data/scores1.dat")).exists());
+        QVERIFY(!QFileInfo(f.folder.file("Data/scores1.dat")).isFile());
+        QFile user(f.game->scoreFile().userPath());
+        QVERIFY(user.open(QIODevice::ReadOnly));
+        QVERIFY(user.readAll().startsWith("\"Anna\",13,1\r\n"));
+        for (const BoxRecord& b : f.rt.messageBoxes())
+            QVERIFY(b.title != ScoresNotKeptTitle());
+        user.close();
+        QFile::remove(f.game->scoreFile().userPath());
+#else
+        QSKIP("needs named pipes");
+#endif
+    }
+
+    // The check holds the table's lock for its read, insert and write:
+    // what an earlier save that was cut off left beside the table goes, and
+    // the lock is free again once the check is done.
+    void checkTakesTheLockAndClearsLeftovers()
+    {
+        GameFixture f;
+        const QByteArray table = f.folder.read("Data/scores1.dat");
+        QVERIFY(f.folder.write("Data/scores1.dat.xYzAbC", table));
+        MainScreen& m = f.start();
+        m.ui().cmdStarten->click();
+        playRightAnswer(m);
+        QVERIFY(!QFileInfo::exists(f.folder.file("Data/scores1.dat.xYzAbC")));
+        QVERIFY(!QFileInfo::exists(f.folder.file("Data/scores1.dat.lock")));
+        ScoreFile other(f.folder.path());
+        QVERIFY(other.lock(0).isLocked());
     }
 };
 
