@@ -114,8 +114,8 @@ public:
     QString currentDirectory() const override { return currentDir; }
     void openUrl(const QString& url, bool newWindow) override;
     void endProcess() override { ++endCount; }
-    EffectPlayer& effects() override { return effectPlayer; }
-    MusicPlayer& music() override { return musicPlayer; }
+    EffectPlayer& effects() override { return realEffects ? *realEffects : effectPlayer; }
+    MusicPlayer& music() override { return realMusic ? *realMusic : musicPlayer; }
 
     VirtualClock clock;
 
@@ -139,6 +139,10 @@ public:
 
     RecordingEffectPlayer effectPlayer;
     RecordingMusicPlayer musicPlayer;
+    // Real players in their place, for a test that must see what a file
+    // does to them; the test owns them.
+    EffectPlayer* realEffects = nullptr;
+    MusicPlayer* realMusic = nullptr;
 };
 
 // A temporary program folder with copies of the game's real Beeld, Geluid
