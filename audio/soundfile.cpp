@@ -1,5 +1,7 @@
 #include "audio/soundfile.h"
 
+#include "base/datafile.h"
+
 #include <QFile>
 
 namespace lumo {
@@ -7,7 +9,8 @@ namespace lumo {
 QByteArray LoadSoundFile(const QString& programFolder, const QString& name)
 {
     QFile file(programFolder + QStringLiteral("/Geluid/") + name);
-    if (!file.open(QIODevice::ReadOnly))
+    // A pipe or a device in the sound's place would hold the game.
+    if (!openRegularFile(file))
         return {};
 
     constexpr qint64 BlockSize = 1024;

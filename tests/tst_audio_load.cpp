@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace lumo;
 using namespace lumo::test;
 
@@ -70,6 +72,7 @@ private Q_SLOTS:
         QTest::newRow("Geluid without the file") << "other file only";
         QTest::newRow("Geluid is a file") << "Geluid is a file";
         QTest::newRow("the name is a folder") << "name is a folder";
+        QTest::newRow("a named pipe in its place") << "pipe";
     }
     void failureGivesEmptyImage()
     {
@@ -81,6 +84,11 @@ private Q_SLOTS:
             QVERIFY(folder.write("Geluid", ramp(100)));
         else if (setup == "name is a folder")
             QVERIFY(QDir().mkpath(folder.file("Geluid/goed.wav")));
+        else if (setup == "pipe") {
+            // Reading it would wait for a writer for ever.
+            QVERIFY(QDir().mkpath(folder.file("Geluid")));
+            QCOMPARE(::mkfifo(QFile::encodeName(folder.file("Geluid/goed.wav")).constData(), 0644), 0);
+        }
 
         const QByteArray image = LoadSoundFile(folder.path(), "goed.wav");
         QVERIFY(image.isEmpty());
