@@ -52,18 +52,6 @@ QPoint drawnGridCentre(int k)
     return QPoint(GridLeft + CellOffset[k % 5] + CellSize / 2, GridTop + CellOffset[k / 5] + CellSize / 2);
 }
 
-// Keeps the tests at the scale the window gives, whatever the environment
-// pins.
-struct Unpinned {
-    Unpinned() : saved(qgetenv("LUMO_SCALE")) { qunsetenv("LUMO_SCALE"); }
-    ~Unpinned()
-    {
-        if (!saved.isNull())
-            qputenv("LUMO_SCALE", saved);
-    }
-    QByteArray saved;
-};
-
 } // namespace
 
 class TestScale : public QObject {
@@ -108,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QRect, imgSluiten);
         QFETCH(QRect, fraInstellen2);
         QFETCH(int, gridOutline);
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         MainScreen& m = f.start();
         // From another size, so that every row is a real relayout.
@@ -135,7 +123,7 @@ private Q_SLOTS:
     // time labels and the rows of a level follow the scale of the moment.
     void levelChangesFollowTheScale()
     {
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         MainScreen& m = f.start();
         resizeClient(m, QSize(1920, 1050));
@@ -161,7 +149,7 @@ private Q_SLOTS:
     // a grid picture picks that picture.
     void resizeMidChoiceKeepsTheExercise()
     {
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         MainScreen& m = f.start();
         m.ui().cmdStarten->click();
@@ -210,7 +198,7 @@ private Q_SLOTS:
     {
         QFETCH(QPoint, point);
         QFETCH(bool, closes);
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         MainScreen& m = f.start();
         resizeClient(m, QSize(1920, 1050));
@@ -223,7 +211,7 @@ private Q_SLOTS:
     // The menu pictures take clicks where they are drawn.
     void menuClickLandsWhereDrawn()
     {
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         MainScreen& m = f.start();
         resizeClient(m, QSize(1920, 1050));
@@ -234,7 +222,7 @@ private Q_SLOTS:
     // The help, top-10 and end screens are drawn at the main screen's scale.
     void otherScreensTakeTheMainScreensScale()
     {
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         MainScreen& m = f.start();
         resizeClient(m, QSize(1920, 1050));
@@ -265,7 +253,7 @@ private Q_SLOTS:
     // The about screen fills its own window the same way.
     void aboutScreenFillsItsWindow()
     {
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         MainScreen& m = f.start();
         m.imgInfo_Click();
@@ -280,7 +268,7 @@ private Q_SLOTS:
     // maximized window on its screen would give.
     void introTakesTheScreensScale()
     {
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         GameFixture f;
         f.game->start();
         const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
@@ -298,7 +286,7 @@ private Q_SLOTS:
     // LUMO_SCALE=1 keeps the classic size, centred in a large window.
     void pinnedScaleKeepsTheClassicSize()
     {
-        Unpinned unpinned;
+        ScaleNotPinned unpinned;
         qputenv("LUMO_SCALE", "1");
         GameFixture f;
         MainScreen& m = f.start();

@@ -5,6 +5,7 @@
 // stay in twips.
 #include "base/twipslayout.h"
 #include "base/widgets.h"
+#include "support/testruntime.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,21 +16,9 @@
 #include <QtTest>
 
 using namespace lumo;
+using lumo::test::ScaleNotPinned;
 
 namespace {
-
-// Unpins the scale for one test, whatever the environment says.
-struct NoPinnedScale {
-    NoPinnedScale() : saved(qgetenv("LUMO_SCALE")) { qunsetenv("LUMO_SCALE"); }
-    ~NoPinnedScale()
-    {
-        if (saved.isNull())
-            qunsetenv("LUMO_SCALE");
-        else
-            qputenv("LUMO_SCALE", saved);
-    }
-    QByteArray saved;
-};
 
 // A screen drawn up for 12600 x 9000 twips that follows its window, with a
 // button, a frame holding a picture, a label sized to its text and an
@@ -100,7 +89,7 @@ private Q_SLOTS:
     {
         QFETCH(QSize, client);
         QFETCH(double, scale);
-        NoPinnedScale unpinned;
+        ScaleNotPinned unpinned;
         QCOMPARE(lumo::fitScale(client, QSize(12600, 9000)), scale);
     }
 
@@ -121,7 +110,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, value);
         QFETCH(double, scale);
-        NoPinnedScale restore;
+        ScaleNotPinned restore;
         qputenv("LUMO_SCALE", value);
         QCOMPARE(lumo::fitScale(QSize(1920, 1050), QSize(12600, 9000)), scale);
     }
@@ -131,7 +120,7 @@ private Q_SLOTS:
     // nothing grows from one relayout to the next.
     void controlsFollowTheWindow()
     {
-        NoPinnedScale unpinned;
+        ScaleNotPinned unpinned;
         Screen s;
         const QString designSheet = s.button->styleSheet();
         const QSize designLabel = s.label->size();
@@ -173,7 +162,7 @@ private Q_SLOTS:
     // later changes of scale.
     void changesAtRunTimeStayInTwips()
     {
-        NoPinnedScale unpinned;
+        ScaleNotPinned unpinned;
         Screen s;
         s.window.show();
         s.window.resize(1680, 1200);

@@ -9,7 +9,7 @@ start_x
 
 folder=$(dirname "$program")
 cd "$folder"
-./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
+env -u LUMO_SCALE ./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
 APP_PID=$!
 
 name_box=$(wait_window "JE NAAM IS" 15)
