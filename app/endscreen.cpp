@@ -1,33 +1,34 @@
 #include "app/endscreen.h"
 
 #include "base/colors.h"
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QLabel>
 #include <QRegularExpression>
 
-#include <algorithm>
 
 namespace lumo {
 
-EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
+EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt)
 {
     setObjectName(QStringLiteral("frmEinde"));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
     setBackground(this, colors::ScreenGrey);
     resize(tw(12600), tw(9000));
+    // Drawn at the main screen's scale, in the middle of the window.
+    auto* layout = new TwipsLayout(this, QSize(12600, 9000), TwipsLayout::Sizing::CentreInWindow, scale);
 
     auto* dragon = new Picture(this, QStringLiteral("imgEinde"));
-    dragon->setGeometry(twRect(3120, 120, 5775, 5535));
+    layout->place(dragon, 3120, 120, 5775, 5535);
 
     auto* thanks = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), colors::DarkBlue,
                              lumo::font(QStringLiteral("Arial"), 20.25, true));
-    thanks->setGeometry(twRect(3960, 5760, 1815, 495));
+    layout->place(thanks, 3960, 5760, 1815, 495);
 
     lblNaam_ = makeLabel(this, QStringLiteral("lblNaam"), QStringLiteral("vriendje"), colors::Red,
                          lumo::font(QStringLiteral("Arial"), 20.25, true));
-    lblNaam_->setGeometry(twRect(5880, 5760, 1590, 480));
     lblNaam_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     const QString sp18(18, QLatin1Char(' ')), sp16(16, QLatin1Char(' ')), sp10(10, QLatin1Char(' '));
@@ -38,16 +39,15 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
     auto* words = makeLabel(this, QStringLiteral("Label1"),
                             caption.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n')),
                             colors::DarkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
-    words->setGeometry(twRect(3960, 6360, 4815, 1455));
-    // Four lines of this font are a little taller than the designed box.
-    words->resize(words->width(), std::max(words->height(), words->sizeHint().height()));
     words->setWordWrap(true);
     words->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Four lines of this font are a little taller than the designed box.
+    layout->place(words, 3960, 6360, 4815, 1455, TwipsLayout::Size::AtLeastTextHeight);
 
     // The load routine.
     setWindowTitle(QStringLiteral("  ") + ProgramTitle + QStringLiteral("."));
     lblNaam_->setText(playerName.isEmpty() ? QStringLiteral("vriendje") : playerName);
-    lblNaam_->adjustSize();
+    layout->place(lblNaam_, 5880, 5760, 1590, 480, TwipsLayout::Size::Text);
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
 
     timer1_ = rt_.createTimer(3500);

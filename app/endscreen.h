@@ -15,7 +15,8 @@ namespace lumo {
 class EndScreen : public QWidget {
     Q_OBJECT
 public:
-    EndScreen(Runtime& rt, const QString& playerName, QWidget* parent = nullptr);
+    // Drawn at the given scale (the main screen's), centred in its window.
+    EndScreen(Runtime& rt, const QString& playerName, double scale = 1.0, QWidget* parent = nullptr);
     ~EndScreen() override;
 
     QLabel* lblNaam() const { return lblNaam_; }

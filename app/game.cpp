@@ -3,6 +3,10 @@
 #include "app/endscreen.h"
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
+#include "base/twipslayout.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -24,7 +28,9 @@ Game::~Game()
 
 void Game::start()
 {
-    intro_ = new IntroScreen(rt_);
+    // Before any window: the scale a maximized main screen would take.
+    lastScale_ = maximizedScale(QGuiApplication::primaryScreen(), MainScreen::DesignTw);
+    intro_ = new IntroScreen(rt_, lastScale_);
     intro_->onTimer = [this] { startupSequence(); };
     intro_->showCentred();
 }
@@ -44,6 +50,10 @@ void Game::startupSequence()
 
     main_ = new MainScreen(*this);
     main_->Load();
+    // Laid out for the whole screen from the start, so that the name box
+    // over it already speaks at its scale; maximizing then trims the size.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
 
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
@@ -66,10 +76,13 @@ void Game::quit()
     const BoxAnswer answer = rt_.messageBox(main_, QStringLiteral("Wil je de 10 hoogste scores zien ?"),
                                             QStringLiteral("EINDE van ") + ProgramTitle + QStringLiteral("."),
                                             BoxButtons::YesNo, BoxIcon::Information);
-    if (answer == BoxAnswer::Yes)
+    lastScale_ = screenScale();
+    if (answer == BoxAnswer::Yes) {
+        scoresScreen().setScale(lastScale_);
         scoresScreen().showCentred();
-    else
+    } else {
         showEndScreen();
+    }
     closeAllHelpScreens();
     if (main_) {
         main_->closeFromQuit();
@@ -96,7 +109,7 @@ void Game::showEndScreen()
 {
     if (end_)
         return;
-    end_ = new EndScreen(rt_, playerName_);
+    end_ = new EndScreen(rt_, playerName_, screenScale());
     end_->showMaximized();
 }
 
@@ -104,7 +117,7 @@ void Game::openHelpScreen()
 {
     // Each click opens one more; the main screen stays usable beside them.
     helps_.removeIf([](const QPointer<HelpScreen>& h) { return h.isNull(); });
-    auto* help = new HelpScreen(rt_);
+    auto* help = new HelpScreen(rt_, screenScale());
     helps_.append(help);
     connect(help, &HelpScreen::closing, this, [this](HelpScreen* closing) {
         const bool othersOpen = std::any_of(helps_.cbegin(), helps_.cend(), [closing](const QPointer<HelpScreen>& h) {
@@ -160,6 +173,11 @@ void Game::openAboutScreen()
         main_->series().setHeld(Series::Hold::AboutScreen, true);
         main_->hide();
     }
+}
+
+double Game::screenScale() const
+{
+    return main_ ? main_->layout().scale() : lastScale_;
 }
 
 void Game::toggleMusic()

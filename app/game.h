@@ -57,6 +57,10 @@ public:
     // The help screens still open, oldest first.
     QList<HelpScreen*> helpScreens() const;
 
+    // The scale the other screens take: the main screen's, before it
+    // exists the one it will have, after it has gone the last it had.
+    double screenScale() const;
+
     // The player's name, set once at start-up.
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name) { playerName_ = name; }
@@ -72,6 +76,7 @@ private:
     std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;
     QString playerName_;
+    double lastScale_ = 1.0;
 };
 
 } // namespace lumo

@@ -1,6 +1,7 @@
 #include "app/introscreen.h"
 
 #include "base/colors.h"
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QFrame>
@@ -10,53 +11,54 @@
 
 namespace lumo {
 
-IntroScreen::IntroScreen(Runtime& rt, QWidget* parent)
+IntroScreen::IntroScreen(Runtime& rt, double scale, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint) // a tool window stays out of the task bar
 {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QString());
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
     setBackground(this, colors::ScreenGrey);
-    setFixedSize(tw(5865), tw(5100));
+    // A fixed window of the design's size at the given scale.
+    auto* layout = new TwipsLayout(this, QSize(5865, 5100), TwipsLayout::Sizing::SizeWindow, scale);
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("FrameIntro"));
-    frame->setGeometry(twRect(240, 120, 5400, 4770));
     frame->setFrameShape(QFrame::Box);
     frame->setFrameShadow(QFrame::Sunken);
+    frame->setLineWidth(penAt(layout->scale(), 1));
     setBackground(frame, colors::ScreenGrey);
+    layout->place(frame, 240, 120, 5400, 4770);
 
     auto* logo = new Picture(frame, QStringLiteral("imgLogo"));
-    logo->setGeometry(twRect(120, 240, 3255, 2175));
+    layout->place(logo, 120, 240, 3255, 2175);
     logo->load(QStringLiteral(":/ui/logo.png"));
 
     auto* title = makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Lumo"), colors::Red,
                             lumo::font(QStringLiteral("Arial"), 32.25, true));
-    title->setGeometry(twRect(3360, 240, 1920, 1605));
+    layout->place(title, 3360, 240, 1920, 1605);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto* version = makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), colors::Blue,
                               lumo::font(QStringLiteral("Arial"), 12, true));
     version->setAlignment(Qt::AlignHCenter);
-    version->adjustSize();
     // Sized to its text, centred where the design puts it.
-    version->move(tw(3840) + (tw(1125) - version->width()) / 2, tw(2160));
+    layout->place(version, 3840, 2160, 1125, 285, TwipsLayout::Size::TextCentred);
 
     auto* freeware = makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."), colors::Blue,
                                lumo::font(QStringLiteral("Arial"), 9.75, true));
-    freeware->setGeometry(twRect(480, 3000, 4455, 255));
+    layout->place(freeware, 480, 3000, 4455, 255);
 
     auto* hint = makeLabel(frame, QStringLiteral("lblIntro3"),
                            QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO DAVIRO\" "
                                           "VOOR MEER UITLEG."),
                            colors::Blue, lumo::font(QStringLiteral("Arial"), 9.75, true));
-    hint->setGeometry(twRect(240, 3480, 5055, 615));
+    layout->place(hint, 240, 3480, 5055, 615);
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint->setWordWrap(true);
 
     auto* thanks = makeLabel(frame, QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
                              colors::Red, lumo::font(QStringLiteral("Arial"), 9.75, true));
-    thanks->setGeometry(twRect(720, 4200, 4215, 375));
+    layout->place(thanks, 720, 4200, 4215, 375);
 
     timer1_ = rt.createTimer(3000);
     timer1_->setHandler([this] {

@@ -14,7 +14,8 @@ namespace lumo {
 class IntroScreen : public QWidget {
     Q_OBJECT
 public:
-    explicit IntroScreen(Runtime& rt, QWidget* parent = nullptr);
+    // A fixed window of the design's size at the given scale.
+    explicit IntroScreen(Runtime& rt, double scale = 1.0, QWidget* parent = nullptr);
     ~IntroScreen() override;
 
     // Run by the first tick of Timer1.

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "audio/musicchooser.h"
 #include "base/colors.h"
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "exercise/rules.h"
 #include "scores/scoresscreen.h"
@@ -15,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumo {
@@ -51,13 +53,16 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     setWindowTitle(QStringLiteral("- "));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
     setBackground(this, colors::ScreenGrey);
-    resize(tw(12600), tw(9000));
+    resize(tw(DesignTw.width()), tw(DesignTw.height()));
+    // The play area fills whatever window the screen gets.
+    layout_ = new TwipsLayout(this, DesignTw, TwipsLayout::Sizing::FitWindow);
+    layout_->onRelayout([this] { update(); });
 
     buildPlayArea();
     buildMenuBar();
-    settings_ = new SettingsPanel(this);
+    settings_ = new SettingsPanel(this, *layout_);
     if (MusicForm* music = game_.musicForm())
-        chooser_ = new MusicChooser(*music, this);
+        chooser_ = new MusicChooser(*music, this, *layout_);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
 
     tmrTitel_ = rt_.createTimer(600);
@@ -70,105 +75,107 @@ MainScreen::~MainScreen() = default;
 void MainScreen::buildPlayArea()
 {
     ui_.img01 = new Picture(this, QStringLiteral("img01"));
-    ui_.img01->setGeometry(twRect(0, 0, 12015, 8415));
+    layout_->place(ui_.img01, 0, 0, 12015, 8415);
     ui_.img01->setBorder(true);
     ui_.img01->installEventFilter(this);
     ui_.img02 = new Picture(this, QStringLiteral("img02"));
-    ui_.img02->setGeometry(twRect(5400, 0, 6495, 6135));
+    layout_->place(ui_.img02, 5400, 0, 6495, 6135);
 
     ui_.cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), colors::Yellow,
                             bigButtonFont());
-    ui_.cmdStarten->setGeometry(twRect(4800, 120, 1575, 735));
+    layout_->place(ui_.cmdStarten, 4800, 120, 1575, 735);
     connect(ui_.cmdStarten, &QPushButton::clicked, this, [this] { series_.cmdStarten_Click(); });
 
-    ui_.lblOpdracht2 = makeAutoLabel(this, QStringLiteral("lblOpdracht2"),
+    // The instructions are sized to their text.
+    ui_.lblOpdracht2 = makeLabel(this, QStringLiteral("lblOpdracht2"),
                                  QStringLiteral("Zo snel mogelijk en in de juiste volgorde !"), colors::Maroon,
-                                 instructionFont(), 240, 120);
-    ui_.lblOpdracht = makeAutoLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Onthoud deze figuren "),
-                                colors::Navy, instructionFont(), 240, 480);
+                                 instructionFont());
+    layout_->place(ui_.lblOpdracht2, 240, 120, 0, 0, TwipsLayout::Size::Text);
+    ui_.lblOpdracht = makeLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Onthoud deze figuren "),
+                                colors::Navy, instructionFont());
+    layout_->place(ui_.lblOpdracht, 240, 480, 0, 0, TwipsLayout::Size::Text);
 
     ui_.fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), colors::LightGreen);
-    ui_.fraOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
+    layout_->place(ui_.fraOpdracht, 360, 1080, 3735, 855);
     for (int i = 0; i < 5; ++i) {
         ui_.imgOpdracht[i] = new Picture(ui_.fraOpdracht, QStringLiteral("imgOpdracht_%1").arg(i));
-        ui_.imgOpdracht[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
+        layout_->place(ui_.imgOpdracht[i], 120 + 720 * i, 120, 615, 615);
     }
     ui_.shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), colors::Outline, 10);
-    ui_.shpOpdracht->setGeometry(twRect(360, 1080, 3735, 855));
+    layout_->place(ui_.shpOpdracht, 360, 1080, 3735, 855);
 
     ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    ui_.lblTijd->setGeometry(twRect(4440, 1200, 615, 615));
+    layout_->place(ui_.lblTijd, 4440, 1200, 615, 615);
 
     ui_.cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
                              bigButtonFont());
-    ui_.cmdStarten2->setGeometry(twRect(1080, 2160, 1575, 735));
+    layout_->place(ui_.cmdStarten2, 1080, 2160, 1575, 735);
     connect(ui_.cmdStarten2, &QPushButton::clicked, this, [this] { series_.cmdStarten2_Click(); });
 
     ui_.cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), colors::Green,
                             bigButtonFont());
-    ui_.cmdOpnieuw->setGeometry(twRect(840, 2160, 2055, 735));
+    layout_->place(ui_.cmdOpnieuw, 840, 2160, 2055, 735);
     connect(ui_.cmdOpnieuw, &QPushButton::clicked, this, [this] { series_.cmdOpnieuw_Click(); });
 
-    ui_.lblOpdracht3 = makeAutoLabel(this, QStringLiteral("lblOpdracht3"),
-                                 QStringLiteral("Klik ze aan voordat de tijd om is."), colors::Navy, instructionFont(),
-                                 240, 2160);
+    ui_.lblOpdracht3 = makeLabel(this, QStringLiteral("lblOpdracht3"),
+                                 QStringLiteral("Klik ze aan voordat de tijd om is."), colors::Navy, instructionFont());
+    layout_->place(ui_.lblOpdracht3, 240, 2160, 0, 0, TwipsLayout::Size::Text);
 
     ui_.prgBar1 = new QProgressBar(this);
     ui_.prgBar1->setObjectName(QStringLiteral("prgBar1"));
     ui_.prgBar1->setTextVisible(false);
     ui_.prgBar1->setMinimum(0);
     ui_.prgBar1->setMaximum(10);
-    ui_.prgBar1->setGeometry(twRect(360, 2760, 2775, 495));
+    layout_->place(ui_.prgBar1, 360, 2760, 2775, 495);
 
     ui_.lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), colors::DarkRed, counterFont());
-    ui_.lblTijd2->setGeometry(twRect(3360, 2640, 615, 615));
+    layout_->place(ui_.lblTijd2, 3360, 2640, 615, 615);
 
     ui_.fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), colors::LightYellow);
-    ui_.fraKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
+    layout_->place(ui_.fraKiezen, 360, 3480, 3735, 3735);
     for (int k = 0; k < 25; ++k) {
         ui_.imgKiezen[k] = new Picture(ui_.fraKiezen, QStringLiteral("imgKiezen_%1").arg(k));
-        ui_.imgKiezen[k]->setGeometry(twRect(120 + 720 * (k % 5), 120 + 720 * (k / 5), 615, 615));
+        layout_->place(ui_.imgKiezen[k], 120 + 720 * (k % 5), 120 + 720 * (k / 5), 615, 615);
         ui_.imgKiezen[k]->setCursor(Qt::PointingHandCursor);
         connect(ui_.imgKiezen[k], &Picture::clicked, this, [this, k] { series_.imgKiezen_Click(k); });
     }
     ui_.shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
-    ui_.shpKiezen->setGeometry(twRect(360, 3480, 3735, 3735));
+    layout_->place(ui_.shpKiezen, 360, 3480, 3735, 3735);
 
     ui_.fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
-    ui_.fraAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
+    layout_->place(ui_.fraAntwoord, 4800, 6360, 3735, 855);
     for (int i = 0; i < 5; ++i) {
         ui_.imgAntwoord[i] = new Picture(ui_.fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
-        ui_.imgAntwoord[i]->setGeometry(twRect(120 + 720 * i, 120, 615, 615));
+        layout_->place(ui_.imgAntwoord[i], 120 + 720 * i, 120, 615, 615);
     }
     ui_.shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
-    ui_.shpAntwoord->setGeometry(twRect(4800, 6360, 3735, 855));
+    layout_->place(ui_.shpAntwoord, 4800, 6360, 3735, 855);
 
     ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
                                bigButtonFont());
-    ui_.cmdControleer->setGeometry(twRect(5760, 7440, 1575, 735));
+    layout_->place(ui_.cmdControleer, 5760, 7440, 1575, 735);
     connect(ui_.cmdControleer, &QPushButton::clicked, this, [this] { series_.cmdControleer_Click(); });
 
     ui_.imgControle = new Picture(this, QStringLiteral("imgControle"));
-    ui_.imgControle->setGeometry(twRect(7800, 7440, 735, 735));
+    layout_->place(ui_.imgControle, 7800, 7440, 735, 735);
 
     const QFont scoreCaption = lumo::font(QStringLiteral("Arial"), 15.75, true);
     ui_.lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), colors::Blue, scoreCaption);
-    ui_.lbl1->setGeometry(twRect(9000, 7320, 1815, 375));
+    layout_->place(ui_.lbl1, 9000, 7320, 1815, 375);
     ui_.lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    ui_.lblScore->setGeometry(twRect(10800, 7080, 615, 615));
-    ui_.lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
-    ui_.lbl2->setGeometry(twRect(9000, 7920, 1695, 375));
-    ui_.lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    ui_.lblMaxScore->setGeometry(twRect(10800, 7680, 735, 615));
     // Room for a score of three digits; the label is as tall as designed.
-    ui_.lblScore->resize(tw(1200), ui_.lblScore->height());
+    layout_->place(ui_.lblScore, 10800, 7080, 1200, 615);
+    ui_.lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
+    layout_->place(ui_.lbl2, 9000, 7920, 1695, 375);
+    ui_.lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
+    layout_->place(ui_.lblMaxScore, 10800, 7680, 735, 615);
 
     ui_.imgGoed = new Picture(this, QStringLiteral("imgGoed"));
-    ui_.imgGoed->setGeometry(twRect(1440, 8880, 480, 480));
+    layout_->place(ui_.imgGoed, 1440, 8880, 480, 480);
     ui_.imgGoed->load(QStringLiteral(":/ui/mark-right.png"));
     ui_.imgGoed->hide();
     ui_.imgFout = new Picture(this, QStringLiteral("imgFout"));
-    ui_.imgFout->setGeometry(twRect(840, 8880, 480, 480));
+    layout_->place(ui_.imgFout, 840, 8880, 480, 480);
     ui_.imgFout->load(QStringLiteral(":/ui/mark-wrong.png"));
     ui_.imgFout->hide();
 
@@ -178,7 +185,7 @@ void MainScreen::buildPlayArea()
 void MainScreen::buildMenuBar()
 {
     ui_.shp1 = new Shape(this, QStringLiteral("shp1"), Qt::black, 1, colors::LightYellow);
-    ui_.shp1->setGeometry(twRect(240, 7440, 4455, 855));
+    layout_->place(ui_.shp1, 240, 7440, 4455, 855);
 
     struct MenuButton {
         Picture** target;
@@ -199,7 +206,7 @@ void MainScreen::buildMenuBar()
     };
     for (const MenuButton& b : buttons) {
         auto* p = new Picture(this, QString::fromLatin1(b.name));
-        p->setGeometry(twRect(b.left, 7560, 630, 630));
+        layout_->place(p, b.left, 7560, 630, 630);
         p->setToolTip(QString::fromUtf8(b.tip));
         p->load(QStringLiteral(":/ui/%1.png").arg(QLatin1String(b.picture)));
         p->setCursor(Qt::PointingHandCursor);
@@ -238,8 +245,11 @@ bool MainScreen::isBackgroundAt(QPoint p) const
     // but take no clicks of their own.
     if (ui_.shp1->isVisible() && ui_.shp1->geometry().contains(p))
         return true;
-    const bool onLine1 = std::abs(p.y() - tw(8400)) <= 1 && p.x() <= tw(12000);
-    const bool onLine2 = std::abs(p.x() - tw(12000)) <= 1 && p.y() <= tw(8400);
+    const QPoint corner = layout_->toWindow(QPoint(12000, 8400));
+    const QPoint origin = layout_->origin();
+    const int reach = std::max(1, lineWidth() / 2);
+    const bool onLine1 = std::abs(p.y() - corner.y()) <= reach && p.x() >= origin.x() && p.x() <= corner.x();
+    const bool onLine2 = std::abs(p.x() - corner.x()) <= reach && p.y() >= origin.y() && p.y() <= corner.y();
     return onLine1 || onLine2;
 }
 
@@ -261,6 +271,11 @@ bool MainScreen::eventFilter(QObject* watched, QEvent* e)
     return QWidget::eventFilter(watched, e);
 }
 
+int MainScreen::lineWidth() const
+{
+    return penAt(layout_->scale(), 2);
+}
+
 void MainScreen::Background_Click()
 {
     game_.closeAllHelpScreens();
@@ -270,9 +285,11 @@ void MainScreen::paintEvent(QPaintEvent*)
 {
     // The two grey lines that mark off the play area.
     QPainter p(this);
-    p.setPen(QPen(colors::LineGrey, 2));
-    p.drawLine(0, tw(8400), tw(12000), tw(8400));
-    p.drawLine(tw(12000), tw(8400), tw(12000), 0);
+    p.setPen(QPen(colors::LineGrey, lineWidth()));
+    const QPoint origin = layout_->origin();
+    const QPoint corner = layout_->toWindow(QPoint(12000, 8400));
+    p.drawLine(origin.x(), corner.y(), corner.x(), corner.y());
+    p.drawLine(corner.x(), corner.y(), corner.x(), origin.y());
 }
 
 void MainScreen::imgInfo_Click()
@@ -394,9 +411,9 @@ void MainScreen::ResetRoundDisplay()
 void MainScreen::showLevel(const LevelInfo& level)
 {
     ui_.lblTijd2->setText(QString::number(level.choiceTime));
-    ui_.lblTijd2->move(tw(level.choiceLabelLeft), ui_.lblTijd2->y());
+    layout_->setLeft(ui_.lblTijd2, level.choiceLabelLeft);
     ui_.prgBar1->setMaximum(level.choiceTime);
-    ui_.prgBar1->resize(tw(level.barWidth), ui_.prgBar1->height());
+    layout_->setWidth(ui_.prgBar1, level.barWidth);
 }
 
 void MainScreen::showStartButton(bool shown)
@@ -413,10 +430,9 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
                                                       ui_.lbl2, ui_.lblScore, ui_.lblMaxScore})
         w->show();
 
-    const int width = tw(level.rowWidth);
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.shpOpdracht, ui_.fraOpdracht, ui_.shpAntwoord,
                                                       ui_.fraAntwoord})
-        w->resize(width, w->height());
+        layout_->setWidth(w, level.rowWidth);
     for (int i = 3; i < 5; ++i) {
         ui_.imgOpdracht[i]->setVisible(i < level.figures);
         ui_.imgAntwoord[i]->setVisible(i < level.figures);
@@ -430,7 +446,7 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
 
 void MainScreen::placeMemorizeCountdown(int leftTw)
 {
-    ui_.lblTijd->move(tw(leftTw), ui_.lblTijd->y());
+    layout_->setLeft(ui_.lblTijd, leftTw);
 }
 
 void MainScreen::showTask(const std::array<QString, 5>& figures)

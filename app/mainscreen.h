@@ -7,6 +7,7 @@
 #include "exercise/series.h"
 #include "exercise/seriesform.h"
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +25,7 @@ class Picture;
 class Shape;
 class SettingsPanel;
 class MusicChooser;
+class TwipsLayout;
 
 class MainScreen : public QWidget, private SeriesForm {
     Q_OBJECT
@@ -67,6 +69,9 @@ public:
         Picture* imgSluiten = nullptr;
     };
 
+    // The client area the screen is drawn up for, in twips.
+    static constexpr QSize DesignTw{12600, 9000};
+
     explicit MainScreen(Game& game, QWidget* parent = nullptr);
     ~MainScreen() override;
 
@@ -75,6 +80,8 @@ public:
     const Series& series() const { return series_; }
     SettingsPanel& settings() { return *settings_; }
     const Timer& tmrTitel() const { return *tmrTitel_; }
+    // The play area's scale and place in the window.
+    const TwipsLayout& layout() const { return *layout_; }
 
     // The load routine: the title starts scrolling afresh and a new series
     // begins.
@@ -113,6 +120,7 @@ private:
     void buildPlayArea();
     void buildMenuBar();
     QString figurePath(const QString& figure) const;
+    int lineWidth() const;
 
     // SeriesForm: how the series shows itself here.
     int figuresSetting() const override;
@@ -145,6 +153,7 @@ private:
     Game& game_;
     Runtime& rt_;
     Controls ui_;
+    TwipsLayout* layout_ = nullptr;
     SettingsPanel* settings_ = nullptr;
     MusicChooser* chooser_ = nullptr;
     std::unique_ptr<Timer> tmrTitel_;

@@ -46,12 +46,12 @@ QString MusicChooser::optionTag(int index)
     return QString::fromLatin1(Rows.at(std::size_t(index)).tag);
 }
 
-MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen)
+MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen, TwipsLayout& layout)
     : QGroupBox(QStringLiteral(" Kies de muziek :"), mainScreen), form_(form)
 {
     setObjectName(QStringLiteral("fraMuziek"));
-    setGeometry(twRect(240, 3840, 2295, 3495));
     styleFrame(this, colors::LightYellow, colors::Navy, lumo::font(QStringLiteral("Arial"), 12, true));
+    layout.place(this, 240, 3840, 2295, 3495);
 
     // Exclusive, yet nothing is checked until the player picks a tune.
     group_ = new QButtonGroup(this);
@@ -62,7 +62,7 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen)
         opt->setObjectName(QStringLiteral("optMuziek_%1").arg(i));
         styleChoice(opt, Qt::black, colors::LightYellow, sansSerif(12));
         const int widthTw = (i == 0 || i == 2) ? 1935 : 1815;
-        opt->setGeometry(twRect(120, row.topTw, widthTw, 345));
+        layout.place(opt, 120, row.topTw, widthTw, 345);
         group_->addButton(opt, i);
         options_[std::size_t(i)] = opt;
     }
@@ -75,7 +75,7 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen)
     cmdMuziekKeuze_ = new QPushButton(QStringLiteral("O.K."), this);
     cmdMuziekKeuze_->setObjectName(QStringLiteral("cmdMuziekKeuze"));
     cmdMuziekKeuze_->setFont(sansSerif(8.25));
-    cmdMuziekKeuze_->setGeometry(twRect(720, 3000, 855, 375));
+    layout.place(cmdMuziekKeuze_, 720, 3000, 855, 375);
     connect(cmdMuziekKeuze_, &QPushButton::clicked, this, [this] { cmdMuziekKeuze_Click(); });
 
     hide();

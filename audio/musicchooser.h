@@ -16,14 +16,16 @@ class QRadioButton;
 namespace lumo {
 
 class MusicForm;
+class TwipsLayout;
 
 class MusicChooser : public QGroupBox {
     Q_OBJECT
 public:
     static constexpr int OptionCount = 7;
 
-    // A child of the main screen, hidden until open().
-    MusicChooser(MusicForm& form, QWidget* mainScreen);
+    // A child of the main screen, in the main screen's layout, hidden
+    // until open().
+    MusicChooser(MusicForm& form, QWidget* mainScreen, TwipsLayout& layout);
 
     // The Click handler of imgMuziek2: that picture stays disabled while
     // the chooser is open, so it cannot be opened twice.

@@ -1,5 +1,6 @@
 #include "base/qtruntime.h"
 
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +42,24 @@ private:
     QTimer timer_;
 };
 
+// A box speaks as large as the screen it is shown over, up to twice the
+// normal size, and never smaller than normal, so a child can read it.
+void scaleBox(QDialog& box, const QWidget* parent)
+{
+    const double factor = boxScale(parent);
+    if (factor == 1.0)
+        return;
+    QFont f = box.font();
+    f.setPointSizeF(f.pointSizeF() * factor);
+    box.setFont(f);
+}
+
 } // namespace
+
+double boxScale(const QWidget* parent)
+{
+    return std::clamp(TwipsLayout::scaleOf(parent), 1.0, 2.0);
+}
 
 QtRuntime::QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music)
     : effects_(std::move(effects)), music_(std::move(music))
@@ -62,6 +81,9 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
                     title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     keepFromMinimizing(&box);
+    // The style's icon keeps its size: it holds no larger picture, and a
+    // stretched one would be blurred.
+    scaleBox(box, parent);
     if (buttons == BoxButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
@@ -83,6 +105,7 @@ QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QStrin
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
+    scaleBox(dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();

@@ -8,6 +8,10 @@
 
 namespace lumo {
 
+// How much larger than normal the boxes over `parent` are drawn: the scale
+// of the screen they are shown over, between 1 and 2.
+double boxScale(const QWidget* parent);
+
 class QtRuntime : public Runtime {
 public:
     QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music);

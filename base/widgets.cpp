@@ -95,6 +95,12 @@ void Picture::setBorder(bool on)
     update();
 }
 
+void Picture::setPenScale(double s)
+{
+    borderPx_ = penAt(s, 1);
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -105,8 +111,12 @@ void Picture::paintEvent(QPaintEvent*)
         p.drawImage(rect(), img);
     }
     if (border_) {
-        p.setPen(QPen(Qt::black, 1));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        // The border lies on the inside of the picture.
+        const int half = borderPx_ / 2;
+        QPen pen(Qt::black, borderPx_);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.drawRect(rect().adjusted(half, half, -(borderPx_ - half), -(borderPx_ - half)));
     }
 }
 
@@ -128,11 +138,17 @@ void Picture::mouseReleaseEvent(QMouseEvent* e)
 
 Shape::Shape(QWidget* parent, const QString& name, const QColor& border, int borderPixels,
              const QColor& fill)
-    : QWidget(parent), border_(border), borderPx_(borderPixels), fill_(fill)
+    : QWidget(parent), border_(border), borderPx_(borderPixels), penPx_(borderPixels), fill_(fill)
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Shape::setPenScale(double s)
+{
+    penPx_ = penAt(s, borderPx_);
+    update();
 }
 
 void Shape::paintEvent(QPaintEvent*)
@@ -140,14 +156,14 @@ void Shape::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (fill_.isValid())
         p.fillRect(rect(), fill_);
-    if (borderPx_ > 0) {
+    if (penPx_ > 0) {
         // The pen lies on the inside of the shape's rectangle.
-        const int half = borderPx_ / 2;
-        QPen pen(border_, borderPx_);
+        const int half = penPx_ / 2;
+        QPen pen(border_, penPx_);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(half, half, -(borderPx_ - half), -(borderPx_ - half)));
+        p.drawRect(rect().adjusted(half, half, -(penPx_ - half), -(penPx_ - half)));
     }
 }
 

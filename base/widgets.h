@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "base/twipslayout.h"
+
 #include <memory>
 #include <vector>
 
@@ -49,7 +51,7 @@ private:
 
 // A picture control: shows a file stretched to its own size, clickable.
 // A file that is missing or cannot be read leaves the picture empty.
-class Picture : public QWidget {
+class Picture : public QWidget, public ScaledPens {
     Q_OBJECT
 public:
     explicit Picture(QWidget* parent = nullptr, const QString& name = QString());
@@ -65,6 +67,8 @@ public:
 
     // Draws a single thin border around the picture.
     void setBorder(bool on);
+    // The border grows with the screen's scale.
+    void setPenScale(double s) override;
 
 Q_SIGNALS:
     void clicked();
@@ -77,16 +81,21 @@ protected:
 private:
     std::shared_ptr<const PictureData> data_;
     bool border_ = false;
+    int borderPx_ = 1;
     bool pressed_ = false;
 };
 
 // An outline rectangle (a "shape"): drawn over what lies beneath it but
 // transparent for the mouse, so a click on it counts as a click on the
 // screen behind.
-class Shape : public QWidget {
+class Shape : public QWidget, public ScaledPens {
 public:
     Shape(QWidget* parent, const QString& name, const QColor& border, int borderPixels,
           const QColor& fill = QColor());
+
+    // The outline's width in pixels, as drawn at the screen's scale.
+    int borderWidth() const { return penPx_; }
+    void setPenScale(double s) override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -94,6 +103,7 @@ protected:
 private:
     QColor border_;
     int borderPx_;
+    int penPx_;
     QColor fill_;
 };
 

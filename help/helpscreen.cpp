@@ -1,6 +1,7 @@
 #include "help/helpscreen.h"
 
 #include "base/colors.h"
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "help/helptext.h"
 
@@ -35,9 +36,10 @@ QFont helpFont()
     return font(QStringLiteral("Arial"), FontPoints, true);
 }
 
-QImage blackImage(qreal dpr)
+// A buffer that covers the box's device pixels at the screen's scale.
+QImage blackImage(QSize boxPixels, qreal dpr)
 {
-    QImage img(QSize(qRound(BoxWidthPx * dpr), qRound(BoxHeightPx * dpr)), QImage::Format_RGB32);
+    QImage img(QSize(qRound(boxPixels.width() * dpr), qRound(boxPixels.height() * dpr)), QImage::Format_RGB32);
     img.setDevicePixelRatio(dpr);
     img.fill(Qt::black);
     return img;
@@ -66,7 +68,7 @@ void HelpFrameBox::paintEvent(QPaintEvent*)
     p.drawImage(QPointF(0, 0), image_);
 }
 
-HelpScreen::HelpScreen(Runtime& rt, QWidget* parent)
+HelpScreen::HelpScreen(Runtime& rt, double scale, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt)
 {
     setObjectName(QStringLiteral("frmHelp"));
@@ -74,19 +76,19 @@ HelpScreen::HelpScreen(Runtime& rt, QWidget* parent)
     // goes away with its timer.
     setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, colors::ScreenGrey);
-    // The box and the button below it need 561 x 321 pixels; the client
-    // area gets the whole window size so that nothing is cut off by the
-    // window manager's frame.
-    setFixedSize(tw(BoxWidthTw), tw(4920));
+    // The box and the button below it need 561 x 321 pixels at scale 1;
+    // the client area gets the whole window size so that nothing is cut
+    // off by the window manager's frame.
+    layout_ = new TwipsLayout(this, QSize(BoxWidthTw, 4920), TwipsLayout::Sizing::SizeWindow, scale);
     dpr_ = std::max<qreal>(1.0, devicePixelRatioF());
 
     picEinde = new HelpFrameBox(this, QStringLiteral("picEinde"));
-    picEinde->setGeometry(twRect(0, 0, BoxWidthTw, BoxHeightTw));
-    picEinde->setImage(blackImage(dpr_));
+    layout_->place(picEinde, 0, 0, BoxWidthTw, BoxHeightTw);
+    picEinde->setImage(blackImage(picEinde->size(), dpr_));
 
     cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
                           colors::Cyan, lumo::font(QStringLiteral("Arial"), 15.75));
-    cmdEinde->setGeometry(twRect(3720, 4320, 1215, 495));
+    layout_->place(cmdEinde, 3720, 4320, 1215, 495);
     connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::closeClicked);
 
     tmrVeld = rt_.createTimer(TickMs);
@@ -116,7 +118,7 @@ bool HelpScreen::isScrolling() const
 void HelpScreen::loadScreen()
 {
     setWindowTitle(QStringLiteral("  UITLEG  bij  ") + ProgramTitle + QLatin1Char('.'));
-    move(tw(3000), tw(2400));
+    move(layout_->px(3000), layout_->px(2400));
     LineCount = 1;
     setUpWorkBuffer();
 
@@ -136,16 +138,25 @@ void HelpScreen::loadScreen()
 
 void HelpScreen::setUpWorkBuffer()
 {
-    picBuffer = blackImage(dpr_);
+    picBuffer = blackImage(picEinde->size(), dpr_);
 }
 
 void HelpScreen::paintBackBuffer()
 {
-    picBackBuffer = blackImage(dpr_);
+    picBackBuffer = blackImage(picEinde->size(), dpr_);
     QPainter p(&picBackBuffer);
     // The bands are laid out in twips.
-    p.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    p.scale(layout_->scale() / TwipsPerPixel, layout_->scale() / TwipsPerPixel);
     PaintGradient(p, BoxWidthTw, BoxHeightTw);
+}
+
+void HelpScreen::beginWorkBuffer(QPainter& p, const QFont& f)
+{
+    p.begin(&picBuffer);
+    // The scroll is drawn in the work buffer's own pixels, the box at the
+    // screen's scale.
+    p.scale(layout_->scale(), layout_->scale());
+    p.setFont(f);
 }
 
 void HelpScreen::scrollTick()
@@ -154,8 +165,8 @@ void HelpScreen::scrollTick()
     picBuffer = picBackBuffer;
 
     const QFont f = helpFont();
-    QPainter p(&picBuffer);
-    p.setFont(f);
+    QPainter p;
+    beginWorkBuffer(p, f);
     const QFontMetricsF fm(f, &picBuffer);
     const double ascent = fm.ascent();
     const int spacing = FontPoints + LineGap;
@@ -197,8 +208,7 @@ void HelpScreen::scrollTick()
             tmrVeld->setEnabled(false);
             loadScreen();
             cmdEinde->show();
-            p.begin(&picBuffer);
-            p.setFont(f);
+            beginWorkBuffer(p, f);
         }
         if (nearBox(i))
             drawLine(i, x, y, c);

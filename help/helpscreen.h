@@ -12,9 +12,12 @@
 
 #include <memory>
 
+class QPainter;
 class QPushButton;
 
 namespace lumo {
+
+class TwipsLayout;
 
 // The visible scroll box: shows the last finished frame, nothing else.
 class HelpFrameBox : public QWidget {
@@ -37,7 +40,9 @@ public:
     // visible text.
     static const QString MissingHelpText;
 
-    explicit HelpScreen(Runtime& rt, QWidget* parent = nullptr);
+    // Drawn at the given scale (the main screen's): the window, the box and
+    // the scrolling text grow together.
+    explicit HelpScreen(Runtime& rt, double scale = 1.0, QWidget* parent = nullptr);
     ~HelpScreen() override;
 
     int lineCount() const { return LineCount; }
@@ -64,8 +69,10 @@ private:
     void loadScreen();
     void setUpWorkBuffer();
     void paintBackBuffer();
+    void beginWorkBuffer(QPainter& p, const QFont& f);
 
     Runtime& rt_;
+    TwipsLayout* layout_ = nullptr;
     qreal dpr_ = 1.0;
 
     HelpFrameBox* picEinde = nullptr;

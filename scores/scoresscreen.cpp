@@ -2,6 +2,7 @@
 
 #include "base/runtime.h"
 #include "base/colors.h"
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QCloseEvent>
@@ -31,11 +32,11 @@ constexpr int CaptionTw = 255;
 constexpr int LowestBottomTw = 3600 + 585;
 constexpr int MarginTw = 120;
 
-QSize clientSize()
+QSize clientSizeTw()
 {
     const int w = OuterWidthTw - 2 * BorderTw;
     const int h = std::max(OuterHeightTw - 2 * BorderTw - CaptionTw, LowestBottomTw + MarginTw);
-    return QSize(tw(w), tw(h));
+    return QSize(w, h);
 }
 
 // Rows one text line high, without the extra spacing the style adds, so the
@@ -51,11 +52,11 @@ public:
     }
 };
 
-QLabel* placeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
-                   const QFont& f, const QRect& r)
+QLabel* placeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
+                   const QColor& color, const QFont& f, const QRect& twips)
 {
     QLabel* l = makeLabel(parent, name, text, color, f);
-    l->setGeometry(r);
+    layout.place(l, twips);
     return l;
 }
 
@@ -65,30 +66,30 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), file_(file)
 {
     setObjectName(QStringLiteral("frmScores1"));
-    setFixedSize(clientSize());
     setBackground(this, colors::ScreenGrey);
+    // A fixed window of the design's size at the scale it is given.
+    layout_ = new TwipsLayout(this, clientSizeTw(), TwipsLayout::Sizing::SizeWindow);
     // The last window before the end screen, with no task-bar entry: once
     // minimized, nothing would be left to bring it back.
     keepFromMinimizing(this);
 
     const QFont heading = lumo::font(QStringLiteral("Arial"), 15.75, false, true);
-    placeLabel(this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), colors::Navy, heading,
-               twRect(600, 120, 1935, 375));
-    placeLabel(this, QStringLiteral("Label5"), QStringLiteral("S"), colors::Navy, heading,
-               twRect(4800, 120, 255, 375));
-    placeLabel(this, QStringLiteral("Label6"), QStringLiteral("N"), colors::Navy, heading,
-               twRect(5520, 120, 495, 375));
+    placeLabel(*layout_, this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), colors::Navy, heading,
+               QRect(600, 120, 1935, 375));
+    placeLabel(*layout_, this, QStringLiteral("Label5"), QStringLiteral("S"), colors::Navy, heading,
+               QRect(4800, 120, 255, 375));
+    placeLabel(*layout_, this, QStringLiteral("Label6"), QStringLiteral("N"), colors::Navy, heading,
+               QRect(5520, 120, 495, 375));
 
     // The list sits in a disabled container so that it only shows: no focus,
     // no selection, no scrolling.
     auto* picDisabled = new QWidget(this);
     picDisabled->setObjectName(QStringLiteral("picDisabled"));
-    picDisabled->setGeometry(twRect(240, 600, 5895, 2775));
     picDisabled->setEnabled(false);
+    layout_->place(picDisabled, 240, 600, 5895, 2775);
 
     lstScores_ = new QListWidget(picDisabled);
     lstScores_->setObjectName(QStringLiteral("lstScores"));
-    lstScores_->setGeometry(twRect(0, 0, 5895, 2760));
     lstScores_->setFont(lumo::font(QStringLiteral("Courier New"), 12, true));
     lstScores_->setSelectionMode(QAbstractItemView::NoSelection);
     lstScores_->setFocusPolicy(Qt::NoFocus);
@@ -106,16 +107,17 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
         pal.setColor(group, QPalette::Window, colors::LightYellow);
     }
     lstScores_->setPalette(pal);
+    layout_->place(lstScores_, 0, 0, 5895, 2760);
 
     const QFont legend = lumo::font(QStringLiteral("Arial"), 12, true);
-    placeLabel(this, QStringLiteral("Label2"), QStringLiteral("S = Score"), Qt::black, legend,
-               twRect(360, 3480, 2055, 375));
-    placeLabel(this, QStringLiteral("Label4"), QStringLiteral("N = Niveau"), Qt::black, legend,
-               twRect(360, 3840, 2775, 375));
+    placeLabel(*layout_, this, QStringLiteral("Label2"), QStringLiteral("S = Score"), Qt::black, legend,
+               QRect(360, 3480, 2055, 375));
+    placeLabel(*layout_, this, QStringLiteral("Label4"), QStringLiteral("N = Niveau"), Qt::black, legend,
+               QRect(360, 3840, 2775, 375));
 
     cmdSluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
                              colors::LightCyan, lumo::font(QStringLiteral("Arial"), 18));
-    cmdSluiten_->setGeometry(twRect(3240, 3600, 1455, 585));
+    layout_->place(cmdSluiten_, 3240, 3600, 1455, 585);
     cmdSluiten_->setDefault(true);
     cmdSluiten_->setAutoDefault(true);
     connect(cmdSluiten_, &QPushButton::clicked, this, &ScoresScreen::cmdSluitenClick);
@@ -137,6 +139,16 @@ void ScoresScreen::setRows(const QStringList& rows)
 {
     lstScores_->clear();
     lstScores_->addItems(rows);
+}
+
+void ScoresScreen::setScale(double s)
+{
+    layout_->setScale(s);
+}
+
+double ScoresScreen::scale() const
+{
+    return layout_->scale();
 }
 
 void ScoresScreen::showCentred()

@@ -13,6 +13,8 @@ class QPushButton;
 
 namespace lumo {
 
+class TwipsLayout;
+
 class ScoresScreen : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +32,11 @@ public:
     void FillTopTenList();
     // Replaces the rows (the main screen's LoadScoreList fills them).
     void setRows(const QStringList& rows);
+
+    // The screen is drawn at the scale of the screen it follows; its window
+    // takes the design's size at that scale.
+    void setScale(double s);
+    double scale() const;
 
     void showCentred();
 
@@ -49,6 +56,7 @@ private:
     ScoreTable table_{};
     QListWidget* lstScores_ = nullptr;
     QPushButton* cmdSluiten_ = nullptr;
+    TwipsLayout* layout_ = nullptr;
     bool sluitenDone_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include "screens/aboutsettings.h"
 #include "base/runtime.h"
 #include "base/colors.h"
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QCloseEvent>
@@ -63,9 +64,9 @@ QFont labelFont(bool underline)
     return lumo::font(QStringLiteral("Arial"), 12, true, underline);
 }
 
-QLabel* placeLabel(QLabel* l, const QRect& geometry)
+QLabel* placeLabel(TwipsLayout& layout, QLabel* l, const QRect& twips)
 {
-    l->setGeometry(geometry);
+    layout.place(l, twips);
     return l;
 }
 
@@ -77,31 +78,33 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(Caption);
     setBackground(this, colors::ScreenGrey);
+    resize(tw(12600), tw(9000));
+    // Drawn up like the main screen; it fills whatever window it gets.
+    auto* layout = new TwipsLayout(this, QSize(12600, 9000), TwipsLayout::Sizing::FitWindow);
 
     imgLogo_ = new Picture(this, QStringLiteral("imgLogo"));
-    imgLogo_->setGeometry(twRect(360, 240, 3240, 2220));
+    layout->place(imgLogo_, 360, 240, 3240, 2220);
     imgLogo_->load(QStringLiteral(":/ui/logo.png"));
 
-    lblEmail_ = placeLabel(makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "),
+    lblEmail_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "),
                                      colors::Blue, labelFont(false)),
-                           twRect(3840, 240, 1095, 375));
-    lblMail_ = placeLabel(makeLabel(this, QStringLiteral("lblMail"), about::ContactMailAddress,
+                           QRect(3840, 240, 1095, 375));
+    lblMail_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblMail"), about::ContactMailAddress,
                                     colors::Blue, labelFont(true)),
-                          twRect(5760, 240, 3255, 375));
-    lblWebsite_ = placeLabel(makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
+                          QRect(5760, 240, 3255, 375));
+    lblWebsite_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
                                        colors::Blue, labelFont(false)),
-                             twRect(3840, 1680, 1455, 375));
-    lblURL_ = placeLabel(makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, colors::Blue,
+                             QRect(3840, 1680, 1455, 375));
+    lblURL_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, colors::Blue,
                                    labelFont(true)),
-                         twRect(5760, 1680, 3735, 375));
-    lblGebruik_ = placeLabel(makeLabel(this, QStringLiteral("lblGebruik"),
+                         QRect(5760, 1680, 3735, 375));
+    lblGebruik_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblGebruik"),
                                        QStringLiteral("GEBRUIKSOVEREENKOMST"), colors::Red,
                                        lumo::font(QStringLiteral("Arial"), 14.25, true, true)),
-                             twRect(360, 2760, 4455, 495));
+                             QRect(360, 2760, 4455, 495));
 
     Text2_ = new QPlainTextEdit(this);
     Text2_->setObjectName(QStringLiteral("Text2"));
-    Text2_->setGeometry(twRect(360, 3360, 11535, 3735));
     Text2_->setFont(lumo::font(QStringLiteral("Arial"), 9.75));
     Text2_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text2_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -115,12 +118,13 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     pal.setColor(QPalette::Base, colors::LightYellow);
     pal.setColor(QPalette::Text, Qt::black);
     Text2_->setPalette(pal);
+    layout->place(Text2_, 360, 3360, 11535, 3735);
 
     // The agreement button keeps the plain grey face of an ordinary button.
     cmdSluit_ = makeButton(this, QStringLiteral("cmdSluit"),
                            QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
                            QColor(0xD4, 0xD0, 0xC8), lumo::font(QStringLiteral("Arial"), 9.75, true));
-    cmdSluit_->setGeometry(twRect(4680, 7440, 3375, 615));
+    layout->place(cmdSluit_, 4680, 7440, 3375, 615);
     connect(cmdSluit_, &QPushButton::clicked, this, &AboutScreen::agreed);
     cmdSluit_->installEventFilter(this);
 

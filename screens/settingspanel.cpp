@@ -24,58 +24,58 @@ QFont choiceFont()
     return font(QStringLiteral("Arial"), 15.75, true);
 }
 
-QGroupBox* settingsFrame(QWidget* parent, const QString& name, const QString& caption,
-                         const QRect& geometry)
+QGroupBox* settingsFrame(QWidget* parent, TwipsLayout& layout, const QString& name, const QString& caption,
+                         const QRect& twips)
 {
     QGroupBox* f = makeFrame(parent, name, caption, colors::LightYellow, colors::DarkBlue, captionFont());
-    f->setGeometry(geometry);
+    layout.place(f, twips);
     f->hide();
     return f;
 }
 
 template <class Button>
-Button* choice(QGroupBox* frame, const QString& name, const QString& text, const QRect& geometry)
+Button* choice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const QString& text, const QRect& twips)
 {
     auto* b = new Button(text, frame);
     b->setObjectName(name);
     styleChoice(b, colors::DarkRed, colors::LightYellow, choiceFont());
-    b->setGeometry(geometry);
+    layout.place(b, twips);
     return b;
 }
 
 } // namespace
 
-SettingsPanel::SettingsPanel(QWidget* mainScreen) : QObject(mainScreen)
+SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject(mainScreen)
 {
-    fraInstellen2_ = settingsFrame(mainScreen, QStringLiteral("fraInstellen2"),
-                                   QStringLiteral("aantal figuren ? "), twRect(1800, 4200, 2895, 855));
-    opt1_ = choice<QRadioButton>(fraInstellen2_, QStringLiteral("opt1"), QStringLiteral("3"),
-                                 twRect(120, 360, 2535, 390));
-    opt2_ = choice<QRadioButton>(fraInstellen2_, QStringLiteral("opt2"), QStringLiteral("4"),
-                                 twRect(1080, 360, 735, 390));
-    opt3_ = choice<QRadioButton>(fraInstellen2_, QStringLiteral("opt3"), QStringLiteral("5"),
-                                 twRect(2040, 360, 735, 390));
+    fraInstellen2_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen2"),
+                                   QStringLiteral("aantal figuren ? "), QRect(1800, 4200, 2895, 855));
+    opt1_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt1"), QStringLiteral("3"),
+                                 QRect(120, 360, 2535, 390));
+    opt2_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt2"), QStringLiteral("4"),
+                                 QRect(1080, 360, 735, 390));
+    opt3_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt3"), QStringLiteral("5"),
+                                 QRect(2040, 360, 735, 390));
     // opt1 is far wider than its caption and reaches under the other two;
     // they must lie on top or their captions would be covered.
     opt2_->raise();
     opt3_->raise();
 
-    fraInstellen3_ = settingsFrame(mainScreen, QStringLiteral("fraInstellen3"),
-                                   QStringLiteral("aantal oefeningen ? "), twRect(1800, 5040, 2895, 855));
-    opt7_ = choice<QRadioButton>(fraInstellen3_, QStringLiteral("opt7"), QStringLiteral("10"),
-                                 twRect(120, 360, 735, 390));
-    opt8_ = choice<QRadioButton>(fraInstellen3_, QStringLiteral("opt8"), QStringLiteral("20"),
-                                 twRect(1080, 360, 855, 390));
-    opt9_ = choice<QRadioButton>(fraInstellen3_, QStringLiteral("opt9"), QStringLiteral("30"),
-                                 twRect(2040, 360, 735, 390));
+    fraInstellen3_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen3"),
+                                   QStringLiteral("aantal oefeningen ? "), QRect(1800, 5040, 2895, 855));
+    opt7_ = choice<QRadioButton>(fraInstellen3_, layout, QStringLiteral("opt7"), QStringLiteral("10"),
+                                 QRect(120, 360, 735, 390));
+    opt8_ = choice<QRadioButton>(fraInstellen3_, layout, QStringLiteral("opt8"), QStringLiteral("20"),
+                                 QRect(1080, 360, 855, 390));
+    opt9_ = choice<QRadioButton>(fraInstellen3_, layout, QStringLiteral("opt9"), QStringLiteral("30"),
+                                 QRect(2040, 360, 735, 390));
 
-    fraInstellen_ = settingsFrame(mainScreen, QStringLiteral("fraInstellen"),
-                                  QStringLiteral("geluiden ?"), twRect(1800, 5880, 2895, 1455));
-    chkGeluid_ = choice<QCheckBox>(fraInstellen_, QStringLiteral("chkGeluid"),
-                                   QStringLiteral("aan / uit"), twRect(120, 480, 1575, 255));
+    fraInstellen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen"),
+                                  QStringLiteral("geluiden ?"), QRect(1800, 5880, 2895, 1455));
+    chkGeluid_ = choice<QCheckBox>(fraInstellen_, layout, QStringLiteral("chkGeluid"),
+                                   QStringLiteral("aan / uit"), QRect(120, 480, 1575, 255));
     cmdInstellen_ = makeButton(fraInstellen_, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
                                colors::Green, font(QStringLiteral("Arial"), 15.75));
-    cmdInstellen_->setGeometry(twRect(960, 840, 1095, 495));
+    layout.place(cmdInstellen_, 960, 840, 1095, 495);
 
     // Radio buttons of one frame already exclude each other; the groups make
     // it hold whatever parent the buttons may get later.

@@ -15,12 +15,14 @@ class QWidget;
 
 namespace lumo {
 
+class TwipsLayout;
+
 class SettingsPanel : public QObject {
     Q_OBJECT
 public:
-    // Lays the three frames on the main screen, hidden, with 3 figures,
-    // 10 exercises and sounds on.
-    explicit SettingsPanel(QWidget* mainScreen);
+    // Lays the three frames on the main screen, in the main screen's
+    // layout, hidden, with 3 figures, 10 exercises and sounds on.
+    SettingsPanel(QWidget* mainScreen, TwipsLayout& layout);
 
     int figures() const;            // 3, 4 or 5
     int exercisesPerSeries() const; // 10, 20 or 30

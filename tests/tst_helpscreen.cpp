@@ -25,12 +25,12 @@ constexpr int InnerHeight = 281;
 
 // A program folder with (or without) Data/Help.txt and a help screen on it.
 struct HelpFixture {
-    explicit HelpFixture(const std::optional<QByteArray>& helpText)
+    explicit HelpFixture(const std::optional<QByteArray>& helpText, double scale = 1.0)
     {
         if (helpText)
             folder.write(QStringLiteral("Data/Help.txt"), *helpText);
         rt.programDir = folder.path();
-        screen = new HelpScreen(rt);
+        screen = new HelpScreen(rt, scale);
     }
     ~HelpFixture() { delete screen.data(); }
     void ticks(int n) { rt.clock.advance(qint64(n) * 100); }
@@ -99,6 +99,18 @@ TextPixels textPixels(const QImage& frame, int top, int bottom, const QColor& wa
                 ++t.matching;
         }
     return t;
+}
+
+// The box around the drawn letters: pixels with red in them, which the
+// blue-to-black background has not.
+QRect letters(const QImage& frame)
+{
+    QRect box;
+    for (int y = 0; y < frame.height(); ++y)
+        for (int x = 0; x < frame.width(); ++x)
+            if (qRed(frame.pixel(x, y)) > 100)
+                box |= QRect(x, y, 1, 1);
+    return box;
 }
 
 bool allBlack(const QImage& img)
@@ -374,6 +386,31 @@ private Q_SLOTS:
         QCOMPARE(h.rt.clock.activeTimers(), 1);
         delete guard.data();
         QCOMPARE(h.rt.clock.activeTimers(), 0);
+    }
+
+    // At the main screen's scale the window, the box and the text grow
+    // together; the scroll keeps its distances in the box's own pixels, so
+    // after the same ticks the text stands at the same place, scaled.
+    void drawsAtTheGivenScale()
+    {
+        HelpFixture classic(QByteArray("Welkom bij LUMO\r\n"));
+        HelpFixture large(QByteArray("Welkom bij LUMO\r\n"), 2.0);
+        QCOMPARE(large.screen->size(), QSize(1122, 656));
+        QCOMPARE(large.screen->pos(), QPoint(400, 320));
+        QCOMPARE(large.screen->findChild<QWidget*>(QStringLiteral("picEinde"))->geometry(), QRect(0, 0, 1122, 562));
+        QCOMPARE(large.closeButton()->geometry(), QRect(496, 576, 162, 66));
+        classic.ticks(100);
+        large.ticks(100);
+        QCOMPARE(large.screen->scrollOffset(), classic.screen->scrollOffset());
+        QCOMPARE(large.screen->frame().size(), QSize(1122, 562));
+        const QRect small = letters(classic.screen->frame());
+        const QRect big = letters(large.screen->frame());
+        QVERIFY(!small.isEmpty());
+        QVERIFY2(std::abs(big.top() - 2 * small.top()) <= 2 && std::abs(big.left() - 2 * small.left()) <= 3
+                     && std::abs(big.width() - 2 * small.width()) <= 6 && std::abs(big.height() - 2 * small.height()) <= 4,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 at scale 1; %5,%6 %7x%8 at scale 2")
+                                .arg(small.left()).arg(small.top()).arg(small.width()).arg(small.height())
+                                .arg(big.left()).arg(big.top()).arg(big.width()).arg(big.height())));
     }
 
     // A window moved by the player jumps back at the end of a pass.

@@ -31,9 +31,10 @@ struct Fixture {
 // The main screen as far as the chooser sees it: a parent and the picture
 // that opens the chooser.
 struct Screen : Fixture {
-    Screen() : form(rt), chooser(form, &main)
+    Screen()
+        : layout(new TwipsLayout(&main, QSize(12600, 9000), TwipsLayout::Sizing::SizeWindow)), form(rt),
+          chooser(form, &main, *layout)
     {
-        main.resize(800, 600);
         imgMuziek2 = new QWidget(&main);
         imgMuziek2->setObjectName("imgMuziek2");
         main.show();
@@ -45,6 +46,7 @@ struct Screen : Fixture {
     void clickOk() { QTest::mouseClick(chooser.okButton(), Qt::LeftButton); }
 
     QWidget main;
+    TwipsLayout* layout;
     QWidget* imgMuziek2 = nullptr;
     MusicForm form;
     MusicChooser chooser;

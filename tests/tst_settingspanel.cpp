@@ -4,6 +4,7 @@
 // of "Sluiten" (frames hidden first, then the new series).
 #include "screens/settingspanel.h"
 
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QButtonGroup>
@@ -21,9 +22,11 @@ using namespace lumo;
 namespace {
 
 struct Fixture {
-    Fixture() : main(std::make_unique<QWidget>()), panel(new SettingsPanel(main.get()))
+    Fixture()
+        : main(std::make_unique<QWidget>()),
+          layout(new TwipsLayout(main.get(), QSize(12600, 9000), TwipsLayout::Sizing::SizeWindow)),
+          panel(new SettingsPanel(main.get(), *layout))
     {
-        main->resize(1024, 768);
     }
     template <class T>
     T* control(const QString& name) const
@@ -33,6 +36,7 @@ struct Fixture {
     QAbstractButton* button(const QString& name) const { return control<QAbstractButton>(name); }
 
     std::unique_ptr<QWidget> main;
+    TwipsLayout* layout;
     SettingsPanel* panel;
 };
 

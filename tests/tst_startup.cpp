@@ -142,7 +142,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        QVERIFY(m.isMaximized() || m.windowState() & Qt::WindowMaximized);
+        QVERIFY(f.openedMaximized);
         QVERIFY(shown(m.ui().cmdStarten) && m.ui().cmdStarten->isEnabled());
         QVERIFY(shown(m.ui().img01) && m.ui().img01->hasPicture());
         QVERIFY(!shown(m.ui().img02) && m.ui().img02->hasPicture());

@@ -10,9 +10,20 @@
 #include <deque>
 #include <memory>
 
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace lumo::test {
+
+// Gives a screen a client area of this size, as a window manager would:
+// the maximize it asked for lands first, then the window is set to `size`.
+inline void resizeClient(QWidget& w, QSize size)
+{
+    QCoreApplication::processEvents();
+    w.showNormal();
+    w.resize(size);
+    QCoreApplication::processEvents();
+}
 
 struct GameFixture {
     explicit GameFixture(const QStringList& folders = {"Beeld", "Geluid", "Data"}) : folder(folders)
@@ -24,12 +35,16 @@ struct GameFixture {
         game = std::make_unique<Game>(rt);
     }
 
-    // Starts the program and answers the name box with `name`.
+    // Starts the program and answers the name box with `name`. The main
+    // screen then has the client area it was drawn up for, so the play area
+    // stands at scale 1 in its top left corner.
     MainScreen& start(const QString& name = QStringLiteral("Anna"))
     {
         rt.onInput = [name](const BoxRecord&) { return name; };
         game->start();
         rt.clock.advance(3000);
+        openedMaximized = game->mainScreen()->windowState().testFlag(Qt::WindowMaximized);
+        resizeClient(*game->mainScreen(), QSize(840, 600));
         return *game->mainScreen();
     }
 
@@ -38,6 +53,8 @@ struct GameFixture {
     ProgramFolder folder;
     TestRuntime rt;
     std::unique_ptr<Game> game;
+    // Whether start-up showed the main screen maximized.
+    bool openedMaximized = false;
 };
 
 // The state of the series the main screen plays.

@@ -5,6 +5,7 @@
 
 #include "base/runtime.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -158,6 +159,25 @@ public:
 
 private:
     QTemporaryDir dir_;
+};
+
+// Leaves the scale to the window for as long as it lives, whatever
+// LUMO_SCALE the environment pins.
+class ScaleNotPinned {
+public:
+    ScaleNotPinned() : saved_(qgetenv("LUMO_SCALE")) { qunsetenv("LUMO_SCALE"); }
+    ~ScaleNotPinned()
+    {
+        if (saved_.isNull())
+            qunsetenv("LUMO_SCALE");
+        else
+            qputenv("LUMO_SCALE", saved_);
+    }
+    ScaleNotPinned(const ScaleNotPinned&) = delete;
+    ScaleNotPinned& operator=(const ScaleNotPinned&) = delete;
+
+private:
+    QByteArray saved_;
 };
 
 // The folder that holds the game's shipped assets in the source tree.

@@ -10,7 +10,7 @@ start_x
 
 folder=$(dirname "$program")
 cd "$folder"
-./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
+env -u LUMO_SCALE ./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
 APP_PID=$!
 
 name_box=$(wait_window "JE NAAM IS" 15)
@@ -18,27 +18,27 @@ keys_to "$name_box" type --delay 20 "Robin"
 press_return "$name_box"
 
 # The main screen's caption runs from right to left, one step per 600 ms.
-main=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
-  [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1)
-[ -n "$main" ] || { echo "no main screen"; exit 1; }
+main=$(main_window "$APP_PID")
+[ -n "$main" ] && [ "$(xwininfo -id "$main" | awk '/Width:/ {print $2}')" -ge 800 ] || { echo "no main screen"; exit 1; }
 first=$(xdotool getwindowname "$main")
 sleep 1.3
 second=$(xdotool getwindowname "$main")
 echo "caption: '$first' -> '$second'"
 [ "$first" != "$second" ] || { echo "the caption does not scroll"; exit 1; }
 
-# Where the client area starts (under the window manager's title bar).
-read -r ox oy < <(xwininfo -id "$main" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-click() { xdotool mousemove "$(( ox + $1 ))" "$(( oy + $2 ))" click 1; sleep 0.3; }
+# The play area fills the window; clicks go to the middle of each control
+# where it is drawn.
+layout_of "$main"
+echo "client area ${CW}x${CH}, scale $S"
 
 # "Starten" (4800, 120 twips), then the second "Starten" (1080, 2160).
-click 373 40
-click 125 168
+click_tw $(( 4800 + 787 )) $(( 120 + 367 ))
+click_tw $(( 1080 + 787 )) $(( 2160 + 367 ))
 # A grid picture (row 0, column 0) fills the first answer slot.
-click 32 240
+click_tw $(( 360 + 120 + 307 )) $(( 3480 + 120 + 307 ))
 
 # The quit picture (3960, 7560 twips): Yes to the top 10, then "Sluiten".
-click 285 525
+click_tw $(( 3960 + 315 )) $(( 7560 + 315 ))
 question=$(wait_window "EINDE van LUMO" 10)
 press_return "$question"
 top=$(wait_window "DE TOP 10" 10)

@@ -12,9 +12,10 @@ cleanup_x() {
 }
 trap cleanup_x EXIT
 
+# start_x [WIDTHxHEIGHT]: the screen's size, 1280x1024 unless given.
 start_x() {
   X_TMP=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$X_TMP/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$X_TMP/display" 2>/dev/null &
   XVFB_PID=$!
   for _ in $(seq 100); do
     [ -s "$X_TMP/display" ] && break
@@ -50,4 +51,38 @@ keys_to() {
 
 press_return() {
   keys_to "$1" key --clearmodifiers Return
+}
+
+# main_window PID: prints the id of the program's largest visible window.
+main_window() {
+  xdotool search --onlyvisible --pid "$1" 2>/dev/null | while read -r w; do
+    echo "$(xwininfo -id "$w" | awk '/Width:/ {print $2}') $w"; done | sort -n | tail -n 1 | cut -d' ' -f2
+}
+
+# layout_of ID: where a window's client area lies and how its design of
+# 12600 x 9000 twips is drawn in it: sets CX CY (client area on the
+# screen), CW CH (its size), S (the scale) and X0 Y0 (the design's top
+# left in the client area), as the game computes them.
+layout_of() {
+  read -r CX CY CW CH < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  read -r S X0 Y0 < <(awk -v w="$CW" -v h="$CH" 'function px(t) { return int(t * s / 15 + 0.5) }
+    BEGIN { s = w / 840; if (h / 600 < s) s = h / 600; if (s < 0.5) s = 0.5
+            x = int((w - px(12600)) / 2); y = int((h - px(9000)) / 2); if (x < 0) x = 0; if (y < 0) y = 0
+            printf "%.6f %d %d\n", s, x, y }')
+}
+
+# tw_to_screen LEFT TOP: the screen point of a design point in twips of
+# the window last measured with layout_of.
+tw_to_screen() {
+  awk -v s="$S" -v l="$1" -v t="$2" -v x0="$((CX + X0))" -v y0="$((CY + Y0))" \
+    'BEGIN { printf "%d %d\n", x0 + int(l * s / 15 + 0.5), y0 + int(t * s / 15 + 0.5) }'
+}
+
+# click_tw LEFT TOP: clicks at a design point, as a player would.
+click_tw() {
+  local x y
+  read -r x y < <(tw_to_screen "$1" "$2")
+  xdotool mousemove "$x" "$y" click 1
+  sleep 0.3
 }
