@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -111,6 +112,8 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     // Read-only alone leaves only mouse selection; the keyboard should be
     // able to move through and select the text as well.
     Text2_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Tab goes on to the button; the text is not to be typed in.
+    Text2_->setTabChangesFocus(true);
     QPalette pal = Text2_->palette();
     pal.setColor(QPalette::Base, colors::LightYellow);
     pal.setColor(QPalette::Text, Qt::black);
@@ -128,7 +131,13 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     for (QLabel* link : {lblMail_, lblURL_}) {
         link->setCursor(curHand_);
         link->installEventFilter(this);
+        // Reached by Tab and opened by Enter or Space; a yellow band shows
+        // which link has the focus.
+        link->setFocusPolicy(Qt::TabFocus);
+        link->setStyleSheet(QStringLiteral("QLabel#%1:focus { background-color: #FFFF00; }").arg(link->objectName()));
     }
+    // The agreement is what the screen is for: the arrow keys read it.
+    Text2_->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutScreen::paintWrappedCaption(QPushButton* button)
@@ -176,6 +185,14 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
             cmdSluit_->click();
             return true;
         }
+        // Enter presses the focused button, as Space does.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                cmdSluit_->click();
+                return true;
+            }
+        }
         // The caption is longer than the button is wide: it wraps onto two
         // lines instead of being cut off at both ends.
         if (event->type() == QEvent::Paint) {
@@ -217,6 +234,17 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
         // starts no click.
         pressedLink_ = nullptr;
         return true;
+    case QEvent::KeyPress: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        const bool opens = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+        if (!opens || e->isAutoRepeat())
+            return QWidget::eventFilter(watched, event);
+        if (watched == lblMail_)
+            openMailLink();
+        else
+            openWebLink();
+        return true;
+    }
     default:
         return QWidget::eventFilter(watched, event);
     }
