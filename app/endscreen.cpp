@@ -49,6 +49,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, QWidget* parent)
     lblNaam_->setText(playerName.isEmpty() ? QStringLiteral("vriendje") : playerName);
     lblNaam_->adjustSize();
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
+    dragon->setAccessibleName(QStringLiteral("draak"));
 
     timer1_ = rt_.createTimer(3500);
     timer1_->setHandler([this] { rt_.endProcess(); });

@@ -105,6 +105,8 @@ void Game::openHelpScreen()
     auto* help = new HelpScreen(rt_);
     helps_.append(help);
     help->show();
+    // In front and with the keyboard, so that Escape closes it.
+    help->activateWindow();
 }
 
 void Game::closeAllHelpScreens()

@@ -29,6 +29,7 @@ IntroScreen::IntroScreen(Runtime& rt, QWidget* parent)
     auto* logo = new Picture(frame, QStringLiteral("imgLogo"));
     logo->setGeometry(twRect(120, 240, 3255, 2175));
     logo->load(QStringLiteral(":/ui/logo.png"));
+    logo->setAccessibleName(QStringLiteral("DAVIRO"));
 
     auto* title = makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Lumo"), colors::Red,
                             lumo::font(QStringLiteral("Arial"), 32.25, true));

@@ -268,6 +268,9 @@ void MainScreen::setUpKeysAndNames()
     ui_.fraKiezen->setAccessibleName(QStringLiteral("figuren"));
     ui_.fraAntwoord->setAccessibleName(QStringLiteral("antwoord"));
     ui_.lblTijd->setAccessibleName(secondsLeft(ui_.lblTijd->text().toInt()));
+    // The caption scrolls a step every 600 ms; a screen reader should hear
+    // the game's title, not a new name each time.
+    setAccessibleName(ProgramTitle);
 }
 
 QString MainScreen::figureName(const QString& figure) const
@@ -357,11 +360,14 @@ void MainScreen::keyPressEvent(QKeyEvent* e)
     }
     case Qt::Key_Escape:
         // The tune chooser and the settings panel close as their own buttons
-        // close them; the one that holds the focus goes first.
+        // close them, the one that holds the focus first; with neither open,
+        // the help screens close, as a click on the background closes them.
         if (chooser_ && !chooser_->isHidden() && !settings_->holds(focus))
             chooser_->okButton()->click();
         else if (settings_->isShown())
             settings_->sluitenButton()->click();
+        else
+            Background_Click();
         e->accept();
         return;
     default:

@@ -82,6 +82,7 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     imgLogo_ = new Picture(this, QStringLiteral("imgLogo"));
     imgLogo_->setGeometry(twRect(360, 240, 3240, 2220));
     imgLogo_->load(QStringLiteral(":/ui/logo.png"));
+    imgLogo_->setAccessibleName(QStringLiteral("DAVIRO"));
 
     lblEmail_ = placeLabel(makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "),
                                      colors::Blue, labelFont(false)),
@@ -114,6 +115,7 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     Text2_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // Tab goes on to the button; the text is not to be typed in.
     Text2_->setTabChangesFocus(true);
+    Text2_->setAccessibleName(lblGebruik_->text());
     QPalette pal = Text2_->palette();
     pal.setColor(QPalette::Base, colors::LightYellow);
     pal.setColor(QPalette::Text, Qt::black);
@@ -134,7 +136,11 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
         // Reached by Tab and opened by Enter or Space; a yellow band shows
         // which link has the focus.
         link->setFocusPolicy(Qt::TabFocus);
-        link->setStyleSheet(QStringLiteral("QLabel#%1:focus { background-color: #FFFF00; }").arg(link->objectName()));
+        link->setAttribute(Qt::WA_TranslucentBackground, false);
+        link->setAttribute(Qt::WA_NoSystemBackground, false);
+        QPalette pal = link->palette();
+        pal.setColor(QPalette::Window, colors::Yellow);
+        link->setPalette(pal);
     }
     // The agreement is what the screen is for: the arrow keys read it.
     Text2_->setFocus(Qt::OtherFocusReason);
@@ -234,6 +240,10 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
         // starts no click.
         pressedLink_ = nullptr;
         return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        static_cast<QWidget*>(watched)->setAutoFillBackground(event->type() == QEvent::FocusIn);
+        return QWidget::eventFilter(watched, event);
     case QEvent::KeyPress: {
         auto* e = static_cast<QKeyEvent*>(event);
         const bool opens = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;

@@ -146,16 +146,44 @@ private Q_SLOTS:
         QCOMPARE(markName, QStringLiteral("fout"));
     }
 
-    // Every picture of the main screen that can be seen has a name.
-    void noPictureGoesUnnamed()
+    // The window is heard by the game's title, not by the caption that
+    // scrolls a step every 600 ms.
+    void theWindowKeepsItsName()
     {
         GameFixture f;
         MainScreen& m = f.start();
+        f.rt.clock.advance(1200);
+        QVERIFY(m.windowTitle().contains(QLatin1String("LUMO")));
+        QCOMPARE(nameOf(&m), QStringLiteral("LUMO"));
+        f.rt.clock.advance(600);
+        QCOMPARE(nameOf(&m), QStringLiteral("LUMO"));
+    }
+
+    // Every picture that can be seen has a name, on every screen.
+    void noPictureGoesUnnamed()
+    {
+        auto unnamed = [](QWidget* screen) {
+            QStringList out;
+            for (Picture* p : screen->findChildren<Picture*>())
+                if (!p->isHidden() && nameOf(p).isEmpty())
+                    out << p->objectName();
+            return out.join(QLatin1Char(' '));
+        };
+        GameFixture f;
+        f.game->start();
+        QCOMPARE(unnamed(f.game->intro()), QString());
+        f.rt.clock.advance(3000);
+        MainScreen& m = f.main();
+        QCOMPARE(unnamed(&m), QString());
         m.ui().cmdStarten->click();
+        QCOMPARE(unnamed(&m), QString());
         m.ui().cmdStarten2->click();
         m.ui().cmdControleer->click();
-        for (Picture* p : m.findChildren<Picture*>())
-            QVERIFY2(!nameOf(p).isEmpty() || p->isHidden(), qPrintable(p->objectName()));
+        QCOMPARE(unnamed(&m), QString());
+        m.imgInfo_Click();
+        QCOMPARE(unnamed(f.game->aboutScreen()), QString());
+        f.game->showEndScreen();
+        QCOMPARE(unnamed(f.game->endScreen()), QString());
     }
 
     // Without the names file the game plays on and each figure still has a

@@ -446,22 +446,24 @@ private Q_SLOTS:
         QVERIFY(shown(chooser));
     }
 
-    // A help screen is a window of its own: Escape there closes it as its
-    // "Sluiten" does, also before "Sluiten" is offered; Return only once it
-    // is.
-    void escapeClosesAHelpScreen()
+    // A help screen is a window of its own, opened in front with the
+    // keyboard: Escape there closes it as its "Sluiten" does, also before
+    // "Sluiten" is offered; Return only once it is. Escape on the main
+    // screen closes them all, as a click on its background does.
+    void escapeClosesHelpScreens()
     {
         GameFixture f;
         MainScreen& m = startActive(f);
         m.ui().imgHelp->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
         QCOMPARE(f.game->helpScreens().size(), 1);
-        HelpScreen* help = f.game->helpScreens().at(0);
-        QTest::keyClick(help, Qt::Key_Return);
-        QVERIFY(help->isVisible());
-        QTest::keyClick(help, Qt::Key_Escape);
-        QVERIFY(!help->isVisible());
-        QVERIFY(!help->isScrolling());
+        QPointer<HelpScreen> help = f.game->helpScreens().at(0);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        press(Qt::Key_Return);
+        QVERIFY(help && help->isVisible());
+        press(Qt::Key_Escape);
+        QVERIFY(!help || !help->isVisible());
+        QVERIFY(f.game->helpScreens().isEmpty());
 
         // Once a pass has ended and "Sluiten" is offered, Return presses it.
         m.imgHelp_Click();
@@ -469,6 +471,12 @@ private Q_SLOTS:
         while (!help->closeButtonShown())
             f.rt.clock.advance(10000);
         QTest::keyClick(help, Qt::Key_Return);
+        QVERIFY(f.game->helpScreens().isEmpty());
+
+        m.imgHelp_Click();
+        m.imgHelp_Click();
+        QCOMPARE(f.game->helpScreens().size(), 2);
+        QTest::keyClick(m.ui().imgHelp, Qt::Key_Escape);
         QVERIFY(f.game->helpScreens().isEmpty());
         QVERIFY(m.isVisible());
     }
@@ -488,8 +496,16 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(focusedName(), QStringLiteral("Text2"));
         QCOMPARE(tabWalk(4), QStringLiteral("cmdSluit lblMail lblURL Text2"));
+        // The link with the focus stands out in yellow.
+        auto* url = about->findChild<QLabel*>(QStringLiteral("lblURL"));
+        auto besideTheText = [&] {
+            const QPoint p = url->mapTo(about.data(), QPoint(url->width() - 2, 1));
+            return about->grab(QRect(p, QSize(1, 1))).toImage().pixelColor(0, 0);
+        };
+        QVERIFY(besideTheText() != QColor(Qt::yellow));
 
         press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(besideTheText(), QColor(Qt::yellow));
         press(Qt::Key_Return);
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         press(Qt::Key_Space);
