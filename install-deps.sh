@@ -7,7 +7,8 @@ runtime_pkgs=(qt6-base-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
               timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n
               cmake g++ make pkg-config)
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick
-           desktop-file-utils appstream dpkg-dev file)
+           desktop-file-utils appstream dpkg-dev file
+           dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 
 want=("${runtime_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then
