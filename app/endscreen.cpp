@@ -49,6 +49,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     lblNaam_->setText(playerName.isEmpty() ? QStringLiteral("vriendje") : playerName);
     layout->place(lblNaam_, 5880, 5760, 1590, 480, TwipsLayout::Size::Text);
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
+    dragon->setAccessibleName(QStringLiteral("draak"));
 
     timer1_ = rt_.createTimer(3500);
     timer1_->setHandler([this] { rt_.endProcess(); });

@@ -130,6 +130,8 @@ void Game::openHelpScreen()
     // The exercise waits while the child reads.
     if (main_)
         main_->series().setHeld(Series::Hold::HelpScreen, true);
+    // In front and with the keyboard, so that Escape closes it.
+    help->activateWindow();
 }
 
 void Game::closeAllHelpScreens()

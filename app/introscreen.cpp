@@ -32,6 +32,7 @@ IntroScreen::IntroScreen(Runtime& rt, double scale, QWidget* parent)
     auto* logo = new Picture(frame, QStringLiteral("imgLogo"));
     layout->place(logo, 120, 240, 3255, 2175);
     logo->load(QStringLiteral(":/ui/logo.png"));
+    logo->setAccessibleName(QStringLiteral("DAVIRO"));
 
     auto* title = makeLabel(frame, QStringLiteral("Label1"), QStringLiteral("Lumo"), colors::Red,
                             lumo::font(QStringLiteral("Arial"), 32.25, true));

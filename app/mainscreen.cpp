@@ -10,6 +10,7 @@
 #include "screens/settingspanel.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace lumo {
 
@@ -43,6 +45,15 @@ QFont instructionFont()
 {
     return lumo::font(QStringLiteral("Arial"), 15.75, true, true);
 }
+
+// What a screen reader says for a countdown; the caption shows the number.
+QString secondsLeft(int seconds)
+{
+    return seconds == 1 ? QStringLiteral("Nog 1 seconde") : QStringLiteral("Nog %1 seconden").arg(seconds);
+}
+
+// A picture with nothing in it: an answer slot not yet filled.
+const QString Empty = QStringLiteral("leeg");
 } // namespace
 
 MainScreen::MainScreen(Game& game, QWidget* parent)
@@ -64,6 +75,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     if (MusicForm* music = game_.musicForm())
         chooser_ = new MusicChooser(*music, this, *layout_);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
+    setUpKeysAndNames();
 
     tmrTitel_ = rt_.createTimer(600);
     tmrTitel_->setHandler([this] { tmrTitel_Timer(); });
@@ -221,6 +233,155 @@ QString MainScreen::figurePath(const QString& figure) const
     return programPath(rt_, QStringLiteral("Beeld/beeld") + figure + QStringLiteral(".ico"));
 }
 
+void MainScreen::setUpKeysAndNames()
+{
+    // The names lie beside the figure files, so that a figure and its name
+    // change together.
+    figureNames_ = loadFigureNames(programPath(rt_, QStringLiteral("Beeld/namen.txt")));
+
+    const std::array<Picture*, 6> menu{ui_.imgInfo, ui_.imgMuziek, ui_.imgMuziek2,
+                                       ui_.imgHelp, ui_.imgInstellen, ui_.imgSluiten};
+    for (Picture* p : menu) {
+        p->setButton(true);
+        // Reached by Tab; a mouse click on the menu leaves the focus in the
+        // game.
+        p->setFocusPolicy(Qt::TabFocus);
+        p->setAccessibleName(p->toolTip());
+    }
+    for (Picture* p : ui_.imgKiezen) {
+        p->setButton(true);
+        p->setAccessibleName(Empty);
+        p->installEventFilter(this);
+    }
+    makeGridTabStop(0);
+
+    // Tab: the exercise's buttons, the grid, the menu; the settings panel
+    // and the tune chooser, when open, come after the menu.
+    std::vector<QWidget*> order{ui_.cmdStarten, ui_.cmdStarten2, ui_.cmdControleer, ui_.cmdOpnieuw};
+    order.insert(order.end(), ui_.imgKiezen.begin(), ui_.imgKiezen.end());
+    order.insert(order.end(), menu.begin(), menu.end());
+    for (std::size_t i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    for (Picture* p : ui_.imgOpdracht)
+        p->setAccessibleName(Empty);
+    for (Picture* p : ui_.imgAntwoord)
+        p->setAccessibleName(Empty);
+    ui_.img01->setAccessibleName(QStringLiteral("achtergrond"));
+    ui_.img02->setAccessibleName(QStringLiteral("draak"));
+    ui_.imgGoed->setAccessibleName(QStringLiteral("goed"));
+    ui_.imgFout->setAccessibleName(QStringLiteral("fout"));
+    ui_.fraOpdracht->setAccessibleName(QStringLiteral("opdracht"));
+    ui_.fraKiezen->setAccessibleName(QStringLiteral("figuren"));
+    ui_.fraAntwoord->setAccessibleName(QStringLiteral("antwoord"));
+    ui_.lblTijd->setAccessibleName(secondsLeft(ui_.lblTijd->text().toInt()));
+    // The caption scrolls a step every 600 ms; a screen reader should hear
+    // the game's title, not a new name each time.
+    setAccessibleName(ProgramTitle);
+}
+
+QString MainScreen::figureName(const QString& figure) const
+{
+    bool ok = false;
+    const int n = figure.toInt(&ok);
+    if (!ok || n < 0 || n > 24)
+        return Empty;
+    return figureNames_[std::size_t(n)];
+}
+
+int MainScreen::gridIndexOf(const QObject* o) const
+{
+    for (int k = 0; k < 25; ++k)
+        if (ui_.imgKiezen[k] == o)
+            return k;
+    return -1;
+}
+
+void MainScreen::makeGridTabStop(int k)
+{
+    // Only one grid picture is in the Tab chain; the others still take the
+    // focus from a click, and then become the grid's stop.
+    for (int i = 0; i < 25; ++i)
+        ui_.imgKiezen[i]->setFocusPolicy(i == k ? Qt::StrongFocus : Qt::ClickFocus);
+    gridTabStop_ = k;
+}
+
+void MainScreen::focusGridPicture(int k)
+{
+    makeGridTabStop(k);
+    ui_.imgKiezen[k]->setFocus(Qt::OtherFocusReason);
+}
+
+QPushButton* MainScreen::phaseButton() const
+{
+    for (QPushButton* b : {ui_.cmdStarten, ui_.cmdStarten2, ui_.cmdControleer, ui_.cmdOpnieuw})
+        if (!b->isHidden() && b->isEnabled())
+            return b;
+    return nullptr;
+}
+
+void MainScreen::keyPressEvent(QKeyEvent* e)
+{
+    // The keys that reach the screen are those the focused control did not
+    // take for itself.
+    QWidget* focus = focusWidget();
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!plain) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+
+    const int k = gridIndexOf(focus);
+    if (k >= 0) {
+        int row = k / 5;
+        int column = k % 5;
+        bool moves = true;
+        switch (e->key()) {
+        case Qt::Key_Left: column = std::max(0, column - 1); break;
+        case Qt::Key_Right: column = std::min(4, column + 1); break;
+        case Qt::Key_Up: row = std::max(0, row - 1); break;
+        case Qt::Key_Down: row = std::min(4, row + 1); break;
+        case Qt::Key_Home: column = 0; break;
+        case Qt::Key_End: column = 4; break;
+        default: moves = false;
+        }
+        if (moves) {
+            focusGridPicture(row * 5 + column);
+            e->accept();
+            return;
+        }
+    }
+
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A focused button, option or check box takes Return as Space;
+        // elsewhere Return presses the big button of the phase.
+        auto* b = qobject_cast<QAbstractButton*>(focus);
+        if (!b || !isAncestorOf(b) || b->isHidden())
+            b = phaseButton();
+        if (b && b->isEnabled() && !e->isAutoRepeat())
+            b->click();
+        e->accept();
+        return;
+    }
+    case Qt::Key_Escape:
+        // The tune chooser and the settings panel close as their own buttons
+        // close them, the one that holds the focus first; with neither open,
+        // the help screens close, as a click on the background closes them.
+        if (chooser_ && !chooser_->isHidden() && !settings_->holds(focus))
+            chooser_->okButton()->click();
+        else if (settings_->isShown())
+            settings_->sluitenButton()->click();
+        else
+            Background_Click();
+        e->accept();
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
 void MainScreen::Load()
 {
     titleText_ = QString(30, QLatin1Char(' ')) + ProgramTitle;
@@ -262,6 +423,11 @@ void MainScreen::mousePressEvent(QMouseEvent* e)
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::FocusIn) {
+        const int k = gridIndexOf(watched);
+        if (k >= 0)
+            makeGridTabStop(k);
+    }
     if (watched == ui_.img01 && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         const QPoint p = ui_.img01->mapTo(this, me->position().toPoint());
@@ -411,6 +577,7 @@ void MainScreen::ResetRoundDisplay()
 void MainScreen::showLevel(const LevelInfo& level)
 {
     ui_.lblTijd2->setText(QString::number(level.choiceTime));
+    ui_.lblTijd2->setAccessibleName(secondsLeft(level.choiceTime));
     layout_->setLeft(ui_.lblTijd2, level.choiceLabelLeft);
     ui_.prgBar1->setMaximum(level.choiceTime);
     layout_->setWidth(ui_.prgBar1, level.barWidth);
@@ -420,7 +587,9 @@ void MainScreen::showStartButton(bool shown)
 {
     ui_.cmdStarten->setVisible(shown);
     ui_.cmdStarten->setEnabled(shown);
-    if (!shown)
+    if (shown)
+        ui_.cmdStarten->setFocus(Qt::OtherFocusReason);
+    else
         ui_.img01->hide();
 }
 
@@ -442,6 +611,7 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
     ui_.shpOpdracht->show();
     ui_.cmdStarten2->show();
     ui_.cmdStarten2->setEnabled(true);
+    ui_.cmdStarten2->setFocus(Qt::OtherFocusReason);
 }
 
 void MainScreen::placeMemorizeCountdown(int leftTw)
@@ -451,13 +621,16 @@ void MainScreen::placeMemorizeCountdown(int leftTw)
 
 void MainScreen::showTask(const std::array<QString, 5>& figures)
 {
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         ui_.imgOpdracht[i]->load(figurePath(figures[i]));
+        ui_.imgOpdracht[i]->setAccessibleName(figureName(figures[i]));
+    }
 }
 
 void MainScreen::showMemorizeCountdown(int seconds)
 {
     ui_.lblTijd->setText(QString::number(seconds));
+    ui_.lblTijd->setAccessibleName(secondsLeft(seconds));
     ui_.lblTijd->show();
 }
 
@@ -480,10 +653,16 @@ void MainScreen::showChoicePhase()
                                                       ui_.shpAntwoord, ui_.fraAntwoord})
         w->show();
 
-    for (Picture* p : ui_.imgAntwoord)
+    for (Picture* p : ui_.imgAntwoord) {
         p->clear();
-    for (Picture* p : ui_.imgKiezen)
+        p->setAccessibleName(Empty);
+    }
+    for (Picture* p : ui_.imgKiezen) {
         p->clear();
+        p->setAccessibleName(Empty);
+    }
+    // Every choice starts at the first picture, whatever had the focus.
+    focusGridPicture(0);
 }
 
 void MainScreen::showGrid(const std::array<QString, 25>& figures)
@@ -491,12 +670,14 @@ void MainScreen::showGrid(const std::array<QString, 25>& figures)
     for (int k = 0; k < 25; ++k) {
         ui_.imgKiezen[k]->load(figurePath(figures[k]));
         ui_.imgKiezen[k]->tag = figures[k];
+        ui_.imgKiezen[k]->setAccessibleName(figureName(figures[k]));
     }
 }
 
 void MainScreen::showChoiceCountdown(int seconds)
 {
     ui_.lblTijd2->setText(QString::number(seconds));
+    ui_.lblTijd2->setAccessibleName(secondsLeft(seconds));
     ui_.lblTijd2->show();
 }
 
@@ -509,6 +690,7 @@ void MainScreen::showTimeBar(int value)
 void MainScreen::showAnswer(int slot, int gridIndex)
 {
     ui_.imgAntwoord[slot]->setPicture(ui_.imgKiezen[gridIndex]->picture());
+    ui_.imgAntwoord[slot]->setAccessibleName(ui_.imgKiezen[gridIndex]->accessibleName());
 }
 
 void MainScreen::showCheck()
@@ -521,7 +703,9 @@ void MainScreen::showCheck()
 
 void MainScreen::showMark(bool right)
 {
-    ui_.imgControle->setPicture((right ? ui_.imgGoed : ui_.imgFout)->picture());
+    const Picture* mark = right ? ui_.imgGoed : ui_.imgFout;
+    ui_.imgControle->setPicture(mark->picture());
+    ui_.imgControle->setAccessibleName(mark->accessibleName());
     ui_.imgControle->show();
 }
 
@@ -533,17 +717,20 @@ void MainScreen::showMessage(const QString& title, const QString& text)
 void MainScreen::showScore(int score)
 {
     ui_.lblScore->setText(QString::number(score));
+    ui_.lblScore->setAccessibleName(ui_.lbl1->text() + QLatin1Char(' ') + QString::number(score));
 }
 
 void MainScreen::showExercisesDone(int count)
 {
     ui_.lblMaxScore->setText(QString::number(count));
+    ui_.lblMaxScore->setAccessibleName(ui_.lbl2->text() + QLatin1Char(' ') + QString::number(count));
 }
 
 void MainScreen::showSeriesEnd()
 {
     ui_.cmdOpnieuw->show();
     ui_.cmdOpnieuw->setEnabled(true);
+    ui_.cmdOpnieuw->setFocus(Qt::OtherFocusReason);
 }
 
 void MainScreen::showTopTen(const QStringList& rows)

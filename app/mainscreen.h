@@ -4,6 +4,7 @@
 // and keeps the scrolling title and the menu's routines.
 
 #include "base/runtime.h"
+#include "exercise/figurenames.h"
 #include "exercise/series.h"
 #include "exercise/seriesform.h"
 
@@ -112,6 +113,7 @@ public:
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -121,6 +123,19 @@ private:
     void buildMenuBar();
     QString figurePath(const QString& figure) const;
     int lineWidth() const;
+
+    // The keyboard and a screen reader: the Tab order, the pictures that
+    // are buttons, and a name for every picture and counter.
+    void setUpKeysAndNames();
+    QString figureName(const QString& figure) const;
+    // The grid is one stop for Tab: the picture that last had the focus.
+    // The arrows move over the grid, stopping at its edges.
+    void focusGridPicture(int k);
+    void makeGridTabStop(int k);
+    int gridIndexOf(const QObject* o) const;
+    // The big button of the phase, pressed by Return when the focus is on
+    // nothing that takes Return itself.
+    QPushButton* phaseButton() const;
 
     // SeriesForm: how the series shows itself here.
     int figuresSetting() const override;
@@ -157,6 +172,8 @@ private:
     SettingsPanel* settings_ = nullptr;
     MusicChooser* chooser_ = nullptr;
     std::unique_ptr<Timer> tmrTitel_;
+    FigureNames figureNames_;
+    int gridTabStop_ = 0;
     QString titleText_;
     bool quitting_ = false;
     Series series_;

@@ -88,6 +88,9 @@ void MusicChooser::open(QWidget* imgMuziek2)
         imgMuziek2->setEnabled(false);
     show();
     raise();
+    // Ready for the arrows: on the tune chosen last, else the topmost.
+    QAbstractButton* chosen = group_->checkedButton();
+    (chosen ? chosen : options_[0])->setFocus(Qt::OtherFocusReason);
 }
 
 void MusicChooser::optMuziek_Click(int index)
@@ -97,9 +100,15 @@ void MusicChooser::optMuziek_Click(int index)
 
 void MusicChooser::cmdMuziekKeuze_Click()
 {
+    const QWidget* focus = window()->focusWidget();
+    const bool hadFocus = focus && isAncestorOf(focus);
     hide();
-    if (imgMuziek2_)
+    if (imgMuziek2_) {
         imgMuziek2_->setEnabled(true);
+        // The keyboard goes back to the picture that opened the chooser.
+        if (hadFocus)
+            imgMuziek2_->setFocus(Qt::OtherFocusReason);
+    }
     form_.PlayChosenMusic();
 }
 

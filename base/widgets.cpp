@@ -1,8 +1,11 @@
 #include "base/widgets.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,8 +66,53 @@ const QImage& PictureData::bestFor(QSize devicePixels) const
     return images_.back();
 }
 
+namespace {
+
+// How a screen reader sees a picture: an image, or a button it can press.
+// Without this it would hear a plain widget, an unnamed "filler".
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(Picture* p) : QAccessibleWidget(p, QAccessible::Graphic) {}
+
+    QAccessible::Role role() const override
+    {
+        return picture()->isButton() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (picture()->isButton())
+            names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && picture()->isButton())
+            picture()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    Picture* picture() const { return static_cast<Picture*>(widget()); }
+};
+
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Picture::staticMetaObject.className()) && object && object->isWidgetType())
+        return new PictureAccessible(static_cast<Picture*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(pictureAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -101,6 +149,18 @@ void Picture::setPenScale(double s)
     update();
 }
 
+void Picture::setButton(bool on)
+{
+    button_ = on;
+    setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Picture::click()
+{
+    if (isEnabled())
+        Q_EMIT clicked();
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -118,6 +178,42 @@ void Picture::paintEvent(QPaintEvent*)
         p.setPen(pen);
         p.drawRect(rect().adjusted(half, half, -(borderPx_ - half), -(borderPx_ - half)));
     }
+    if (hasFocus())
+        paintFocusRing(p);
+}
+
+void Picture::paintFocusRing(QPainter& p) const
+{
+    // Thick and black with a white line inside: clear on the light yellow
+    // of the grid and the menu bar, and on a dark figure as well. Its width
+    // follows the picture's, so it grows with the screen.
+    const int ring = std::max(3, (width() + 5) / 10);
+    const int inner = std::max(1, ring / 3);
+    auto band = [&p](const QRect& r, int t, const QColor& c) {
+        p.fillRect(QRect(r.left(), r.top(), r.width(), t), c);
+        p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), c);
+        p.fillRect(QRect(r.left(), r.top(), t, r.height()), c);
+        p.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), c);
+    };
+    band(rect(), ring, Qt::black);
+    band(rect().adjusted(ring, ring, -ring, -ring), inner, Qt::white);
+}
+
+void Picture::keyPressEvent(QKeyEvent* e)
+{
+    const bool activates = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+    const bool plain = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (button_ && activates && plain) {
+        e->accept();
+        // A key held down clicks once: a child who rests on it should not
+        // fill the whole answer row.
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    // Everything else goes to the screen the picture lies on (the grid's
+    // arrows, the default button).
+    QWidget::keyPressEvent(e);
 }
 
 void Picture::mousePressEvent(QMouseEvent* e)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 class QGroupBox;
 class QAbstractButton;
@@ -51,6 +52,8 @@ private:
 
 // A picture control: shows a file stretched to its own size, clickable.
 // A file that is missing or cannot be read leaves the picture empty.
+// A screen reader hears it as an image, or as a button once it is made one;
+// either way by its accessible name.
 class Picture : public QWidget, public ScaledPens {
     Q_OBJECT
 public:
@@ -70,6 +73,14 @@ public:
     // The border grows with the screen's scale.
     void setPenScale(double s) override;
 
+    // A picture that is a button for the keyboard and a screen reader as
+    // well: it takes the focus (Tab, or a click), shows it with a ring, and
+    // Enter, Return or Space click it as the mouse does.
+    void setButton(bool on);
+    bool isButton() const { return button_; }
+    // What a click does, for the keys and a screen reader's press action.
+    void click();
+
 Q_SIGNALS:
     void clicked();
 
@@ -77,12 +88,16 @@ protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    void paintFocusRing(QPainter& p) const;
+
     std::shared_ptr<const PictureData> data_;
     bool border_ = false;
     int borderPx_ = 1;
     bool pressed_ = false;
+    bool button_ = false;
 };
 
 // An outline rectangle (a "shape"): drawn over what lies beneath it but

@@ -7,6 +7,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -223,6 +224,20 @@ void HelpScreen::closeClicked()
 {
     tmrVeld->setEnabled(false);
     close();
+}
+
+void HelpScreen::keyPressEvent(QKeyEvent* e)
+{
+    // Escape closes as "Sluiten" does, also before the first pass has
+    // ended: a click on the main screen closes it as early. Return presses
+    // "Sluiten" once it is offered.
+    if (e->key() == Qt::Key_Escape || ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                                       && closeButtonShown())) {
+        e->accept();
+        closeClicked();
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void HelpScreen::closeEvent(QCloseEvent* e)

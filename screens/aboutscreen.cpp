@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -85,6 +86,7 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     imgLogo_ = new Picture(this, QStringLiteral("imgLogo"));
     layout->place(imgLogo_, 360, 240, 3240, 2220);
     imgLogo_->load(QStringLiteral(":/ui/logo.png"));
+    imgLogo_->setAccessibleName(QStringLiteral("DAVIRO"));
 
     lblEmail_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "),
                                      colors::Blue, labelFont(false)),
@@ -114,6 +116,9 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     // Read-only alone leaves only mouse selection; the keyboard should be
     // able to move through and select the text as well.
     Text2_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Tab goes on to the button; the text is not to be typed in.
+    Text2_->setTabChangesFocus(true);
+    Text2_->setAccessibleName(lblGebruik_->text());
     QPalette pal = Text2_->palette();
     pal.setColor(QPalette::Base, colors::LightYellow);
     pal.setColor(QPalette::Text, Qt::black);
@@ -132,7 +137,17 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     for (QLabel* link : {lblMail_, lblURL_}) {
         link->setCursor(curHand_);
         link->installEventFilter(this);
+        // Reached by Tab and opened by Enter or Space; a yellow band shows
+        // which link has the focus.
+        link->setFocusPolicy(Qt::TabFocus);
+        link->setAttribute(Qt::WA_TranslucentBackground, false);
+        link->setAttribute(Qt::WA_NoSystemBackground, false);
+        QPalette pal = link->palette();
+        pal.setColor(QPalette::Window, colors::Yellow);
+        link->setPalette(pal);
     }
+    // The agreement is what the screen is for: the arrow keys read it.
+    Text2_->setFocus(Qt::OtherFocusReason);
 }
 
 void AboutScreen::paintWrappedCaption(QPushButton* button)
@@ -180,6 +195,14 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
             cmdSluit_->click();
             return true;
         }
+        // Enter presses the focused button, as Space does.
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                cmdSluit_->click();
+                return true;
+            }
+        }
         // The caption is longer than the button is wide: it wraps onto two
         // lines instead of being cut off at both ends.
         if (event->type() == QEvent::Paint) {
@@ -221,6 +244,21 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
         // starts no click.
         pressedLink_ = nullptr;
         return true;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        static_cast<QWidget*>(watched)->setAutoFillBackground(event->type() == QEvent::FocusIn);
+        return QWidget::eventFilter(watched, event);
+    case QEvent::KeyPress: {
+        auto* e = static_cast<QKeyEvent*>(event);
+        const bool opens = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Space;
+        if (!opens || e->isAutoRepeat())
+            return QWidget::eventFilter(watched, event);
+        if (watched == lblMail_)
+            openMailLink();
+        else
+            openWebLink();
+        return true;
+    }
     default:
         return QWidget::eventFilter(watched, event);
     }

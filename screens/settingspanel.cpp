@@ -130,6 +130,10 @@ void SettingsPanel::show()
         f->show();
         f->raise();
     }
+    // Opened from the keyboard, the panel is ready for the arrows at once.
+    for (QRadioButton* o : {opt1_, opt2_, opt3_})
+        if (o->isChecked())
+            o->setFocus(Qt::OtherFocusReason);
 }
 
 void SettingsPanel::hide()
@@ -137,6 +141,14 @@ void SettingsPanel::hide()
     fraInstellen_->hide();
     fraInstellen2_->hide();
     fraInstellen3_->hide();
+}
+
+bool SettingsPanel::holds(const QWidget* w) const
+{
+    for (const QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_})
+        if (w && f->isAncestorOf(w))
+            return true;
+    return false;
 }
 
 bool SettingsPanel::isShown() const

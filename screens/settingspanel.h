@@ -28,9 +28,13 @@ public:
     int exercisesPerSeries() const; // 10, 20 or 30
     bool soundsOn() const;
 
+    // Opening puts the keyboard focus on the chosen number of figures.
     void show();
     void hide();
     bool isShown() const;
+    // Whether the widget lies in the panel.
+    bool holds(const QWidget* w) const;
+    QPushButton* sluitenButton() const { return cmdInstellen_; }
 
     QGroupBox* fraInstellen() const { return fraInstellen_; }
     QGroupBox* fraInstellen2() const { return fraInstellen2_; }

@@ -124,6 +124,15 @@ for name in ('wilucome', 'ballet', 'highreel', 'furelise2', 'duits', 'singingrai
     need(rms > 0.01 and peak < 0.95, '%s.mid: rendered peak %.3f rms %.3f' % (name, peak, rms))
     print('  %-16s %5.1f s  peak %.3f  rms %.3f' % (name + '.mid', secs, peak, rms))
 
+# the figures' names: one for each figure, in order
+try:
+    rows = [l.split(' ', 1) for l in open(os.path.join(A, 'Beeld', 'namen.txt'), encoding='utf-8').read().splitlines()
+            if l.strip() and not l.startswith('#')]
+    need([r[0] for r in rows] == [str(n) for n in range(25)] and all(len(r) == 2 and r[1].strip() for r in rows),
+         'Beeld/namen.txt: want the lines "0 <name>" .. "24 <name>"')
+except Exception as e:
+    bad.append('Beeld/namen.txt: %s' % e)
+
 # data files
 raw = open(os.path.join(A, 'Data', 'Help.txt'), 'rb').read()
 text = raw.decode('cp1252')

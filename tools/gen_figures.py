@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Render the 25 game figures (assets/Beeld/beeld0.ico .. beeld24.ico).
+"""Render the 25 game figures (assets/Beeld/beeld0.ico .. beeld24.ico) and
+write their names beside them (assets/Beeld/namen.txt).
 
 Source artwork: Noto Color Emoji (Debian package fonts-noto-color-emoji,
 SIL Open Font License 1.1).  Each figure is cropped to its drawing, centred
@@ -17,16 +18,18 @@ from PIL import Image, ImageDraw, ImageFont
 EMOJI_FONT = '/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf'
 
 # index -> (emoji, Dutch name).  Chosen so that no two figures share both
-# colour and outline: a child should tell each one apart at a glance.
+# colour and outline: a child should tell each one apart at a glance.  The
+# name is what a screen reader says for the figure: change it together with
+# the picture.
 FIGURES = [
     ('\U0001F436', 'hond'),          # 0  dog face, beige/brown
     ('\U0001F438', 'kikker'),        # 1  frog, green
     ('\U0001F41F', 'vis'),           # 2  fish, blue
-    ('\U0001F425', 'kuikentje'),     # 3  chick, yellow
+    ('\U0001F425', 'kuiken'),        # 3  chick, yellow
     ('\U0001F41E', 'lieveheersbeestje'),  # 4 ladybird, red/black
     ('\U0001F418', 'olifant'),       # 5  elephant, grey
-    ('\U0001F427', 'pinguin'),       # 6  penguin, black/white
-    ('\U0001F419', 'octopus'),       # 7  octopus, pink
+    ('\U0001F427', 'pinguïn'),       # 6  penguin, black/white
+    ('\U0001F419', 'inktvis'),       # 7  octopus, pink
     ('\U0001F34E', 'appel'),         # 8  apple, red
     ('\U0001F34C', 'banaan'),        # 9  banana, yellow
     ('\U0001F347', 'druiven'),       # 10 grapes, purple
@@ -108,6 +111,16 @@ def write_ico(path, images):
         f.write(out)
 
 
+def write_names(path):
+    """The figures' names, one line each: number, blank, name (UTF-8)."""
+    with open(path, 'w', encoding='utf-8', newline='\n') as f:
+        f.write('# The names of the figures beeld0.ico .. beeld24.ico, as a screen reader\n'
+                '# says them. One line per figure: its number, a blank and its name (UTF-8).\n'
+                '# Written by tools/gen_figures.py together with the icons.\n')
+        for n, (_, name) in enumerate(FIGURES):
+            f.write('%d %s\n' % (n, name))
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     outdir = os.path.join(root, 'assets', 'Beeld')
@@ -117,7 +130,8 @@ def main():
         images = [master if s == MASTER else master.resize((s, s), Image.LANCZOS)
                   for s in SIZES]
         write_ico(os.path.join(outdir, 'beeld%d.ico' % n), images)
-    print('figures: %d icons written to %s' % (len(FIGURES), outdir))
+    write_names(os.path.join(outdir, 'namen.txt'))
+    print('figures: %d icons and their names written to %s' % (len(FIGURES), outdir))
 
 
 if __name__ == '__main__':

@@ -10,6 +10,12 @@ if(LUMO_XVFB AND LUMO_XDOTOOL AND NOT LUMO_SANITIZE)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/scaled_screen.sh $<TARGET_FILE:lumo>)
   set_tests_properties(system_scaled_screen PROPERTIES LABELS system TIMEOUT 120
     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # The same by keyboard alone, the figures learnt from what a screen reader
+  # hears.
+  add_test(NAME system_play_by_keys
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/play_by_keys.sh $<TARGET_FILE:lumo>)
+  set_tests_properties(system_play_by_keys PROPERTIES LABELS system TIMEOUT 180
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
 # The installed layout and the .deb. The tools are looked for here, but a

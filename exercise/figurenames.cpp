@@ -1,0 +1,49 @@
+#include "exercise/figurenames.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+namespace lumo {
+
+QString unnamedFigure(int figure)
+{
+    return QStringLiteral("figuur %1").arg(figure);
+}
+
+FigureNames loadFigureNames(const QString& path)
+{
+    FigureNames names;
+    for (int n = 0; n < 25; ++n)
+        names[std::size_t(n)] = unnamedFigure(n);
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return names;
+    // A figure file beside a stray byte of another code page would be named
+    // with a replacement character; better its plain fallback name.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(file.readAll());
+    file.close();
+    if (utf8.hasError())
+        return names;
+
+    std::array<bool, 25> named{};
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        if (blank < 0)
+            continue;
+        bool ok = false;
+        const int n = line.left(blank).toInt(&ok);
+        const QString name = line.mid(blank + 1).trimmed().toString();
+        if (!ok || n < 0 || n > 24 || name.isEmpty() || named[std::size_t(n)])
+            continue;
+        named[std::size_t(n)] = true;
+        names[std::size_t(n)] = name;
+    }
+    return names;
+}
+
+} // namespace lumo

@@ -1,0 +1,88 @@
+#!/usr/bin/python3
+"""What a screen reader hears of the running game, read over the
+accessibility bus (AT-SPI) as a screen reader reads it.
+
+    a11y.py task     the names of the task row's pictures on screen, in order
+    a11y.py grid     the 25 names of the grid's buttons, row by row
+    a11y.py focus    the role and name of the control that has the focus
+    a11y.py dump     every named control on screen, with its role
+    a11y.py wake     starts the accessibility bus, before the game starts
+
+Prints one name a line; exits 1 when the game or the part asked for is not
+found (yet).
+"""
+import sys
+
+import gi
+
+gi.require_version('Atspi', '2.0')
+from gi.repository import Atspi  # noqa: E402
+
+
+def children(node):
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield child
+
+
+def showing(node):
+    return node.get_state_set().contains(Atspi.StateType.SHOWING)
+
+
+def walk(node):
+    yield node
+    for child in children(node):
+        yield from walk(child)
+
+
+def game():
+    desktop = Atspi.get_desktop(0)
+    for app in children(desktop):
+        if app.get_name() == 'lumo':
+            return app
+    return None
+
+
+def panel(app, name):
+    for node in walk(app):
+        if node.get_name() == name and showing(node):
+            return node
+    return None
+
+
+def main():
+    what = sys.argv[1] if len(sys.argv) > 1 else 'dump'
+    if what == 'wake':
+        Atspi.get_desktop(0)
+        return 0
+    app = game()
+    if app is None:
+        return 1
+    if what == 'task':
+        row = panel(app, 'opdracht')
+        if row is None:
+            return 1
+        names = [c.get_name() for c in children(row)
+                 if c.get_role() == Atspi.Role.IMAGE and showing(c)]
+    elif what == 'grid':
+        grid = panel(app, 'figuren')
+        if grid is None:
+            return 1
+        names = [c.get_name() for c in children(grid) if c.get_role() == Atspi.Role.PUSH_BUTTON]
+        if len(names) != 25:
+            return 1
+    elif what == 'focus':
+        names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in walk(app)
+                 if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
+    else:
+        names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in walk(app)
+                 if n.get_name() and showing(n)]
+    if not names:
+        return 1
+    print('\n'.join(names))
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,208 @@
+// What a screen reader hears on the main screen, read through QAccessible
+// as an assistive technology reads it: every picture with a name and a
+// role, and counters that say what they count.
+#include "support/gamefixture.h"
+
+#include "base/widgets.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace lumo;
+using namespace lumo::test;
+
+namespace {
+
+QAccessibleInterface* a11y(QWidget* w)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a)
+        qFatal("no accessible interface for %s", qPrintable(w->objectName()));
+    return a;
+}
+
+QString nameOf(QWidget* w)
+{
+    return a11y(w)->text(QAccessible::Name);
+}
+
+template <std::size_t N>
+QStringList namesOf(const std::array<Picture*, N>& pictures, int count = int(N))
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << nameOf(pictures[std::size_t(i)]);
+    return out;
+}
+
+template <std::size_t N>
+bool allHaveRole(const std::array<Picture*, N>& pictures, QAccessible::Role role)
+{
+    return std::all_of(pictures.begin(), pictures.end(), [role](Picture* p) { return a11y(p)->role() == role; });
+}
+
+const QStringList Figures = {"hond",    "kikker",  "vis",     "kuiken",  "lieveheersbeestje",
+                             "olifant", "pinguïn", "inktvis", "appel",   "banaan",
+                             "druiven", "wortel",  "auto",    "raket",   "zeilboot",
+                             "fiets",   "voetbal", "paraplu", "sleutel", "wekker",
+                             "huis",    "ster",    "boom",    "tulp",    "regenboog"};
+
+QStringList figureNames(const QStringList& numbers)
+{
+    QStringList out;
+    for (const QString& n : numbers)
+        out << Figures.at(n.toInt());
+    return out;
+}
+
+template <std::size_t N>
+QStringList toList(const std::array<QString, N>& a, int count = int(N))
+{
+    return QStringList(a.begin(), a.begin() + count);
+}
+
+} // namespace
+
+class TestAccessible : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    // The menu pictures are buttons named by their tool tips.
+    void theMenuIsSixNamedButtons()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        const std::array<Picture*, 6> menu{m.ui().imgInfo, m.ui().imgMuziek, m.ui().imgMuziek2,
+                                           m.ui().imgHelp, m.ui().imgInstellen, m.ui().imgSluiten};
+        QCOMPARE(namesOf(menu), QStringList({"Over DAVIRO", "MUZIEK : aan / uit",
+                                             "ACHTERGRONDMUZIEK : maak je keuze", "HELP : Uitleg",
+                                             "INSTELLINGEN", "AFSLUITEN"}));
+        QVERIFY(allHaveRole(menu, QAccessible::Button));
+        // A screen reader's press works as a click.
+        a11y(m.ui().imgInstellen)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(m.settings().isShown());
+    }
+
+    // A whole exercise as heard: the task row names its figures, the grid
+    // is 25 named buttons, the answer row fills from "leeg", the mark says
+    // "goed" or "fout", and the counters say what they count while their
+    // captions stay plain numbers.
+    void anExerciseAsHeard()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QCOMPARE(nameOf(m.ui().lblScore), QStringLiteral("Je punten : 0"));
+        QCOMPARE(nameOf(m.ui().lblMaxScore), QStringLiteral("Oefening : 0"));
+        QCOMPARE(a11y(m.ui().lblScore)->role(), QAccessible::StaticText);
+
+        m.ui().cmdStarten->click();
+        QVERIFY(allHaveRole(m.ui().imgOpdracht, QAccessible::Graphic));
+        QCOMPARE(namesOf(m.ui().imgOpdracht, 3), figureNames(toList(state(m).txtOpdracht, 3)));
+        QCOMPARE(nameOf(m.ui().lblTijd), QStringLiteral("Nog 10 seconden"));
+        f.rt.clock.advance(3000);
+        QCOMPARE(nameOf(m.ui().lblTijd), QStringLiteral("Nog 7 seconden"));
+        QCOMPARE(m.ui().lblTijd->text(), QStringLiteral("7"));
+        f.rt.clock.advance(6000);
+        QCOMPARE(nameOf(m.ui().lblTijd), QStringLiteral("Nog 1 seconde"));
+
+        m.ui().cmdStarten2->click();
+        QVERIFY(allHaveRole(m.ui().imgKiezen, QAccessible::Button));
+        QCOMPARE(namesOf(m.ui().imgKiezen), figureNames(toList(state(m).txtKiezen)));
+        QVERIFY(allHaveRole(m.ui().imgAntwoord, QAccessible::Graphic));
+        QCOMPARE(namesOf(m.ui().imgAntwoord), QStringList(5, QStringLiteral("leeg")));
+        QCOMPARE(nameOf(m.ui().lblTijd2), QStringLiteral("Nog 10 seconden"));
+        f.rt.clock.advance(3000);
+        QCOMPARE(nameOf(m.ui().lblTijd2), QStringLiteral("Nog 7 seconden"));
+        QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("7"));
+
+        // Picked by a screen reader's press action, in the task's order.
+        for (int p = 0; p < 3; ++p) {
+            Picture* pick = m.ui().imgKiezen[std::size_t(gridIndexOf(m, state(m).txtOpdracht[std::size_t(p)]))];
+            a11y(pick)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        }
+        QCOMPARE(namesOf(m.ui().imgAntwoord, 3), figureNames(toList(state(m).txtOpdracht, 3)));
+        QCOMPARE(nameOf(m.ui().imgAntwoord[3]), QStringLiteral("leeg"));
+
+        // The check: the next exercise follows at once, so the mark is read
+        // while the message is open.
+        QString markName;
+        QAccessible::Role markRole = QAccessible::NoRole;
+        f.rt.onMessage = [&](const BoxRecord&) {
+            markName = nameOf(m.ui().imgControle);
+            markRole = a11y(m.ui().imgControle)->role();
+            return BoxAnswer::Ok;
+        };
+        m.ui().cmdControleer->click();
+        QCOMPARE(markName, QStringLiteral("goed"));
+        QCOMPARE(markRole, QAccessible::Graphic);
+        QCOMPARE(nameOf(m.ui().lblScore), QStringLiteral("Je punten : 10"));
+        QCOMPARE(m.ui().lblScore->text(), QStringLiteral("10"));
+        QCOMPARE(nameOf(m.ui().lblMaxScore), QStringLiteral("Oefening : 1"));
+        QCOMPARE(m.ui().lblMaxScore->text(), QStringLiteral("1"));
+
+        m.ui().cmdStarten2->click();
+        m.ui().cmdControleer->click();
+        QCOMPARE(markName, QStringLiteral("fout"));
+    }
+
+    // The window is heard by the game's title, not by the caption that
+    // scrolls a step every 600 ms.
+    void theWindowKeepsItsName()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        f.rt.clock.advance(1200);
+        QVERIFY(m.windowTitle().contains(QLatin1String("LUMO")));
+        QCOMPARE(nameOf(&m), QStringLiteral("LUMO"));
+        f.rt.clock.advance(600);
+        QCOMPARE(nameOf(&m), QStringLiteral("LUMO"));
+    }
+
+    // Every picture that can be seen has a name, on every screen.
+    void noPictureGoesUnnamed()
+    {
+        auto unnamed = [](QWidget* screen) {
+            QStringList out;
+            for (Picture* p : screen->findChildren<Picture*>())
+                if (!p->isHidden() && nameOf(p).isEmpty())
+                    out << p->objectName();
+            return out.join(QLatin1Char(' '));
+        };
+        GameFixture f;
+        f.game->start();
+        QCOMPARE(unnamed(f.game->intro()), QString());
+        f.rt.clock.advance(3000);
+        MainScreen& m = f.main();
+        QCOMPARE(unnamed(&m), QString());
+        m.ui().cmdStarten->click();
+        QCOMPARE(unnamed(&m), QString());
+        m.ui().cmdStarten2->click();
+        m.ui().cmdControleer->click();
+        QCOMPARE(unnamed(&m), QString());
+        m.imgInfo_Click();
+        QCOMPARE(unnamed(f.game->aboutScreen()), QString());
+        f.game->showEndScreen();
+        QCOMPARE(unnamed(f.game->endScreen()), QString());
+    }
+
+    // Without the names file the game plays on and each figure still has a
+    // name of its own.
+    void withoutTheNamesFileFiguresAreNumbered()
+    {
+        GameFixture f;
+        QVERIFY(f.folder.remove(QStringLiteral("Beeld/namen.txt")));
+        MainScreen& m = f.start();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        for (int k = 0; k < 25; ++k)
+            QCOMPARE(nameOf(m.ui().imgKiezen[std::size_t(k)]),
+                     QStringLiteral("figuur ") + state(m).txtKiezen[std::size_t(k)]);
+        answer(m, 3, 3);
+        m.ui().cmdControleer->click();
+        QCOMPARE(f.rt.messageBoxes().last().title, QStringLiteral("PRIMA !"));
+    }
+};
+
+QTEST_MAIN(TestAccessible)
+#include "tst_accessible.moc"
