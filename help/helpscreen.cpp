@@ -120,17 +120,17 @@ void HelpScreen::loadScreen()
 {
     setWindowTitle(QStringLiteral("  UITLEG  bij  ") + ProgramTitle + QLatin1Char('.'));
     move(layout_->px(3000), layout_->px(2400));
-    LineCount = 1;
+    lineCount_ = 1;
     setUpWorkBuffer();
 
     // Without its text (missing, unreadable, or nothing in it to read) the
     // screen still opens and says so, and after one pass it offers
     // "Sluiten" as always: an empty text would scroll nothing for ever.
     std::optional<QStringList> lines = loadHelpFile(programPath(rt_, QStringLiteral("Data/Help.txt")));
-    HelpLines = lines ? std::move(*lines) : QStringList{MissingHelpText};
-    LineCount = int(HelpLines.size());
+    helpLines_ = lines ? std::move(*lines) : QStringList{MissingHelpText};
+    lineCount_ = int(helpLines_.size());
 
-    ScrollOffset = roundHalfEven(BoxHeightPx);
+    scrollOffset_ = roundHalfEven(BoxHeightPx);
     paintBackBuffer();
     tmrVeld->setInterval(TickMs);
     tmrVeld->setEnabled(true);
@@ -171,20 +171,20 @@ void HelpScreen::scrollTick()
     const QFontMetricsF fm(f, &picBuffer);
     const double ascent = fm.ascent();
     const int spacing = FontPoints + LineGap;
-    const int count = LineCount;
-    auto lineTop = [&](int i) { return FontPoints * i + LineGap * i + ScrollOffset; };
+    const int count = lineCount_;
+    auto lineTop = [&](int i) { return FontPoints * i + LineGap * i + scrollOffset_; };
 
     // With thousands of lines only the few near the box can leave a mark;
     // the others are passed over. The reach is generous: a skipped line
     // lies wholly outside the box.
     const double reach = fm.height() + 2 * spacing;
-    const int first = int(std::max(1.0, std::ceil((-reach - ScrollOffset) / spacing)));
-    const int last = int(std::min<double>(count, std::floor((BoxHeightPx + reach - ScrollOffset) / spacing)));
+    const int first = int(std::max(1.0, std::ceil((-reach - scrollOffset_) / spacing)));
+    const int last = int(std::min<double>(count, std::floor((BoxHeightPx + reach - scrollOffset_) / spacing)));
     auto nearBox = [&](int i) { return i >= first && i <= last; };
-    auto lineX = [&](int i) { return BoxWidthPx / 2 - fm.horizontalAdvance(HelpLines.value(i - 1)) / 2; };
+    auto lineX = [&](int i) { return BoxWidthPx / 2 - fm.horizontalAdvance(helpLines_.value(i - 1)) / 2; };
     auto drawLine = [&](int i, double x, int y, const QColor& c) {
         p.setPen(c);
-        p.drawText(QPointF(x, y + ascent), HelpLines.value(i - 1));
+        p.drawText(QPointF(x, y + ascent), helpLines_.value(i - 1));
     };
 
     for (int i = first; i <= std::min(last, count - 1); ++i) {
@@ -217,7 +217,7 @@ void HelpScreen::scrollTick()
     p.end();
 
     picEinde->setImage(picBuffer);
-    --ScrollOffset;
+    --scrollOffset_;
 }
 
 void HelpScreen::closeClicked()

@@ -45,9 +45,9 @@ public:
     explicit HelpScreen(Runtime& rt, double scale = 1.0, QWidget* parent = nullptr);
     ~HelpScreen() override;
 
-    int lineCount() const { return LineCount; }
-    const QStringList& helpLines() const { return HelpLines; }
-    int scrollOffset() const { return ScrollOffset; }
+    int lineCount() const { return lineCount_; }
+    const QStringList& helpLines() const { return helpLines_; }
+    int scrollOffset() const { return scrollOffset_; }
     // What the visible box shows: the last finished frame.
     QImage frame() const;
     bool closeButtonShown() const;
@@ -86,9 +86,9 @@ private:
     QImage picBuffer;
     QImage picBackBuffer;
 
-    QStringList HelpLines;
-    int LineCount = 0;
-    int ScrollOffset = 0;
+    QStringList helpLines_;
+    int lineCount_ = 0;
+    int scrollOffset_ = 0;
 };
 
 } // namespace lumo
