@@ -30,19 +30,25 @@ std::shared_ptr<const PictureData> PictureData::fromFile(const QString& path)
 {
     auto data = std::make_shared<PictureData>();
     QImageReader reader(path);
-    // Icons hold several sizes; read them all. Other files hold one image
-    // (a GIF may hold frames; the first is the picture).
-    const int count = reader.format() == "ico" ? std::max(1, reader.imageCount()) : 1;
+    // Only an icon stores one picture at several sizes; the frames of a GIF
+    // all have its size, and the first is the picture.
+    const int count = std::max(1, reader.imageCount());
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
-        QImage img = reader.read();
-        if (img.isNull())
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty())
             break;
-        data->images_.push_back(std::move(img));
+        const bool known = std::any_of(data->entries_.begin(), data->entries_.end(),
+                                       [&](const Entry& e) { return e.size == size; });
+        if (!known)
+            data->entries_.push_back({i, size});
     }
-    std::sort(data->images_.begin(), data->images_.end(), [](const QImage& a, const QImage& b) {
-        return a.width() * a.height() < b.width() * b.height();
+    if (data->entries_.empty())
+        return data;
+    data->path_ = path;
+    std::sort(data->entries_.begin(), data->entries_.end(), [](const Entry& a, const Entry& b) {
+        return a.size.width() * a.size.height() < b.size.width() * b.size.height();
     });
     return data;
 }
@@ -50,17 +56,28 @@ std::shared_ptr<const PictureData> PictureData::fromFile(const QString& path)
 std::shared_ptr<const PictureData> PictureData::fromImage(const QImage& image)
 {
     auto data = std::make_shared<PictureData>();
-    if (!image.isNull())
-        data->images_.push_back(image);
+    data->image_ = image;
     return data;
 }
 
-const QImage& PictureData::bestFor(QSize devicePixels) const
+QImage PictureData::decode(QSize devicePixels) const
 {
-    for (const QImage& img : images_)
-        if (img.width() >= devicePixels.width() && img.height() >= devicePixels.height())
-            return img;
-    return images_.back();
+    if (!image_.isNull() || entries_.empty() || devicePixels.isEmpty())
+        return image_;
+    auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.size.width() >= devicePixels.width() && e.size.height() >= devicePixels.height();
+    });
+    if (entry == entries_.end())
+        entry = std::prev(entries_.end());
+    QImageReader reader(path_);
+    if (entry->index > 0 && !reader.jumpToImage(entry->index))
+        return {};
+    // Shrunk while reading (a JPEG decodes straight to the smaller size);
+    // a picture drawn larger than stored is stretched when painted.
+    if (entry->size != devicePixels && entry->size.width() >= devicePixels.width()
+        && entry->size.height() >= devicePixels.height())
+        reader.setScaledSize(devicePixels);
+    return reader.read();
 }
 
 Picture::Picture(QWidget* parent, const QString& name) : QWidget(parent)
@@ -86,6 +103,8 @@ void Picture::clear()
 void Picture::setPicture(std::shared_ptr<const PictureData> data)
 {
     data_ = std::move(data);
+    shown_ = QImage();
+    shownFor_ = QSize();
     update();
 }
 
@@ -99,15 +118,25 @@ void Picture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (hasPicture()) {
-        const qreal dpr = devicePixelRatioF();
-        const QImage& img = data_->bestFor((QSizeF(size()) * dpr).toSize());
+        const QSize want = (QSizeF(size()) * devicePixelRatioF()).toSize();
+        if (shownFor_ != want) {
+            shown_ = data_->decode(want);
+            shownFor_ = want;
+        }
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), img);
+        p.drawImage(rect(), shown_);
     }
     if (border_) {
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+}
+
+void Picture::hideEvent(QHideEvent* e)
+{
+    shown_ = QImage();
+    shownFor_ = QSize();
+    QWidget::hideEvent(e);
 }
 
 void Picture::mousePressEvent(QMouseEvent* e)
