@@ -37,10 +37,10 @@ IntroScreen::IntroScreen(Runtime& rt, QWidget* parent)
 
     auto* version = makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), colors::Blue,
                               lumo::font(QStringLiteral("Arial"), 12, true));
-    version->setAlignment(Qt::AlignHCenter);
-    version->adjustSize();
-    // Sized to its text, centred where the design puts it.
-    version->move(tw(3840) + (tw(1125) - version->width()) / 2, tw(2160));
+    // Centred in its box, which looks the same as a label sized to its text
+    // and centred there, but needs no font before the window is shown.
+    version->setGeometry(twRect(3840, 2160, 1125, 285));
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     auto* freeware = makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."), colors::Blue,
                                lumo::font(QStringLiteral("Arial"), 9.75, true));

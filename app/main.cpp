@@ -18,15 +18,17 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumo"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
 
-    // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren").
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    QTranslator qtDutch;
-    if (qtDutch.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDutch);
 
     lumo::QtRuntime runtime(lumo::makeEffectPlayer(), lumo::makeMusicPlayer());
     lumo::Game game(runtime);
     game.start();
+
+    // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren"). Read once
+    // the intro is on its way to the screen: the first box comes seconds later.
+    QTranslator qtDutch;
+    if (qtDutch.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDutch);
     return app.exec();
 }
