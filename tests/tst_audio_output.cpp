@@ -46,13 +46,23 @@ private Q_SLOTS:
 
     void cleanup() { closeAudio(); }
 
+    // The synthesiser reads an instrument from the SoundFont only when a
+    // tune selects it: one other than the piano it starts with is heard too.
+    void musicIsHeard_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::newRow("piano") << 0;
+        QTest::newRow("flute, chosen by the tune") << 73;
+        QTest::newRow("violin, chosen by the tune") << 40;
+    }
     void musicIsHeard()
     {
+        QFETCH(int, program);
         const QString path = dir_.filePath("Geluid/tune.mid");
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(midiFile(8));
+        f.write(midiFile(8, 250, program));
         f.close();
 
         SdlMusicPlayer music;
