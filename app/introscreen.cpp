@@ -15,7 +15,6 @@ IntroScreen::IntroScreen(Runtime& rt, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
     setBackground(this, colors::ScreenGrey);
     setFixedSize(tw(5865), tw(5100));
 
