@@ -29,7 +29,18 @@ QFont font(const QString& family, double points, bool bold, bool underline)
 std::shared_ptr<const PictureData> PictureData::fromFile(const QString& path)
 {
     auto data = std::make_shared<PictureData>();
-    QImageReader reader(path);
+    data->path_ = path;
+    return data;
+}
+
+const std::vector<PictureData::Entry>& PictureData::entries() const
+{
+    if (entries_)
+        return *entries_;
+    entries_.emplace();
+    if (path_.isEmpty())
+        return *entries_;
+    QImageReader reader(path_);
     // Only an icon stores one picture at several sizes; the frames of a GIF
     // all have its size, and the first is the picture.
     const int count = std::max(1, reader.imageCount());
@@ -39,18 +50,15 @@ std::shared_ptr<const PictureData> PictureData::fromFile(const QString& path)
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty())
             break;
-        const bool known = std::any_of(data->entries_.begin(), data->entries_.end(),
+        const bool known = std::any_of(entries_->begin(), entries_->end(),
                                        [&](const Entry& e) { return e.size == size; });
         if (!known)
-            data->entries_.push_back({i, size});
+            entries_->push_back({i, size});
     }
-    if (data->entries_.empty())
-        return data;
-    data->path_ = path;
-    std::sort(data->entries_.begin(), data->entries_.end(), [](const Entry& a, const Entry& b) {
+    std::sort(entries_->begin(), entries_->end(), [](const Entry& a, const Entry& b) {
         return a.size.width() * a.size.height() < b.size.width() * b.size.height();
     });
-    return data;
+    return *entries_;
 }
 
 std::shared_ptr<const PictureData> PictureData::fromImage(const QImage& image)
@@ -62,13 +70,14 @@ std::shared_ptr<const PictureData> PictureData::fromImage(const QImage& image)
 
 QImage PictureData::decode(QSize devicePixels) const
 {
-    if (!image_.isNull() || entries_.empty() || devicePixels.isEmpty())
+    const std::vector<Entry>& stored = entries();
+    if (!image_.isNull() || stored.empty() || devicePixels.isEmpty())
         return image_;
-    auto entry = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    auto entry = std::find_if(stored.begin(), stored.end(), [&](const Entry& e) {
         return e.size.width() >= devicePixels.width() && e.size.height() >= devicePixels.height();
     });
-    if (entry == entries_.end())
-        entry = std::prev(entries_.end());
+    if (entry == stored.end())
+        entry = std::prev(stored.end());
     QImageReader reader(path_);
     if (entry->index > 0 && !reader.jumpToImage(entry->index))
         return {};

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -41,7 +42,7 @@ public:
     static std::shared_ptr<const PictureData> fromFile(const QString& path);
     static std::shared_ptr<const PictureData> fromImage(const QImage& image);
 
-    bool isNull() const { return entries_.empty() && image_.isNull(); }
+    bool isNull() const { return entries().empty() && image_.isNull(); }
     // The picture to draw into this many device pixels: from a file, the
     // smallest stored image at least that large (else the largest), read
     // and shrunk to the size; an image in memory as it is.
@@ -52,8 +53,12 @@ private:
         int index; // image number in the file
         QSize size;
     };
+    // The sizes the file holds, smallest first; the file is first looked at
+    // here, so a picture made before its window is shown costs nothing then.
+    const std::vector<Entry>& entries() const;
+
     QString path_;
-    std::vector<Entry> entries_; // smallest first
+    mutable std::optional<std::vector<Entry>> entries_;
     QImage image_;
 };
 
