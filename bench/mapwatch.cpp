@@ -151,6 +151,24 @@ long procKb(pid_t pid, const char* file, const std::string& key)
     return -1;
 }
 
+// Milliseconds all the process's threads have run on a core so far; a
+// steadier figure than wall time on a busy machine.
+double cpuMs(pid_t pid)
+{
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+    double ns = 0;
+    std::unique_ptr<DIR, int (*)(DIR*)> d(opendir(dir.c_str()), closedir);
+    while (dirent* e = d ? readdir(d.get()) : nullptr) {
+        if (e->d_name[0] == '.')
+            continue;
+        std::ifstream f(dir + "/" + e->d_name + "/schedstat");
+        double runNs = 0;
+        if (f >> runNs)
+            ns += runNs;
+    }
+    return ns / 1e6;
+}
+
 // The names of the process's threads, to see whether an audio thread runs.
 std::string threadNames(pid_t pid)
 {
@@ -220,6 +238,7 @@ int main(int argc, char** argv)
 
     std::vector<xcb_window_t> windows;
     double firstMapMs = -1;
+    double firstMapCpuMs = -1;
     const double sampleAt = t0 + settleS * 1e3;
     const double endAt = sampleAt + cpuS * 1e3;
     long rssKb = -1, pssKb = -1, anonKb = -1;
@@ -231,8 +250,10 @@ int main(int argc, char** argv)
 
     auto mine = [&](xcb_window_t w) { return x.pidOf(w) == long(pid); };
     auto noteMap = [&](xcb_window_t w) {
-        if (firstMapMs < 0 && mine(w))
+        if (firstMapMs < 0 && mine(w)) {
             firstMapMs = nowMs() - t0;
+            firstMapCpuMs = cpuMs(pid);
+        }
     };
 
     for (;;) {
@@ -291,8 +312,8 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("first_window_ms=%.1f rss_kb=%ld pss_kb=%ld anon_kb=%ld cpu_pct=%.2f ended_early=%d"
+    std::printf("first_window_ms=%.1f first_window_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld anon_kb=%ld cpu_pct=%.2f ended_early=%d"
                 " threads=%s shown=%s\n",
-                firstMapMs, rssKb, pssKb, anonKb, cpuPct, exited ? 1 : 0, threads.c_str(), shown.c_str());
+                firstMapMs, firstMapCpuMs, rssKb, pssKb, anonKb, cpuPct, exited ? 1 : 0, threads.c_str(), shown.c_str());
     return exited || firstMapMs < 0 ? 1 : 0;
 }

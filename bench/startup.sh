@@ -25,7 +25,7 @@ export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 out=$(mktemp)
 trap 'rm -f "$out"; cleanup_x' EXIT
 
-# measure KIND: one run, appended to $out as "KIND ms kB cpu%".
+# measure KIND: one run, appended to $out as "KIND ms kB cpu% cpu-ms".
 measure() {
   local line
   if [ "$1" = lumo ]; then
@@ -45,7 +45,7 @@ measure() {
   echo "  $1: $line" >&2
   awk -v kind="$1" '{
     for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] = kv[2] }
-    print kind, v["first_window_ms"], v["rss_kb"], v["cpu_pct"]
+    print kind, v["first_window_ms"], v["rss_kb"], v["cpu_pct"], v["first_window_cpu_ms"]
   }' <<<"$line" >>"$out"
 }
 
@@ -64,13 +64,14 @@ awk -v runs="$runs" '
     for (i = 2; i <= n; ++i) for (j = i; j > 1 && a[j-1] > a[j]; --j) { t = a[j]; a[j] = a[j-1]; a[j-1] = t }
     return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
   }
-  { ++rows; k[rows] = $1; val[rows, 1] = $2; val[rows, 2] = $3; val[rows, 3] = $4 }
+  { ++rows; k[rows] = $1; for (c = 1; c <= 4; ++c) val[rows, c] = $(c + 1) }
   END {
-    bt = median("bare", 1); bm = median("bare", 2); bc = median("bare", 3)
-    lt = median("lumo", 1); lm = median("lumo", 2); lc = median("lumo", 3)
-    printf "\nmedians of %d runs     first window   resident    CPU (10 s, one core)\n", runs
-    printf "bare Qt window         %7.0f ms   %6.1f MB   %5.2f %%\n", bt, bm / 1024, bc
-    printf "Lumo (name box, music) %7.0f ms   %6.1f MB   %5.2f %%\n", lt, lm / 1024, lc
-    printf "Lumo / bare            %7.2f x    %6.2f x\n", lt / bt, lm / bm
+    bt = median("bare", 1); bm = median("bare", 2); bc = median("bare", 3); bp = median("bare", 4)
+    lt = median("lumo", 1); lm = median("lumo", 2); lc = median("lumo", 3); lp = median("lumo", 4)
+    printf "\nmedians of %d runs     first window   resident    CPU (10 s, one core)   CPU time to first window\n", runs
+    printf "bare Qt window         %7.0f ms   %6.1f MB   %5.2f %%                %7.0f ms\n", bt, bm / 1024, bc, bp
+    printf "Lumo (name box, music) %7.0f ms   %6.1f MB   %5.2f %%                %7.0f ms\n", lt, lm / 1024, lc, lp
+    printf "Lumo / bare            %7.2f x    %6.2f x                            %7.2f x\n", lt / bt, lm / bm, lp / bp
     printf "goals: first window <= 1.30 x bare, resident <= 60 MB, CPU <= 3 %%\n"
+    printf "(the CPU time to the first window is the steadier figure on a busy machine)\n"
   }' "$out"
