@@ -7,14 +7,16 @@
 # unmeasured warm-up each; the medians and the game's ratios to the bare
 # window are the figures that count.
 #
-#   bench/startup.sh [BUILD_DIR [RUNS]]      (defaults: build, 5)
+#   bench/startup.sh [BUILD_DIR [RUNS [PROGRAM_FOLDER]]]
+# Defaults: build, 5 runs, BUILD_DIR/dist. Another program folder (an older
+# build of the game, say) is measured against the same bare window.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-5}
 watch=$build/bench/mapwatch
 bare=$build/bench/bare_window
-dist=$build/dist
+dist=$(cd "${3:-$build/dist}" && pwd)
 for f in "$watch" "$bare" "$dist/lumo"; do
   [ -x "$f" ] || { echo "missing $f: build the targets lumo, mapwatch and bare_window" >&2; exit 1; }
 done
