@@ -1,5 +1,5 @@
-// The start of a choice phase: the shuffle of the grid and reading and
-// decoding its 25 figure icons from disk, as every choice phase does.
+// The start of a choice phase: the shuffle of the grid and reading,
+// decoding and drawing its 25 figure icons, as every choice phase does.
 // Goal: well inside one 60 Hz frame (16 ms), aiming for 4 ms.
 #include "support/gamefixture.h"
 
@@ -18,20 +18,26 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
         m.cmdStarten->click();
         QBENCHMARK {
             m.StartChoicePhase();
+            m.fraKiezen->repaint(); // icons are decoded when drawn
         }
         QVERIFY(m.imgKiezen[24]->hasPicture());
+        QVERIFY(!m.imgKiezen[24]->decodedSize().isEmpty());
     }
 
     void shuffleAndIconsOnly()
     {
         GameFixture f;
         MainScreen& m = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        m.fraKiezen->show();
         QBENCHMARK {
             m.FillChoiceGrid();
             m.LoadChoicePictures();
+            m.fraKiezen->repaint();
         }
     }
 };
