@@ -44,6 +44,7 @@ namespace {
     X(delete_fluid_synth)                                                                          \
     X(fluid_synth_sfload)                                                                          \
     X(fluid_synth_write_s16)                                                                       \
+    X(fluid_synth_system_reset)                                                                    \
     X(fluid_synth_all_sounds_off)                                                                  \
     X(new_fluid_player)                                                                            \
     X(delete_fluid_player)                                                                         \
@@ -164,8 +165,10 @@ public:
     {
         auto* s = static_cast<Synth*>(self);
         std::lock_guard lock(s->mutex_);
-        if (s->isPlaying())
+        if (s->isPlaying()) {
             sound().fluid_synth_write_s16(s->synth_, len / 4, stream, 0, 2, stream, 1, 2);
+            s->sounded_ = true;
+        }
     }
 
 private:
@@ -177,18 +180,28 @@ private:
 
     void dropPlayer()
     {
-        if (!player_)
-            return;
-        sound().delete_fluid_player(player_);
-        player_ = nullptr;
-        // The next tune starts on a silent synthesiser.
-        sound().fluid_synth_all_sounds_off(synth_, -1);
+        if (player_) {
+            sound().delete_fluid_player(player_);
+            player_ = nullptr;
+        }
+        // A tune that has sounded leaves voices, instruments and controller
+        // settings behind; the next starts on a synthesiser as a new one
+        // would be. (The reset alone lets the old voices ring on a moment;
+        // cutting all sounds after it does not.) Without a sound since the
+        // last reset nothing needs undoing, and quick stops and starts do
+        // not flood FluidSynth's event queue.
+        if (sounded_) {
+            sound().fluid_synth_system_reset(synth_);
+            sound().fluid_synth_all_sounds_off(synth_, -1);
+            sounded_ = false;
+        }
     }
 
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
-    std::mutex mutex_; // between the UI thread and SDL's audio thread
+    bool sounded_ = false; // rendered since the last reset
+    std::mutex mutex_;     // between the UI thread and SDL's audio thread
 };
 
 // The one mixer of the process. Effects and music share it, so an effect
