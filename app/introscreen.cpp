@@ -16,7 +16,6 @@ IntroScreen::IntroScreen(Runtime& rt, double scale, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmIntro"));
     setWindowTitle(QString());
-    setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
     setBackground(this, colors::ScreenGrey);
     // A fixed window of the design's size at the given scale.
     auto* layout = new TwipsLayout(this, QSize(5865, 5100), TwipsLayout::Sizing::SizeWindow, scale);
@@ -41,9 +40,10 @@ IntroScreen::IntroScreen(Runtime& rt, double scale, QWidget* parent)
 
     auto* version = makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), colors::Blue,
                               lumo::font(QStringLiteral("Arial"), 12, true));
-    version->setAlignment(Qt::AlignHCenter);
-    // Sized to its text, centred where the design puts it.
-    layout->place(version, 3840, 2160, 1125, 285, TwipsLayout::Size::TextCentred);
+    // Centred in its box, which looks the same as a label sized to its text
+    // and centred there, but needs no font before the window is shown.
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    layout->place(version, 3840, 2160, 1125, 285);
 
     auto* freeware = makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."), colors::Blue,
                                lumo::font(QStringLiteral("Arial"), 9.75, true));

@@ -16,17 +16,21 @@ int main(int argc, char* argv[])
     // The per-user score table lives under this name (~/.local/share/lumo).
     QApplication::setApplicationName(QStringLiteral("lumo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumo"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
-
-    // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren").
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
-    QTranslator qtDutch;
-    if (qtDutch.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDutch);
 
     lumo::QtRuntime runtime(lumo::makeEffectPlayer(), lumo::makeMusicPlayer());
     lumo::Game game(runtime);
     game.start();
+
+    // What the intro can do without comes once it is on its way to the
+    // screen. The window icon (the first picture read loads Qt's image
+    // plugins) reaches the intro too, a moment after it is shown.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
+    // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren"); the first
+    // box comes seconds later.
+    QTranslator qtDutch;
+    if (qtDutch.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDutch);
     return app.exec();
 }

@@ -4,12 +4,205 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <dlfcn.h>
 
 #include <climits>
+#include <mutex>
 
 namespace lumo {
 
 namespace {
+
+// The sound libraries are opened at the first sound, not with the program:
+// SDL, SDL_mixer and FluidSynth bring some forty libraries with them, and
+// loading those at the start would hold up the first window by a third.
+#define LUMO_SOUND_FUNCTIONS(X)                                                                    \
+    X(SDL_InitSubSystem)                                                                           \
+    X(SDL_QuitSubSystem)                                                                           \
+    X(SDL_SetHint)                                                                                 \
+    X(SDL_SetHintWithPriority)                                                                     \
+    X(SDL_SetMainReady)                                                                            \
+    X(SDL_RWFromConstMem)                                                                          \
+    X(SDL_GetTicks64)                                                                              \
+    X(SDL_Delay)                                                                                   \
+    X(Mix_OpenAudioDevice)                                                                         \
+    X(Mix_CloseAudio)                                                                              \
+    X(Mix_QuerySpec)                                                                               \
+    X(Mix_LoadWAV_RW)                                                                              \
+    X(Mix_PlayChannel)                                                                             \
+    X(Mix_Playing)                                                                                 \
+    X(Mix_HaltChannel)                                                                             \
+    X(Mix_FreeChunk)                                                                               \
+    X(Mix_HookMusic)                                                                               \
+    X(new_fluid_settings)                                                                          \
+    X(delete_fluid_settings)                                                                       \
+    X(fluid_settings_setnum)                                                                       \
+    X(fluid_settings_setint)                                                                       \
+    X(new_fluid_synth)                                                                             \
+    X(delete_fluid_synth)                                                                          \
+    X(fluid_synth_sfload)                                                                          \
+    X(fluid_synth_write_s16)                                                                       \
+    X(fluid_synth_system_reset)                                                                    \
+    X(fluid_synth_all_sounds_off)                                                                  \
+    X(new_fluid_player)                                                                            \
+    X(delete_fluid_player)                                                                         \
+    X(fluid_player_add_mem)                                                                        \
+    X(fluid_player_set_loop)                                                                       \
+    X(fluid_player_play)                                                                           \
+    X(fluid_player_get_status)
+
+struct SoundLibraries {
+#define LUMO_DECLARE(name) decltype(&::name) name = nullptr;
+    LUMO_SOUND_FUNCTIONS(LUMO_DECLARE)
+#undef LUMO_DECLARE
+    bool loaded = false; // all three libraries with every function
+};
+
+SoundLibraries loadSoundLibraries()
+{
+    SoundLibraries f;
+    void* const libs[] = {dlopen("libSDL2-2.0.so.0", RTLD_NOW), dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW),
+                          dlopen("libfluidsynth.so.3", RTLD_NOW)};
+    for (void* lib : libs)
+        if (!lib)
+            return f;
+    auto find = [&](const char* name) -> void* {
+        for (void* lib : libs)
+            if (void* function = dlsym(lib, name))
+                return function;
+        return nullptr;
+    };
+    f.loaded = true;
+#define LUMO_RESOLVE(name)                                                                         \
+    f.name = reinterpret_cast<decltype(f.name)>(find(#name));                                      \
+    f.loaded = f.loaded && f.name;
+    LUMO_SOUND_FUNCTIONS(LUMO_RESOLVE)
+#undef LUMO_RESOLVE
+    return f;
+}
+
+// Loaded at the first call, which is the mixer's opening.
+const SoundLibraries& sound()
+{
+    static const SoundLibraries libs = loadSoundLibraries();
+    return libs;
+}
+
+// FluidSynth with the game's SoundFont, rendering the tune straight into the
+// mixer's music stream. One synthesiser serves the whole run: a new tune
+// only needs a new MIDI player.
+class Synth {
+public:
+    // Null when FluidSynth cannot start or the SoundFont cannot be read.
+    static std::unique_ptr<Synth> create(int rate)
+    {
+        auto s = std::unique_ptr<Synth>(new Synth);
+        const SoundLibraries& f = sound();
+        s->settings_ = f.new_fluid_settings();
+        if (!s->settings_)
+            return nullptr;
+        f.fluid_settings_setnum(s->settings_, "synth.sample-rate", rate);
+        // The level SDL_mixer set at full music volume, so the tunes sound as
+        // loud as they always did.
+        f.fluid_settings_setnum(s->settings_, "synth.gain", 1.2);
+        // Only the instruments a tune uses are read from the SoundFont, when
+        // it selects them: about 6 MB less than reading all of it, and the
+        // same samples, so the same sound.
+        f.fluid_settings_setint(s->settings_, "synth.dynamic-sample-loading", 1);
+        // Voices are allocated up front. The densest tune sounds 87 at once
+        // and no tune ever loses a note at 128; 256 would cost 1.3 MB more.
+        f.fluid_settings_setint(s->settings_, "synth.polyphony", 128);
+        s->synth_ = f.new_fluid_synth(s->settings_);
+        if (!s->synth_ || f.fluid_synth_sfload(s->synth_, LUMO_SOUNDFONT, 1) == FLUID_FAILED)
+            return nullptr;
+        return s;
+    }
+
+    ~Synth()
+    {
+        const SoundLibraries& f = sound();
+        stop();
+        if (synth_)
+            f.delete_fluid_synth(synth_);
+        if (settings_)
+            f.delete_fluid_settings(settings_);
+    }
+
+    // Plays a Standard MIDI File from its start, `count` times in all
+    // (0 or less: on and on).
+    void play(const QByteArray& midi, int count)
+    {
+        const SoundLibraries& f = sound();
+        std::lock_guard lock(mutex_);
+        dropPlayer();
+        player_ = f.new_fluid_player(synth_);
+        if (!player_)
+            return;
+        // A file FluidSynth cannot parse ends the player at its first
+        // callback: the state then reads stopped.
+        f.fluid_player_add_mem(player_, midi.constData(), size_t(midi.size()));
+        f.fluid_player_set_loop(player_, count >= 1 ? count : -1);
+        f.fluid_player_play(player_);
+    }
+
+    void stop()
+    {
+        std::lock_guard lock(mutex_);
+        dropPlayer();
+    }
+
+    bool playing()
+    {
+        std::lock_guard lock(mutex_);
+        return isPlaying();
+    }
+
+    // SDL_mixer's music hook, in SDL's audio thread: the stream holds
+    // silence, and the effect channels are mixed over the music afterwards.
+    static void SDLCALL render(void* self, Uint8* stream, int len)
+    {
+        auto* s = static_cast<Synth*>(self);
+        std::lock_guard lock(s->mutex_);
+        if (s->isPlaying()) {
+            sound().fluid_synth_write_s16(s->synth_, len / 4, stream, 0, 2, stream, 1, 2);
+            s->sounded_ = true;
+        }
+    }
+
+private:
+    Synth() = default;
+
+    // The player counts as playing until its last note has faded; after
+    // that nothing more is rendered, so a tune that has ended costs no CPU.
+    bool isPlaying() { return player_ && sound().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
+
+    void dropPlayer()
+    {
+        if (player_) {
+            sound().delete_fluid_player(player_);
+            player_ = nullptr;
+        }
+        // A tune that has sounded leaves voices, instruments and controller
+        // settings behind; the next starts on a synthesiser as a new one
+        // would be. (The reset alone lets the old voices ring on a moment;
+        // cutting all sounds after it does not.) Without a sound since the
+        // last reset nothing needs undoing, and quick stops and starts do
+        // not flood FluidSynth's event queue.
+        if (sounded_) {
+            sound().fluid_synth_system_reset(synth_);
+            sound().fluid_synth_all_sounds_off(synth_, -1);
+            sounded_ = false;
+        }
+    }
+
+    fluid_settings_t* settings_ = nullptr;
+    fluid_synth_t* synth_ = nullptr;
+    fluid_player_t* player_ = nullptr;
+    bool sounded_ = false; // rendered since the last reset
+    std::mutex mutex_;     // between the UI thread and SDL's audio thread
+};
 
 // The one mixer of the process. Effects and music share it, so an effect
 // sound plays over the music instead of interrupting it. All calls come
@@ -25,21 +218,23 @@ public:
             return true;
         if (failed_)
             return false;
+        if (!sound().loaded) {
+            failed_ = true;
+            return false;
+        }
+        const SoundLibraries& f = sound();
 
         // Qt owns the process's signals; SDL must not take SIGINT/SIGTERM.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        SDL_SetMainReady();
-        // FluidSynth takes its SoundFont when the mixer starts up: set
-        // later, the music would be silent.
-        Mix_SetSoundFonts(LUMO_SOUNDFONT);
+        f.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        f.SDL_SetMainReady();
 
         if (!tryOpen()) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
             // Override, because an SDL_AUDIODRIVER in the environment
             // outranks an ordinary hint and may name the driver that failed.
-            SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+            f.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
             if (!tryOpen()) {
-                SDL_QuitSubSystem(SDL_INIT_AUDIO);
+                f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
                 failed_ = true;
                 return false;
             }
@@ -50,73 +245,79 @@ public:
 
     bool isOpen() const { return open_; }
 
-    // The music for a file, loaded once and kept while the same file is
-    // played again. Another file replaces it. Null when the file cannot be
-    // loaded (missing, damaged, no SoundFont).
-    Mix_Music* music(const QString& path)
+    // Starts a tune from its beginning. A file that is not a MIDI file, or
+    // music that cannot start (no SoundFont), leaves the music stopped.
+    void playMusic(const QString& path, int count)
     {
-        if (music_ && path == musicPath_)
-            return music_;
-        releaseMusic();
-        if (!looksLikeMidi(path))
-            return nullptr;
-        music_ = Mix_LoadMUS(QFile::encodeName(path).constData());
-        if (music_)
-            musicPath_ = path;
-        return music_;
+        stopMusic();
+        const QByteArray midi = readMidi(path);
+        if (midi.isEmpty())
+            return;
+        if (!synth_) {
+            int rate = 0;
+            Uint16 format = 0;
+            int channels = 0;
+            if (!sound().Mix_QuerySpec(&rate, &format, &channels))
+                return;
+            synth_ = Synth::create(rate);
+            if (!synth_)
+                return;
+            sound().Mix_HookMusic(&Synth::render, synth_.get());
+        }
+        synth_->play(midi, count);
     }
 
-    void releaseMusic()
+    void stopMusic()
     {
-        if (!music_)
-            return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(music_);
-        music_ = nullptr;
-        musicPath_.clear();
+        if (synth_)
+            synth_->stop();
     }
+
+    bool musicPlaying() const { return synth_ && synth_->playing(); }
 
     void close()
     {
         if (!open_)
             return;
-        Mix_HaltChannel(-1);
-        releaseMusic();
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        const SoundLibraries& f = sound();
+        f.Mix_HaltChannel(-1);
+        f.Mix_HookMusic(nullptr, nullptr);
+        synth_.reset();
+        f.Mix_CloseAudio();
+        f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         open_ = false;
     }
 
 private:
-    // SDL_mixer hands any file named .mid to FluidSynth, which accepts it
-    // and only finds out while playing: the state would read "playing"
-    // for a moment over silence. A Standard MIDI File (or one wrapped in
-    // RIFF) is told by its first four bytes.
-    static bool looksLikeMidi(const QString& path)
+    // A file named .mid may hold anything; FluidSynth would accept it and
+    // only find out while playing, so the state would read "playing" for a
+    // moment over silence. A Standard MIDI File (or one wrapped in RIFF) is
+    // told by its first four bytes.
+    static QByteArray readMidi(const QString& path)
     {
         QFile f(path);
         if (!f.open(QIODevice::ReadOnly))
-            return false;
-        const QByteArray magic = f.read(4);
-        return magic == "MThd" || magic == "RIFF";
+            return {};
+        const QByteArray bytes = f.readAll();
+        return bytes.startsWith("MThd") || bytes.startsWith("RIFF") ? bytes : QByteArray();
     }
 
     static bool tryOpen()
     {
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        const SoundLibraries& f = sound();
+        if (f.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
-        Mix_Init(MIX_INIT_MID);
         // FluidSynth renders at the mixer's rate and its cost grows with
         // it: 32 kHz keeps the densest tune near 2 % of a core (44.1 kHz
-        // nears 3 %) and still keeps the tones up to 16 kHz.
-        return Mix_OpenAudio(32000, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        // nears 3 %) and still keeps the tones up to 16 kHz. Always 16-bit
+        // stereo, which the music is rendered in; SDL converts for a card
+        // that wants otherwise.
+        return f.Mix_OpenAudioDevice(32000, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
     }
 
     bool open_ = false;
     bool failed_ = false;
-    Mix_Music* music_ = nullptr;
-    QString musicPath_;
+    std::unique_ptr<Synth> synth_;
 };
 
 Mixer& mixer()
@@ -133,7 +334,7 @@ Uint64 chunkMs(const Mix_Chunk* chunk)
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (!Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+    if (!sound().Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
         return 0;
     const Uint64 bytesPerSecond =
         Uint64(frequency) * Uint64(channels) * Uint64(SDL_AUDIO_BITSIZE(format) / 8);
@@ -148,28 +349,29 @@ void SdlEffectPlayer::playSync(const QByteArray& image)
         return;
     if (!mixer().open())
         return;
-    SDL_RWops* rw = SDL_RWFromConstMem(image.constData(), int(image.size()));
+    const SoundLibraries& f = sound();
+    SDL_RWops* rw = f.SDL_RWFromConstMem(image.constData(), int(image.size()));
     if (!rw)
         return;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1); // frees rw, also on failure
+    Mix_Chunk* chunk = f.Mix_LoadWAV_RW(rw, 1); // frees rw, also on failure
     if (!chunk)
         return; // not a sound SDL can read: nothing to hear
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = f.Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) {
         // A lost audio device must not hold the game for ever: give up a
         // good while after the sound should have ended.
-        const Uint64 deadline = SDL_GetTicks64() + chunkMs(chunk) + 2000;
-        while (Mix_Playing(channel) && SDL_GetTicks64() < deadline)
-            SDL_Delay(5);
-        Mix_HaltChannel(channel);
+        const Uint64 deadline = f.SDL_GetTicks64() + chunkMs(chunk) + 2000;
+        while (f.Mix_Playing(channel) && f.SDL_GetTicks64() < deadline)
+            f.SDL_Delay(5);
+        f.Mix_HaltChannel(channel);
     }
-    Mix_FreeChunk(chunk);
+    f.Mix_FreeChunk(chunk);
 }
 
 SdlMusicPlayer::~SdlMusicPlayer()
 {
     if (mixer().isOpen())
-        mixer().releaseMusic();
+        mixer().stopMusic();
 }
 
 void SdlMusicPlayer::setFileName(const QString& path)
@@ -181,24 +383,20 @@ void SdlMusicPlayer::play()
 {
     if (!mixer().open())
         return;
-    Mix_Music* music = mixer().music(file_);
-    if (!music)
-        return; // the old tune, if any, was halted with it: state 0
-    // The count is how many times in all; 0 or less plays on and on.
-    Mix_PlayMusic(music, repeat_ >= 1 ? repeat_ : -1);
+    mixer().playMusic(file_, repeat_);
 }
 
 void SdlMusicPlayer::stop()
 {
     if (mixer().isOpen())
-        Mix_HaltMusic();
+        mixer().stopMusic();
 }
 
 int SdlMusicPlayer::playState() const
 {
     if (!mixer().isOpen())
         return Stopped;
-    return Mix_PlayingMusic() ? Playing : Stopped;
+    return mixer().musicPlaying() ? Playing : Stopped;
 }
 
 void SdlMusicPlayer::setRepeatCount(int count)

@@ -1,7 +1,7 @@
 #pragma once
-// The real sound: effect sounds and background music through SDL2_mixer,
-// both on one mixer that is opened at the first sound. MIDI is rendered by
-// FluidSynth with the SoundFont named by LUMO_SOUNDFONT.
+// The real sound: effect sounds through SDL2_mixer, background music from
+// FluidSynth (with the SoundFont named by LUMO_SOUNDFONT) into the same
+// mixer. The libraries are loaded and the mixer opened at the first sound.
 //
 // Nothing here ever reports a failure: without a sound card the mixer runs
 // on SDL's silent "dummy" driver, and a file that cannot be played is

@@ -32,38 +32,64 @@ QFont font(const QString& family, double points, bool bold, bool underline)
 std::shared_ptr<const PictureData> PictureData::fromFile(const QString& path)
 {
     auto data = std::make_shared<PictureData>();
-    QImageReader reader(path);
-    // Icons hold several sizes; read them all. Other files hold one image
-    // (a GIF may hold frames; the first is the picture).
-    const int count = reader.format() == "ico" ? std::max(1, reader.imageCount()) : 1;
+    data->path_ = path;
+    return data;
+}
+
+const std::vector<PictureData::Entry>& PictureData::entries() const
+{
+    if (entries_)
+        return *entries_;
+    entries_.emplace();
+    if (path_.isEmpty())
+        return *entries_;
+    QImageReader reader(path_);
+    // Only an icon stores one picture at several sizes; the frames of a GIF
+    // all have its size, and the first is the picture.
+    const int count = std::max(1, reader.imageCount());
     for (int i = 0; i < count; ++i) {
         if (i > 0 && !reader.jumpToImage(i))
             break;
-        QImage img = reader.read();
-        if (img.isNull())
+        const QSize size = reader.size();
+        if (!size.isValid() || size.isEmpty())
             break;
-        data->images_.push_back(std::move(img));
+        const bool known = std::any_of(entries_->begin(), entries_->end(),
+                                       [&](const Entry& e) { return e.size == size; });
+        if (!known)
+            entries_->push_back({i, size});
     }
-    std::sort(data->images_.begin(), data->images_.end(), [](const QImage& a, const QImage& b) {
-        return a.width() * a.height() < b.width() * b.height();
+    std::sort(entries_->begin(), entries_->end(), [](const Entry& a, const Entry& b) {
+        return a.size.width() * a.size.height() < b.size.width() * b.size.height();
     });
-    return data;
+    return *entries_;
 }
 
 std::shared_ptr<const PictureData> PictureData::fromImage(const QImage& image)
 {
     auto data = std::make_shared<PictureData>();
-    if (!image.isNull())
-        data->images_.push_back(image);
+    data->image_ = image;
     return data;
 }
 
-const QImage& PictureData::bestFor(QSize devicePixels) const
+QImage PictureData::decode(QSize devicePixels) const
 {
-    for (const QImage& img : images_)
-        if (img.width() >= devicePixels.width() && img.height() >= devicePixels.height())
-            return img;
-    return images_.back();
+    const std::vector<Entry>& stored = entries();
+    if (!image_.isNull() || stored.empty() || devicePixels.isEmpty())
+        return image_;
+    auto entry = std::find_if(stored.begin(), stored.end(), [&](const Entry& e) {
+        return e.size.width() >= devicePixels.width() && e.size.height() >= devicePixels.height();
+    });
+    if (entry == stored.end())
+        entry = std::prev(stored.end());
+    QImageReader reader(path_);
+    if (entry->index > 0 && !reader.jumpToImage(entry->index))
+        return {};
+    // Shrunk while reading (a JPEG decodes straight to the smaller size);
+    // a picture drawn larger than stored is stretched when painted.
+    if (entry->size != devicePixels && entry->size.width() >= devicePixels.width()
+        && entry->size.height() >= devicePixels.height())
+        reader.setScaledSize(devicePixels);
+    return reader.read();
 }
 
 namespace {
@@ -134,6 +160,8 @@ void Picture::clear()
 void Picture::setPicture(std::shared_ptr<const PictureData> data)
 {
     data_ = std::move(data);
+    shown_ = QImage();
+    shownFor_ = QSize();
     update();
 }
 
@@ -165,10 +193,13 @@ void Picture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (hasPicture()) {
-        const qreal dpr = devicePixelRatioF();
-        const QImage& img = data_->bestFor((QSizeF(size()) * dpr).toSize());
+        const QSize want = (QSizeF(size()) * devicePixelRatioF()).toSize();
+        if (shownFor_ != want) {
+            shown_ = data_->decode(want);
+            shownFor_ = want;
+        }
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(rect(), img);
+        p.drawImage(rect(), shown_);
     }
     if (border_) {
         // The border lies on the inside of the picture.
@@ -214,6 +245,13 @@ void Picture::keyPressEvent(QKeyEvent* e)
     // Everything else goes to the screen the picture lies on (the grid's
     // arrows, the default button).
     QWidget::keyPressEvent(e);
+}
+
+void Picture::hideEvent(QHideEvent* e)
+{
+    shown_ = QImage();
+    shownFor_ = QSize();
+    QWidget::hideEvent(e);
 }
 
 void Picture::mousePressEvent(QMouseEvent* e)

@@ -1,5 +1,5 @@
-// The start of a choice phase: the shuffle of the grid and reading and
-// decoding its 25 figure icons from disk, as every choice phase does.
+// The start of a choice phase: the shuffle of the grid and reading,
+// decoding and drawing its 25 figure icons, as every choice phase does.
 // Goal: well inside one 60 Hz frame (16 ms), aiming for 4 ms.
 #include "support/gamefixture.h"
 
@@ -18,20 +18,26 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
         m.ui().cmdStarten->click();
         QBENCHMARK {
             m.series().StartChoicePhase();
+            m.ui().fraKiezen->repaint(); // icons are decoded when drawn
         }
         QVERIFY(m.ui().imgKiezen[24]->hasPicture());
+        QVERIFY(!m.ui().imgKiezen[24]->decodedSize().isEmpty());
     }
 
     void shuffleAndIconsOnly()
     {
         GameFixture f;
         MainScreen& m = f.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        m.ui().fraKiezen->show();
         QBENCHMARK {
             m.series().FillChoiceGrid();
             m.series().LoadChoicePictures();
+            m.ui().fraKiezen->repaint();
         }
     }
 };

@@ -1,7 +1,8 @@
 // What the background music costs while the game runs: resident memory
 // with FluidSynth and its SoundFont loaded, and the share of one core the
-// audio thread takes while the UI idles. Goals: the whole game under 80 MB
-// resident with music, the music under 3 % of one core.
+// audio thread takes while the UI idles. Goals: the whole game at most
+// 60 MB resident with music (bench/startup.sh measures that), the music
+// under 3 % of one core.
 //
 // The tune is LUMO_BENCH_MIDI if set, else the game's cooleys.mid from the
 // assets, else a tune made here. SDL_AUDIODRIVER picks the driver (dummy
@@ -90,13 +91,13 @@ private Q_SLOTS:
         music.stop();
 
         qInfo("resident without music: %.1f MB", double(withoutMusic) / 1024);
-        qInfo("resident with music:    %.1f MB (goal: whole game under 80 MB)",
+        qInfo("resident with music:    %.1f MB (goal: whole game at most 60 MB)",
               double(withMusic) / 1024);
         qInfo("music CPU share:        %.2f %% of one core (goal: under 3 %%)", share * 100);
     }
 
-    // How long the UI waits when a tune is chosen: the new file is loaded
-    // (FluidSynth reads the SoundFont again) and started.
+    // How long the UI waits when a tune is chosen: the new file is read and
+    // started on the synthesiser that is already there.
     void startingAnotherTune()
     {
         SdlMusicPlayer music;

@@ -101,11 +101,13 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 # Linked libraries come from dpkg-shlibdeps; libqt6gui6 among them also
 # brings Qt's ico, gif and jpeg image plugins and the xcb platform on
 # Debian 12 (qt6-qpa-plugins holds only vnc and tuio). What the game loads
-# without linking: the SoundFont for its tunes, the fonts its screens name
-# and Qt's Dutch button texts ("Ja", "Nee", "Annuleren").
+# without linking: the sound libraries (opened at the first sound, so the
+# program starts sooner; the versions that have every function it uses),
+# the SoundFont for its tunes, the fonts its screens name and Qt's Dutch
+# button texts ("Ja", "Nee", "Annuleren").
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
+    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
 
 # A build folder belongs to the checkout it was configured from: its install
 # scripts name that tree by absolute paths. Packing from a copy would take

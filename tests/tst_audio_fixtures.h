@@ -34,16 +34,21 @@ inline void appendVlq(QByteArray& out, quint32 v)
         out.append(rev[i]);
 }
 
-// A format-0 MIDI file: `notes` piano notes climbing a C major scale,
-// each `msPerNote` long (at the default 120 beats a minute, 480 ticks a
-// beat, so 1 ms is 0.96 tick).
-inline QByteArray midiFile(int notes, int msPerNote = 250)
+// A format-0 MIDI file: `notes` notes climbing a C major scale, each
+// `msPerNote` long (at the default 120 beats a minute, 480 ticks a beat,
+// so 1 ms is 0.96 tick), on General MIDI instrument `program` (0: piano),
+// at channel volume `volume` (0 to 127; below 0 leaves the volume alone).
+inline QByteArray midiFile(int notes, int msPerNote = 250, int program = 0, int volume = -1)
 {
     static const int scale[] = {60, 62, 64, 65, 67, 69, 71, 72};
     const quint32 ticks = quint32(msPerNote) * 960 / 1000;
     QByteArray track;
     appendVlq(track, 0);
-    track.append("\xC0\x00", 2); // piano
+    track.append('\xC0').append(char(program & 0x7F));
+    if (volume >= 0) {
+        appendVlq(track, 0);
+        track.append('\xB0').append('\x07').append(char(volume & 0x7F));
+    }
     for (int i = 0; i < notes; ++i) {
         const char key = char(scale[i % 8]);
         appendVlq(track, 0);

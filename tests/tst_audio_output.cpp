@@ -46,13 +46,23 @@ private Q_SLOTS:
 
     void cleanup() { closeAudio(); }
 
+    // The synthesiser reads an instrument from the SoundFont only when a
+    // tune selects it: one other than the piano it starts with is heard too.
+    void musicIsHeard_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::newRow("piano") << 0;
+        QTest::newRow("flute, chosen by the tune") << 73;
+        QTest::newRow("violin, chosen by the tune") << 40;
+    }
     void musicIsHeard()
     {
+        QFETCH(int, program);
         const QString path = dir_.filePath("Geluid/tune.mid");
         QDir().mkpath(QFileInfo(path).path());
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(midiFile(8));
+        f.write(midiFile(8, 250, program));
         f.close();
 
         SdlMusicPlayer music;
@@ -63,6 +73,31 @@ private Q_SLOTS:
         SdlEffectPlayer().playSync(wavFile(400, 0));
         music.stop();
         QVERIFY2(peak() > 500, "the music came out silent");
+    }
+
+    // A tune leaves nothing behind for the next: one that turned its channel
+    // all the way down does not silence the next tune, which sets no volume.
+    void nextTuneStartsAfresh()
+    {
+        QDir().mkpath(dir_.filePath("Geluid"));
+        const QString quiet = dir_.filePath("Geluid/quiet.mid");
+        const QString plain = dir_.filePath("Geluid/plain.mid");
+        for (const auto& [path, bytes] : {std::pair{quiet, midiFile(8, 250, 0, 0)}, std::pair{plain, midiFile(8)}}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        SdlMusicPlayer music;
+        music.setFileName(quiet);
+        music.play();
+        SdlEffectPlayer().playSync(wavFile(300, 0)); // it plays, unheard
+
+        music.setFileName(plain);
+        music.play();
+        QCOMPARE(music.playState(), int(MusicPlayer::Playing));
+        SdlEffectPlayer().playSync(wavFile(400, 0));
+        music.stop();
+        QVERIFY2(peak() > 500, "the next tune came out silent");
     }
 
     void effectIsHeard()

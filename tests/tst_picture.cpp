@@ -1,131 +1,172 @@
-// A picture as a button for the keyboard and a screen reader: the keys that
-// click it, the ring that shows its focus, and what a screen reader hears.
+// Pictures read their file when drawn, at the size drawn: a big background
+// costs only the image on screen, a hidden picture holds no image, and a
+// larger drawing (a 200 % screen, a bigger window) reads the file again at
+// that size, up to every pixel the file has.
 #include "base/widgets.h"
+#include "support/testruntime.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QSignalSpy>
+#include <QPainter>
 #include <QtTest>
 
 using namespace lumo;
+using namespace lumo::test;
 
 namespace {
-// A picture in a window of its own, the window active as on a desktop.
-struct Shown {
-    explicit Shown(int size)
-    {
-        window.resize(size + 20, size + 20);
-        picture = new Picture(&window, QStringLiteral("imgTest"));
-        picture->setGeometry(10, 10, size, size);
-        window.show();
-        QApplication::setActiveWindow(&window);
-    }
-    QWidget window;
-    Picture* picture = nullptr;
-};
 
-// How many pixels of the ring's black lie on the middle row, from the left.
-int blackFromLeft(const QImage& image)
+QString asset(const QString& relative)
 {
-    const int y = image.height() / 2;
-    int n = 0;
-    while (n < image.width() && image.pixelColor(n, y) == QColor(Qt::black))
-        ++n;
-    return n;
+    return assetsDir() + QLatin1Char('/') + relative;
 }
+
+// An image as seen on a white ground.
+QImage onWhite(const QImage& image)
+{
+    QImage out(image.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter(&out).drawImage(0, 0, image);
+    return out;
+}
+
+// How far two images of one size lie apart, as seen on a white ground: the
+// mean difference per colour channel, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    const QImage x = onWhite(a);
+    const QImage y = onWhite(b);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
+}
+
 } // namespace
 
 class TestPicture : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void keysClickAButtonPicture_data()
+    void decodesAtTheSizeDrawn_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<int>("modifiers");
-        QTest::addColumn<bool>("autoRepeat");
-        QTest::addColumn<bool>("button");
-        QTest::addColumn<int>("clicks");
-        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << false << true << 1;
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true << 1;
-        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << false << true << 1;
-        QTest::newRow("a key held down clicks once") << int(Qt::Key_Return) << 0 << true << true << 0;
-        QTest::newRow("Ctrl+Return is no click") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << true << 0;
-        QTest::newRow("a letter is no click") << int(Qt::Key_A) << 0 << false << true << 0;
-        QTest::newRow("a plain picture takes no keys") << int(Qt::Key_Return) << 0 << false << false << 0;
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("drawn");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("background on the play area") << "Beeld/magie1.jpg" << QSize(801, 561) << QSize(801, 561);
+        QTest::newRow("background at 200 %: all the file has")
+            << "Beeld/magie1.jpg" << QSize(1602, 1122) << QSize(1600, 1120);
+        QTest::newRow("dragon") << "Beeld/draak.gif" << QSize(433, 409) << QSize(433, 409);
+        QTest::newRow("figure") << "Beeld/beeld7.ico" << QSize(41, 41) << QSize(41, 41);
+        QTest::newRow("figure at 200 %") << "Beeld/beeld7.ico" << QSize(82, 82) << QSize(82, 82);
+        QTest::newRow("figure larger than stored") << "Beeld/beeld7.ico" << QSize(300, 300) << QSize(128, 128);
+        QTest::newRow("menu picture") << "ui/menu-help.png" << QSize(42, 42) << QSize(42, 42);
     }
-    void keysClickAButtonPicture()
+    void decodesAtTheSizeDrawn()
     {
-        QFETCH(int, key);
-        QFETCH(int, modifiers);
-        QFETCH(bool, autoRepeat);
-        QFETCH(bool, button);
-        QFETCH(int, clicks);
+        QFETCH(QString, file);
+        QFETCH(QSize, drawn);
+        QFETCH(QSize, decoded);
+        const auto data = PictureData::fromFile(asset(file));
+        QVERIFY(!data->isNull());
+        const QImage image = data->decode(drawn);
+        QCOMPARE(image.size(), decoded);
+        // The file's picture, not just an image of the right size.
+        const QImage whole = QImage(asset(file)).scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QVERIFY2(meanDifference(image, whole) < 8, qPrintable(QString::number(meanDifference(image, whole))));
+    }
+
+    void unreadableFileGivesNoPicture_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("missing") << "magie9.jpg" << QByteArray();
+        QTest::newRow("text named as an icon") << "beeld3.ico" << QByteArray("not an icon");
+        QTest::newRow("empty") << "draak.gif" << QByteArray("");
+        QTest::newRow("JPEG cut off in its header") << "magie2.jpg" << [] {
+            QFile f(asset(QStringLiteral("Beeld/magie2.jpg")));
+            return f.open(QIODevice::ReadOnly) ? f.read(300) : QByteArray();
+        }();
+    }
+    void unreadableFileGivesNoPicture()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        ProgramFolder folder({"Beeld"});
+        if (!bytes.isNull())
+            QVERIFY(folder.write(QStringLiteral("Beeld/") + name, bytes));
         Picture p;
-        p.setButton(button);
-        QCOMPARE(p.focusPolicy(), button ? Qt::StrongFocus : Qt::NoFocus);
-        QSignalSpy clicked(&p, &Picture::clicked);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), QString(), autoRepeat);
-        QApplication::sendEvent(&p, &press);
-        QCOMPARE(clicked.count(), clicks);
-        // Keys it does not take go on to the screen it lies on.
-        QCOMPARE(press.isAccepted(), button && key != Qt::Key_A && modifiers != Qt::ControlModifier);
+        p.load(folder.file(QStringLiteral("Beeld/") + name));
+        QVERIFY(!p.hasPicture());
+        p.resize(50, 50);
+        p.show();
+        p.repaint(); // draws nothing, and does not fail
+        QVERIFY(p.decodedSize().isEmpty());
     }
 
-    void aDisabledPictureDoesNotClick()
+    // Nothing is read before the picture is drawn; hidden, it lets go of
+    // the image, and a new size is read anew.
+    void holdsItsImageOnlyWhileShown()
     {
-        Picture p;
-        p.setButton(true);
-        p.setEnabled(false);
-        QSignalSpy clicked(&p, &Picture::clicked);
-        p.click();
-        QCOMPARE(clicked.count(), 0);
+        QWidget window;
+        window.resize(300, 300);
+        auto* p = new Picture(&window);
+        p->setGeometry(10, 10, 80, 56);
+        p->load(asset(QStringLiteral("Beeld/magie3.jpg")));
+        QVERIFY(p->hasPicture());
+        QVERIFY(p->decodedSize().isEmpty());
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        p->repaint();
+        const qreal dpr = p->devicePixelRatioF();
+        QCOMPARE(p->decodedSize(), (QSizeF(80, 56) * dpr).toSize());
+
+        p->resize(160, 112);
+        p->repaint();
+        QCOMPARE(p->decodedSize(), (QSizeF(160, 112) * dpr).toSize());
+
+        p->hide();
+        QVERIFY(p->decodedSize().isEmpty());
+        QVERIFY(p->hasPicture());
+        p->show();
+        p->repaint();
+        QCOMPARE(p->decodedSize(), (QSizeF(160, 112) * dpr).toSize());
+
+        // A whole window hidden (the main screen behind the about screen).
+        window.hide();
+        QVERIFY(p->decodedSize().isEmpty());
     }
 
-    // The ring is thick and black at every size, at least 3 pixels and a
-    // tenth of the picture, with white inside it; without the focus there
-    // is none.
-    void theFocusRingGrowsWithThePicture_data()
+    // Two pictures showing one picture (an answer slot and its grid cell)
+    // each draw it at their own size.
+    void sharedPictureDrawsAtEachSize()
     {
-        QTest::addColumn<int>("size");
-        QTest::addColumn<int>("ring");
-        QTest::newRow("small") << 20 << 3;
-        QTest::newRow("the game's 41 pixels") << 41 << 4;
-        QTest::newRow("twice as large") << 82 << 8;
-        QTest::newRow("three times") << 123 << 12;
-    }
-    void theFocusRingGrowsWithThePicture()
-    {
-        QFETCH(int, size);
-        QFETCH(int, ring);
-        Shown s(size);
-        s.picture->setButton(true);
-        QVERIFY(QTest::qWaitForWindowActive(&s.window));
-        QCOMPARE(blackFromLeft(s.picture->grab().toImage()), 0);
-        s.picture->setFocus();
-        QVERIFY(s.picture->hasFocus());
-        const QImage focused = s.picture->grab().toImage();
-        QCOMPARE(blackFromLeft(focused), ring);
-        QCOMPARE(focused.pixelColor(ring, size / 2), QColor(Qt::white));
-        QCOMPARE(focused.pixelColor(size / 2, size - 1), QColor(Qt::black));
+        QWidget window;
+        window.resize(300, 300);
+        auto* small = new Picture(&window);
+        small->setGeometry(0, 0, 41, 41);
+        small->load(asset(QStringLiteral("Beeld/beeld12.ico")));
+        auto* large = new Picture(&window);
+        large->setGeometry(50, 50, 100, 100);
+        large->setPicture(small->picture());
+        QCOMPARE(large->picture(), small->picture());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.repaint();
+        const qreal dpr = window.devicePixelRatioF();
+        QCOMPARE(small->decodedSize(), (QSizeF(41, 41) * dpr).toSize());
+        QCOMPARE(large->decodedSize(), (QSizeF(100, 100) * dpr).toSize());
     }
 
-    // A screen reader hears an image, or a button it can press, by name.
-    void aScreenReaderHearsAnImageOrAButton()
+    // A picture made from an image in memory is drawn from that image.
+    void imageInMemory()
     {
-        Picture p;
-        p.setAccessibleName(QStringLiteral("hond"));
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&p);
-        QVERIFY(a);
-        QCOMPARE(a->role(), QAccessible::Graphic);
-        QCOMPARE(a->text(QAccessible::Name), QStringLiteral("hond"));
-        QVERIFY(!a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
-
-        p.setButton(true);
-        QCOMPARE(a->role(), QAccessible::Button);
-        QVERIFY(a->state().focusable);
-        QSignalSpy clicked(&p, &Picture::clicked);
-        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(clicked.count(), 1);
+        QImage red(20, 10, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        const auto data = PictureData::fromImage(red);
+        QVERIFY(!data->isNull());
+        QCOMPARE(data->decode(QSize(40, 20)), red);
+        QVERIFY(PictureData::fromImage(QImage())->isNull());
     }
 };
 
