@@ -1,5 +1,7 @@
 #include "audio/sdlaudio.h"
 
+#include "base/datafile.h"
+
 #include <QFile>
 
 #include <SDL.h>
@@ -296,7 +298,8 @@ private:
     static QByteArray readMidi(const QString& path)
     {
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        // A pipe in a tune's place would hold the game.
+        if (!openRegularFile(f))
             return {};
         const QByteArray bytes = f.readAll();
         return bytes.startsWith("MThd") || bytes.startsWith("RIFF") ? bytes : QByteArray();

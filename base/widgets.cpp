@@ -1,8 +1,11 @@
 #include "base/widgets.h"
 
+#include "base/datafile.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QFile>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -29,6 +32,17 @@ QFont font(const QString& family, double points, bool bold, bool underline)
     return f;
 }
 
+namespace {
+// A picture's file is read only when it is a regular file (or compiled in):
+// a pipe or a device in a picture's place would hold the game.
+bool openPictureFile(QFile& file)
+{
+    if (file.fileName().startsWith(QLatin1Char(':')))
+        return file.open(QIODevice::ReadOnly);
+    return openRegularFile(file);
+}
+} // namespace
+
 std::shared_ptr<const PictureData> PictureData::fromFile(const QString& path)
 {
     auto data = std::make_shared<PictureData>();
@@ -41,9 +55,10 @@ const std::vector<PictureData::Entry>& PictureData::entries() const
     if (entries_)
         return *entries_;
     entries_.emplace();
-    if (path_.isEmpty())
+    QFile file(path_);
+    if (path_.isEmpty() || !openPictureFile(file))
         return *entries_;
-    QImageReader reader(path_);
+    QImageReader reader(&file);
     // Only an icon stores one picture at several sizes; the frames of a GIF
     // all have its size, and the first is the picture.
     const int count = std::max(1, reader.imageCount());
@@ -81,7 +96,10 @@ QImage PictureData::decode(QSize devicePixels) const
     });
     if (entry == stored.end())
         entry = std::prev(stored.end());
-    QImageReader reader(path_);
+    QFile file(path_);
+    if (!openPictureFile(file))
+        return {};
+    QImageReader reader(&file);
     if (entry->index > 0 && !reader.jumpToImage(entry->index))
         return {};
     // Shrunk while reading (a JPEG decodes straight to the smaller size);

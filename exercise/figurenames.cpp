@@ -1,5 +1,7 @@
 #include "exercise/figurenames.h"
 
+#include "base/datafile.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -17,7 +19,7 @@ FigureNames loadFigureNames(const QString& path)
         names[std::size_t(n)] = unnamedFigure(n);
 
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return names;
     // A figure file beside a stray byte of another code page would be named
     // with a replacement character; better its plain fallback name.

@@ -1,5 +1,6 @@
-// Every file the game ships, broken in turn: missing, empty, or 4 KiB of
-// random bytes. Each time a whole game is played on the virtual clock (an
+// Every file the game ships, broken in turn: missing, empty, 4 KiB of
+// random bytes, or a named pipe in its place (which a plain read would wait
+// on for ever). Each time a whole game is played on the virtual clock (an
 // exercise through its check, help, music, the tune chooser, the settings,
 // the about screen, quitting through the top 10 and the end screen), and
 // the broken file must cost only what it holds: an empty picture, silence,
@@ -23,12 +24,14 @@
 
 #include <random>
 
+#include <sys/stat.h>
+
 using namespace lumo;
 using namespace lumo::test;
 
 namespace {
 
-enum class Damage { Missing, Empty, Random };
+enum class Damage { Missing, Empty, Random, Pipe };
 
 QByteArray randomBytes(const QString& seedText)
 {
@@ -71,7 +74,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("file");
         QTest::addColumn<Damage>("damage");
         const QList<QPair<Damage, const char*>> damages{
-            {Damage::Missing, "missing"}, {Damage::Empty, "empty"}, {Damage::Random, "random"}};
+            {Damage::Missing, "missing"}, {Damage::Empty, "empty"}, {Damage::Random, "random"},
+            {Damage::Pipe, "named pipe"}};
         for (const char* folder : {"Beeld", "Geluid", "Data"}) {
             const QDir dir(assetsDir() + QLatin1Char('/') + QLatin1String(folder));
             for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
@@ -90,10 +94,13 @@ private Q_SLOTS:
         const int tune = tuneNumber(name);
 
         GameFixture f;
+        QFile::remove(f.game->scoreFile().userPath());
         QByteArray broken;
-        if (damage == Damage::Missing)
+        if (damage == Damage::Missing || damage == Damage::Pipe)
             QVERIFY(f.folder.remove(file));
-        else
+        if (damage == Damage::Pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(f.folder.file(file)).constData(), 0644), 0);
+        else if (damage != Damage::Missing)
             QVERIFY(f.folder.write(file, broken = damage == Damage::Empty ? QByteArray() : randomBytes(file)));
         // Sounds and tunes go through the real players (SDL's silent driver),
         // the rest through the recording ones.
@@ -181,12 +188,18 @@ private Q_SLOTS:
             ParseScoreTable(shipped.readAll(), expected);
         }
         InsertScore(expected, QStringLiteral("Anna"), 13, 1);
+        // A pipe in the table's place is no place for it: the player's own
+        // folder holds it.
+        const bool tableElsewhere = name == QLatin1String("scores1.dat") && damage == Damage::Pipe;
+        QFile table(tableElsewhere ? f.game->scoreFile().userPath() : f.folder.file(QStringLiteral("Data/scores1.dat")));
+        QVERIFY(table.open(QIODevice::ReadOnly));
+        const QByteArray saved = table.readAll();
         ScoreTable onDisk{};
-        const QByteArray saved = f.folder.read(QStringLiteral("Data/scores1.dat"));
         QCOMPARE(ParseScoreTable(saved, onDisk), ScoreTableSize);
         QCOMPARE(onDisk, StoredScoreTable(expected));
         f.rt.realEffects = nullptr;
         f.rt.realMusic = nullptr;
+        QFile::remove(f.game->scoreFile().userPath());
     }
 };
 
