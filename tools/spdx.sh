@@ -39,7 +39,7 @@ comment_for() {
     CMakeLists.txt | *.cmake | *.sh | *.py) echo '#' ;;
     *.*) ;;
     *) # A script without an extension speaks through its "#!" line.
-      first=$(head -n 1 "$f")
+      first=$(head -n 1 "$f" | tr -d '\000')
       if [[ $first =~ ^#!.*[/\ ]((ba|da)?sh|python3?)([[:space:]]|$) ]]; then
         echo '#'
       fi ;;
