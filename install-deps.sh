@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Lumo needs to build, run and test.
 # Only what is missing is installed; uses sudo when not root.
 set -euo pipefail

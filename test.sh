@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up what is missing, checks that every source carries its licence
 # line, builds Lumo and runs every test: the full build (its system tests
 # also pack the .deb and run lintian on it), then the unit tests again under

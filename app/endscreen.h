@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The end screen: thanks the player by name under the dragon and ends the
 // program 3.5 seconds after it was loaded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program as a whole: which screens exist, the player's name, and the
 // ways between the screens (start-up, help, about, quitting, the end).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intro: the maker's logo, the name and version of the game; three
 // seconds after it is shown its timer starts the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main screen: the play area with its background picture, the controls
 // of one exercise and the menu bar. It shows the series it owns (exercise/)

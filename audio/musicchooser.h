@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tune chooser fraMuziek on the main screen: seven tune options and an
 // "O.K." button. Choosing only writes the tune number into the music form;

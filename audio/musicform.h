@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The hidden music form frmMuziek: the one home of the music player and of
 // the chosen tune number. It is never shown; it exists so that the music

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real sound: effect sounds through SDL2_mixer, background music from
 // FluidSynth (with the SoundFont named by LUMO_SOUNDFONT) into the same

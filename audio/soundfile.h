@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading an effect sound into memory. The image is the WAV file exactly
 // as stored, so it can be played later without touching the disk again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Windows-1252, the Western code page in which the help text and older
 // score tables are written. Qt has no codec for it, so the table is ours.

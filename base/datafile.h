@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the game's data files safely. Only a regular file is ever read:
 // a named pipe or a device in a data file's place would hold the game on

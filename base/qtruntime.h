@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runtime of the real program: Qt timers and dialogs, the desktop's
 // link handling, and the players it is given.

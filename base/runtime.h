@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one door to the outside world. Screens get a Runtime and never touch
 // QTimer, QMessageBox, SDL, the process or the file locations themselves,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One uniform scale for a whole screen. Every screen is drawn up in twips;
 // a TwipsLayout remembers each control's place in twips, its font and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small building blocks shared by all screens: twips, pictures that load a
 // file and stretch it, outline shapes, and helpers that give labels, buttons

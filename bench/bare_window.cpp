@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: the barest Qt Widgets program,
 // one empty window the size of the game's intro screen. bench/startup.sh
 // measures both side by side.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start of a choice phase: the shuffle of the grid and reading,
 // decoding and drawing its 25 figure icons, as every choice phase does.
 // Goal: well inside one 60 Hz frame (16 ms), aiming for 4 ms.

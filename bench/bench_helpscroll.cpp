@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One scroll step of the help screen with a full 3000-line help text: the
 // copy of the background, the lines in and near the box, the copy to the
 // visible box. Also the opening of such a screen (reading and the gradient),

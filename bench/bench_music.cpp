@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the background music costs while the game runs: resident memory
 // with FluidSynth and its SoundFont loaded, and the share of one core the
 // audio thread takes while the UI idles. Goals: the whole game at most

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One relayout of the main screen: the window manager gives it 1920 x 1050
 // (from the design size) and every control, font, style sheet and outline
 // is laid out again at scale 1.75. Resizing must stay smooth: goal under

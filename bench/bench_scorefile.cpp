@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file is read, updated, written and read again after every
 // checked exercise, on the UI thread: that round must stay well below what
 // a player could notice.

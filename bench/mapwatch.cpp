@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the current X display and measures, from outside:
 // the time from exec to its first mapped window, its resident memory a
 // fixed time after the start, and its share of one core over the seconds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's start-up and memory beside the barest Qt Widgets window, in one
 # run under a private X server with openbox. For both: the time from exec
 # to the first mapped window, resident memory 10 s after the start (the

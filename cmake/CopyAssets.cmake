@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Lays the folders Beeld, Geluid and Data beside the program. The score
 # table is copied only when there is none yet, so a rebuild never wipes the
 # scores played with this build.

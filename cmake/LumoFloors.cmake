@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The floors of the tree, written into the build: base/ at the bottom, one
 # library per part of the game on top of it, app/ above those. Each library
 # sees the headers of its own folder and of the libraries it links, and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names of the 25 figures, the words a screen reader says for them.
 // They are kept beside the figure files, in Beeld/namen.txt: one line per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of one exercise that need no screen: the level table, the
 // shuffle of the figure list and the scoring of an answer with its words

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One exercise after the other: the task and its memorize countdown, the
 // choice grid with its time bar, the check of the answer, and the top 10
 // after every check.

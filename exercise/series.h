@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One series of exercises: its state, its two countdowns and its routines,
 // from the load that starts a series to the check that scores an answer and

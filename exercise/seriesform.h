@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a series asks of the screen it is played on: the settings and the
 // player's name, and a handful of "show this" calls. The series decides,

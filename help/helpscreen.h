@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The help screen: the lines of Data/Help.txt scroll slowly upwards over a
 // blue-to-black background, one pixel every 100 ms. After the last line has

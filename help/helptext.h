@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules behind the help screen, free of any window: how Help.txt is
 // split into lines, which colour a line gets at a given height, and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Lumo the way a Linux desktop program lives on disk, and packs it
 # as a .deb:
 #   lib/lumo/            the program with Beeld, Geluid and Data beside it

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts Lumo in its own folder: the game finds its tunes under the current
 # directory. The folder is found from where this script lies, so the same
 # script works under /usr, /usr/local or an unpacked package.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file that carries the top-10 table from one check to the next and
 // from one run to the next: Data/scores1.dat under the program folder.

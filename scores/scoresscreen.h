@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top-10 screen frmScores1: the ten rows of the score table in a list
 // that only shows, and "Sluiten", which leads on to the end screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top-10 table: its entries, the rule by which a result enters it, the
 // display row of an entry and the line format of the score file. No display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about screen: the maker's logo, two links (mail and web site) and the
 // usage agreement. Its one button is the only way back to the main screen.

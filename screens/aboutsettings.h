@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maker's two addresses, shown on the about screen and used as its link
 // targets. Change them here and nowhere else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings panel: three frames on the main screen that choose the number
 // of figures, the number of exercises in a series and whether effect sounds

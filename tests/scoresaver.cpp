@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second game process for the score file tests: it runs the check's
 // read, insert and write on a program folder's table through the game's own
 // ScoreFile, under the same lock, as fast as it can.

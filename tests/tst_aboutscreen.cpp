@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about screen: its caption and texts, the two links handed to the
 // runtime exactly as written (each click again), the agreement button and
 // its Alt+A, and an agreement text that can be read but not changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears on the main screen, read through QAccessible
 // as an assistive technology reads it: every picture with a name and a
 // role, and counters that say what they count.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A machine without a usable sound card: opening the mixer fails, and the
 // game must run on silently (SDL's dummy driver) instead of crashing or
 // going without music state. A driver name SDL does not know stands in for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small sound files made on the spot for the audio tests and the music
 // benchmark: a Standard MIDI File of a few piano notes and a 16-bit PCM

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An effect sound must reach the player exactly as stored: a lost last
 // block, a padded block or a changed byte gives a clipped or noisy sound.
 // Any failure must give an empty image (silence), never an error.

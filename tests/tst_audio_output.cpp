@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player would hear, caught with SDL's "disk" driver, which
 // writes the mixed output to a file in real time. A SoundFont given too
 // late or under a wrong name leaves FluidSynth silent without any error,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real players on SDL2_mixer with the dummy driver (set for every
 // test): music must report its state truthfully, a file that cannot be
 // played must leave the game silent but running, and an effect sound must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message and name boxes speak as large as the screen they are
 // shown over (at most twice the normal size, never smaller than normal) and
 // keep Qt's standard buttons.

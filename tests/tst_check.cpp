@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check on the main screen: sounds, marks, messages, the end of a series
 // and "Nog eens".
 #include "support/gamefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One exercise on the main screen, driven by the virtual clock: the task,
 // the memorize countdown, the choice grid with its time bar, and the clicks.
 #include "support/gamefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every file the game ships, broken in turn: missing, empty, 4 KiB of
 // random bytes, or a named pipe in its place (which a plain read would wait
 // on for ever). Each time a whole game is played on the virtual clock (an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names a screen reader says for the figures, read from the file beside
 // the figure files.
 #include "support/testruntime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen driven by the virtual clock: one pixel up per 100 ms
 // tick, the pass ending when the last line is 25 pixels above the box,
 // "Sluiten" from then on, and closing that ends the scroll.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help screen's rules without a window: splitting Help.txt into lines,
 // the colour of a line by its height, and the blue bands of the background.
 #include "help/helptext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game by keyboard, on the virtual clock: the arrows over the
 // grid, Enter and Space, Tab through the buttons, the grid and the menu,
 // Return's meaning in each phase, and Escape on the windows that close.

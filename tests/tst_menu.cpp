@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings panel and the about screen as the main screen uses them.
 #include "support/gamefixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music routines and the tune chooser, against the recording player:
 // which file plays, when it stops, and that a player in an odd state is
 // left alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures read their file when drawn, at the size drawn: a big background
 // costs only the image on screen, a hidden picture holds no image, and a
 // larger drawing (a 200 % screen, a bigger window) reads the file again at

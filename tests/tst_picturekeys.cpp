@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture as a button for the keyboard and a screen reader: the keys that
 // click it, the ring that shows its focus, and what a screen reader hears.
 #include "base/widgets.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real runtime's boxes: the answer they report, and a box that the
 // window manager minimizes comes straight back with its main window.
 #include "base/qtruntime.h"

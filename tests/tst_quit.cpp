@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help screens opened from the main screen, closing them with a click on the
 // background, and the ways out through the end screen.
 #include "support/gamefixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score-file and help-text readers given damaged files far larger than
 // any real one: a 10 MB line, a million lines, a gigabyte without a line
 // end. Each comes from a device that makes its bytes as they are read, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise's rules without a screen: the shuffle and the scoring.
 #include "base/numbers.h"
 #include "exercise/rules.h"

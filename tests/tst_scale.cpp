@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game fills its window: the main screen is drawn at one scale
 // s = min(width / 840, height / 600), centred, and every control, font,
 // outline and frame follows it; the exercise runs on through a resize;

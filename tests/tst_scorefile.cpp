@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file on disk: missing and damaged files must never crash or
 // shrink the table, a failing save must never lose the previous table, and
 // an installed game whose program folder cannot be written keeps its table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score file against other processes: a game killed at any moment of a
 // save leaves the old table or the new one, whole, and nothing that the next
 // run trips over; two games saving to one table lose no entry.

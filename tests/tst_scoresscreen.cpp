@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-10 screen: it reads the file at its load, always shows ten rows,
 // lets nothing in the list be selected or scrolled, and "Sluiten" (or
 // Enter) leads on to the end screen.

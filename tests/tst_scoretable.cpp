@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The top-10 rules without any file or screen: who enters and where, how a
 // row lines up in a fixed-width font, and the exact bytes of the file format.
 #include "scores/scoretable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A series on its own, shown through a recording form: its phases on the
 // virtual clock, the order of the check's steps, the end of a series and
 // the top 10 after every check, with a real score file.

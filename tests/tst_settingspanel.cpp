@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings panel: its controls are the only copy of the settings, so the
 // tests guard the start values, the exact captions, that each group keeps
 // exactly one choice, that the readers see a change at once, and the order

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session on the virtual clock: clicks at random points of
 // every visible window, keys, time passing, boxes answered at random, game
 // after game. After every event the promises hold: the score is never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the player's name and the main screen's series state.
 #include "support/gamefixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The running score goes into the top-10 file after every check, and the
 // top-10 screen leads to the end screen.
 #include "support/gamefixture.h"

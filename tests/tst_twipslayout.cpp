@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twips layout: one scale for a whole screen. The tests guard that scale
 // 1 is the classic layout to the pixel, that the scale follows the window
 // and can be pinned, that fonts, style sheets, pens and option marks follow

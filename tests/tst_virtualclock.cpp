@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The virtual clock is what every screen test stands on: ticks must come one
 // interval after switching on, in time order, never after switching off.
 #include "support/testruntime.h"

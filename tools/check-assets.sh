@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Verifies that every asset under assets/ exists with the right format and
 # size, and that Qt 6 reads every picture (all sizes of every .ico).
 # Tunes are rendered with fluidsynth + TimGM6mb to check they make sound.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the readers of the score file and the help text with libFuzzer
 # (clang, ASan and UBSan), built apart in build-fuzz:
 #   tools/fuzz.sh [SECONDS]

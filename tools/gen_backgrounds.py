@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the five magical backgrounds assets/Beeld/magie1.jpg .. magie5.jpg.
 
 All procedural (numpy + Pillow), drawn at twice the final size and scaled

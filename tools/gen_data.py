@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write the data files: assets/Data/Help.txt and assets/Data/scores1.dat.
 
 Help.txt: the Dutch help text that scrolls on the help screen; plain text

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the friendly dragon assets/Beeld/draak.gif from vector shapes.
 
 Drawn with Pillow at 8x the design size (433 x 409 units), scaled down to

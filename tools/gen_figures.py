@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Render the 25 game figures (assets/Beeld/beeld0.ico .. beeld24.ico) and
 write their names beside them (assets/Beeld/namen.txt).
 

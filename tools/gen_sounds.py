@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesise the two effect sounds assets/Geluid/goed.wav and fout.wav.
 
 goed.wav: a bright rising arpeggio (C6 E6 G6 C7) with a bell-like tone.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write the eight background tunes assets/Geluid/*.mid (General MIDI).
 
 The melodies are written below in a small ABC-like note language and turned

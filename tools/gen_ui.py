@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the program's UI pictures as SVG and render them with rsvg-convert.
 
 Writes assets/ui/*.png (logo, six menu pictures, right/wrong signs, hand

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs (from Debian) what the asset generators and checks in tools/ need.
 # Only packages that are not installed yet are fetched.  Run as root.
 set -e

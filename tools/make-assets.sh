@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every asset under assets/ from the generators in tools/.
 # Needs the Debian packages of tools/install-tool-deps.sh.
 set -e

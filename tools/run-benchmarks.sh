@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs the benchmarks. Not part of the tests: speed and memory
 # are measured here, never asserted in a test.
 #   tools/run-benchmarks.sh            all of them

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A long random session of the game on the virtual clock (tests/tst_soak):
 #   tools/soak.sh [EVENTS] [SEED ...]
 # EVENTS defaults to 100000, the seeds to 1. Builds what is missing first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the help-text reader. Any bytes must split into at most
 // 3000 lines without a crash; no line holds a carriage return; reading in
 // blocks of any size, or only the first few lines, gives the same lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target for the score-file reader and writer. Any bytes must read
 // into at most ten records without a crash, read the same in blocks as at
 // once, and the table they give must write out as a file that reads back

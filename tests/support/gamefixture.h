@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A whole game on the virtual clock in a temporary program folder, started
 // and past the name box.

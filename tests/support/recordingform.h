@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form that shows a series as a list of lines, one per call, such as
 // "countdown 7" or "message PRIMA !", and holds settings a test can change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The runtime the tests drive: a virtual clock whose advance() fires the
 // due timer ticks in time order, scripted message and input boxes that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests that start the built program in a real X server.
 find_program(LUMO_XVFB Xvfb)
 find_program(LUMO_XDOTOOL xdotool)

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader hears of the running game, read over the
 accessibility bus (AT-SPI) as a screen reader reads it.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The ground floor builds on its own: base/ copied without any game folder
 # next to it, configured and compiled (warnings as errors). An include or a
 # call that reaches into the game fails here.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Validates the menu entry and the software-centre file as shipped: no
 # error, warning, hint or pedantic remark.
 # Usage: desktop_files.sh DESKTOP_FILE_VALIDATE APPSTREAMCLI DESKTOP METAINFO

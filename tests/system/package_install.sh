@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the .deb from a built tree, unpacks it into a scratch root (nothing
 # is installed on this machine), checks what lands where and what the
 # package asks for, runs Debian's package checker lintian on it, validates

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program in a real X server: answers the name box, sees
 # the main screen's caption scroll, plays the first exercise to its grid,
 # then quits through the top-10 screen (which cannot be minimized away) and

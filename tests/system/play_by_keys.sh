@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one exercise of the built program with the keyboard alone, in a real
 # X server, and reaches "PRIMA !"; then quits by keys through the top 10.
 # The figures are learnt the way a blind player learns them: from what a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on a 1920 x 1080 screen and plays to the grid:
 # the play area fills the screen, and a screenshot shows grid pictures of
 # at least 70 pixels and a play area at least 85 % of the screen's height.

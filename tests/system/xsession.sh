@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the system tests: a private X server with a light window
 # manager, torn down when the test ends.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the small Qt picture checker used by tools/check-assets.sh.
 set -e
 here=$(cd "$(dirname "$0")" && pwd)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads picture files the way the game does (Qt's image plugins) and prints,
 // for each file, how many images Qt finds and the size of each one.
 // Exit status 1 when a file cannot be read or holds no image.
