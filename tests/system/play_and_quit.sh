@@ -9,14 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 start_x
 
-folder=$(dirname "$program")
-cd "$folder"
-env -u LUMO_SCALE ./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
-APP_PID=$!
-
-name_box=$(wait_window "JE NAAM IS" 15)
-keys_to "$name_box" type --delay 20 "Robin"
-press_return "$name_box"
+start_game "$program"
 
 # The main screen's caption runs from right to left, one step per 600 ms.
 main=$(main_window "$APP_PID")
@@ -51,18 +44,4 @@ xdotool windowminimize "$top"
 top=$(wait_window "DE TOP 10" 5) || { echo "the minimized top-10 screen did not come back"; exit 1; }
 echo "the top-10 screen stays on screen"
 press_return "$top"
-wait_window "^  LUMO\.$" 3 >/dev/null
-echo "the end screen is shown"
-
-for _ in $(seq 100); do
-  if ! kill -0 "$APP_PID" 2>/dev/null; then
-    wait "$APP_PID" || true
-    echo "the program ended"
-    APP_PID=""
-    exit 0
-  fi
-  sleep 0.1
-done
-echo "the program is still running 10 s after quitting"
-cat "$X_TMP/app.log"
-exit 1
+expect_end

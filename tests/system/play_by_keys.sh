@@ -29,14 +29,7 @@ fail() { echo "$*"; echo "--- heard:"; a11y dump || true; cat "$X_TMP/app.log"; 
 a11y wake
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-folder=$(dirname "$program")
-cd "$folder"
-./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
-APP_PID=$!
-
-name_box=$(wait_window "JE NAAM IS" 15)
-keys_to "$name_box" type --delay 20 "Robin"
-press_return "$name_box"
+start_game "$program"
 
 main=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
   [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1)
@@ -93,16 +86,4 @@ question=$(wait_window "EINDE van LUMO" 10)
 press_return "$question"
 top=$(wait_window "DE TOP 10" 10)
 press_return "$top"
-wait_window "^  LUMO\.$" 3 >/dev/null
-echo "the end screen is shown"
-
-for _ in $(seq 100); do
-  if ! kill -0 "$APP_PID" 2>/dev/null; then
-    wait "$APP_PID" || true
-    echo "the program ended"
-    APP_PID=""
-    exit 0
-  fi
-  sleep 0.1
-done
-fail "the program is still running 10 s after quitting"
+expect_end || fail "the game did not end through its end screen"

@@ -8,14 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
 start_x 1920x1080
 
-folder=$(dirname "$program")
-cd "$folder"
-env -u LUMO_SCALE ./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 &
-APP_PID=$!
-
-name_box=$(wait_window "JE NAAM IS" 15)
-keys_to "$name_box" type --delay 20 "Robin"
-press_return "$name_box"
+start_game "$program"
 sleep 1
 
 main=$(main_window "$APP_PID")

@@ -87,3 +87,34 @@ click_tw() {
   xdotool mousemove "$x" "$y" click 1
   sleep 0.3
 }
+
+# start_game PROGRAM: starts the built program in its own folder (where it
+# finds its tunes), scaled as the screen gives, and answers the name box.
+start_game() {
+  cd "$(dirname "$1")"
+  env -u LUMO_SCALE ./"$(basename "$1")" >"$X_TMP/app.log" 2>&1 &
+  APP_PID=$!
+  local name_box
+  name_box=$(wait_window "JE NAAM IS" 15)
+  keys_to "$name_box" type --delay 20 "Robin"
+  press_return "$name_box"
+}
+
+# expect_end: the end screen shows, and the program ends by itself within
+# ten seconds.
+expect_end() {
+  wait_window "^  LUMO\.$" 3 >/dev/null
+  echo "the end screen is shown"
+  for _ in $(seq 100); do
+    if ! kill -0 "$APP_PID" 2>/dev/null; then
+      wait "$APP_PID" || true
+      echo "the program ended"
+      APP_PID=""
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the program is still running 10 s after quitting"
+  cat "$X_TMP/app.log"
+  return 1
+}
