@@ -108,7 +108,13 @@ QImage PictureData::decode(QSize devicePixels) const
     if (entry->size != devicePixels && entry->size.width() >= devicePixels.width()
         && entry->size.height() >= devicePixels.height())
         reader.setScaledSize(devicePixels);
-    return reader.read();
+    QImage image = reader.read();
+    // A picture without transparency (the photographs behind the play
+    // area) is held in three bytes a pixel instead of four: it is the
+    // largest image the game holds, and drawing converts it as it goes.
+    if (!image.hasAlphaChannel() && image.depth() == 32)
+        image.convertTo(QImage::Format_RGB888);
+    return image;
 }
 
 namespace {

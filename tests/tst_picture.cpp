@@ -71,6 +71,12 @@ private Q_SLOTS:
         QVERIFY(!data->isNull());
         const QImage image = data->decode(drawn);
         QCOMPARE(image.size(), decoded);
+        // An opaque picture is held in three bytes a pixel, one with
+        // transparency keeps it.
+        if (QImage(asset(file)).hasAlphaChannel())
+            QVERIFY(image.hasAlphaChannel());
+        else
+            QCOMPARE(image.depth(), 24);
         // The file's picture, not just an image of the right size.
         const QImage whole = QImage(asset(file)).scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY2(meanDifference(image, whole) < 8, qPrintable(QString::number(meanDifference(image, whole))));
