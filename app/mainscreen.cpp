@@ -275,7 +275,7 @@ void MainScreen::setUpKeysAndNames()
     ui_.fraOpdracht->setAccessibleName(QStringLiteral("opdracht"));
     ui_.fraKiezen->setAccessibleName(QStringLiteral("figuren"));
     ui_.fraAntwoord->setAccessibleName(QStringLiteral("antwoord"));
-    ui_.lblTijd->setAccessibleName(secondsLeft(ui_.lblTijd->text().toInt()));
+    ui_.lblTijd->setAccessibleName(secondsLeft(0));
     // The caption scrolls a step every 600 ms; a screen reader should hear
     // the game's title, not a new name each time.
     setAccessibleName(ProgramTitle);

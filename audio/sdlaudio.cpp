@@ -298,12 +298,17 @@ private:
     // told by its first four bytes.
     static QByteArray readMidi(const QString& path)
     {
+        // The game's tunes are some kilobytes; a file far larger is no tune
+        // of ours, and is not read into memory.
+        constexpr qint64 MaxMidiBytes = 4 * 1024 * 1024;
         QFile f(path);
         // A pipe in a tune's place would hold the game.
-        if (!openRegularFile(f))
+        if (!openRegularFile(f) || f.size() > MaxMidiBytes)
             return {};
-        const QByteArray bytes = f.readAll();
-        return bytes.startsWith("MThd") || bytes.startsWith("RIFF") ? bytes : QByteArray();
+        const QByteArray magic = f.peek(4);
+        if (magic != "MThd" && magic != "RIFF")
+            return {};
+        return f.read(MaxMidiBytes);
     }
 
     static bool tryOpen()

@@ -347,15 +347,6 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
     return l;
 }
 
-QLabel* makeAutoLabel(QWidget* parent, const QString& name, const QString& text,
-                      const QColor& color, const QFont& f, int leftTw, int topTw)
-{
-    QLabel* l = makeLabel(parent, name, text, color, f);
-    l->move(tw(leftTw), tw(topTw));
-    l->adjustSize();
-    return l;
-}
-
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
                         const QColor& face, const QFont& f)
 {

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -147,9 +146,6 @@ private:
 // A label with a transparent background, a colour and a font.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
                   const QFont& f);
-// A label that takes the size of its text at the given place.
-QLabel* makeAutoLabel(QWidget* parent, const QString& name, const QString& text,
-                      const QColor& color, const QFont& f, int leftTw, int topTw);
 
 // A button with a coloured face, as the game's big friendly buttons look.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,

@@ -3,8 +3,8 @@
 # library per part of the game on top of it, app/ above those. Each library
 # sees the headers of its own folder and of the libraries it links, and no
 # others: its include path holds only a folder of links to those folders.
-# An include that runs upward therefore fails to compile, and a call that
-# runs upward fails to link.
+# An include that runs upward therefore fails to compile. (The tests also
+# link base/ on its own, so that a call from it into the game fails there.)
 function(lumo_library name folder)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})

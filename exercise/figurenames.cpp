@@ -19,8 +19,11 @@ FigureNames loadFigureNames(const QString& path)
     for (int n = 0; n < 25; ++n)
         names[std::size_t(n)] = unnamedFigure(n);
 
+    // Twenty-five short names fit many times over; a file far larger is
+    // damaged and is not read into memory.
+    constexpr qint64 MaxBytes = 64 * 1024;
     QFile file(path);
-    if (!openRegularFile(file))
+    if (!openRegularFile(file) || file.size() > MaxBytes)
         return names;
     // A figure file beside a stray byte of another code page would be named
     // with a replacement character; better its plain fallback name.

@@ -18,8 +18,8 @@ QString unnamedFigure(int figure);
 
 // Reads the names file. A figure the file does not name (a missing or
 // unreadable file, a line that is no "<0..24> <name>", a file that is no
-// UTF-8) keeps the name unnamedFigure(n), so that every picture still has
-// a name of its own.
+// UTF-8 or larger than 64 KiB) keeps the name unnamedFigure(n), so that
+// every picture still has a name of its own.
 FigureNames loadFigureNames(const QString& path);
 
 } // namespace lumo

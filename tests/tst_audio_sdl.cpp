@@ -97,6 +97,8 @@ private Q_SLOTS:
         QTest::newRow("missing file") << QByteArray() << false;
         QTest::newRow("not a MIDI file") << QByteArray("hello, this is no music") << false;
         QTest::newRow("empty file") << QByteArray("") << false;
+        QTest::newRow("a tune inside a file of megabytes")
+            << midiFile(4) + QByteArray(5 * 1024 * 1024, '\0') << false;
         QTest::newRow("missing file after a playing tune") << QByteArray() << true;
     }
     void unplayableFileGivesSilence()

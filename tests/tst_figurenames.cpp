@@ -49,6 +49,9 @@ private Q_SLOTS:
             << QByteArray("0 hond\n0 kat\n") << true << QStringList{"hond", "figuur 1", "figuur 2"};
         QTest::newRow("not UTF-8") << QByteArray("0 hond\n6 pingu\xefn\n") << true
                                    << QStringList{"figuur 0", "figuur 1", "figuur 2"};
+        QTest::newRow("larger than any names file: not read")
+            << QByteArray("0 hond\n") + QByteArray(64 * 1024, '#') << true
+            << QStringList{"figuur 0", "figuur 1", "figuur 2"};
         QTest::newRow("binary") << QByteArray("\x00\x01\x02 \xff\xfe", 7) << true
                                 << QStringList{"figuur 0", "figuur 1", "figuur 2"};
     }

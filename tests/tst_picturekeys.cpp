@@ -36,7 +36,7 @@ int blackFromLeft(const QImage& image)
 }
 } // namespace
 
-class TestPicture : public QObject {
+class TestPictureKeys : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void keysClickAButtonPicture_data()
@@ -130,5 +130,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPicture)
+QTEST_MAIN(TestPictureKeys)
 #include "tst_picturekeys.moc"

@@ -57,12 +57,15 @@ for t in "${targets[@]}"; do
     helptext) maxlen=16384 ;;
   esac
   echo "== fuzz_$t: $seconds s"
+  # The fuzzer's own exit status tells whether it found a fault: it prints
+  # its final statistics after a crash as well.
+  status=0
   build-fuzz/fuzz_$t "${limits[@]}" -max_len=$maxlen -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix=build-fuzz/artifacts/ "$work" 2>&1 |
-    tee build-fuzz/fuzz_$t.log | grep -E '^(stat::|==|ERROR|SUMMARY)|check failed' || true
+    -artifact_prefix=build-fuzz/artifacts/ "$work" >build-fuzz/fuzz_$t.log 2>&1 || status=$?
+  grep -E '^(stat::|==|ERROR|SUMMARY)|check failed' build-fuzz/fuzz_$t.log || true
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/fuzz_$t.log)
-  if [ -z "$runs" ]; then
-    echo "fuzz_$t failed; see build-fuzz/fuzz_$t.log and build-fuzz/artifacts" >&2
+  if [ "$status" -ne 0 ] || [ -z "$runs" ]; then
+    echo "fuzz_$t failed (exit status $status); see build-fuzz/fuzz_$t.log and build-fuzz/artifacts" >&2
     exit 1
   fi
   echo "fuzz_$t: $runs executions in $seconds s"

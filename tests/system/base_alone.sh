@@ -20,11 +20,19 @@ set(CMAKE_AUTOMOC ON)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER QT_NO_CAST_FROM_BYTEARRAY)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(cmake/LumoFloors.cmake)
 add_subdirectory(base)
+# The whole library linked into one shared object that may leave no symbol
+# open: a call into the game, declared by hand, fails to link here.
+file(WRITE ${CMAKE_BINARY_DIR}/empty.cpp "")
+add_library(base_linked SHARED ${CMAKE_BINARY_DIR}/empty.cpp)
+target_link_libraries(base_linked PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,lumo_base>")
+target_link_options(base_linked PRIVATE LINKER:--no-undefined)
 CMAKE
 cmake -S "$work" -B "$work/build" -DCMAKE_BUILD_TYPE=Release >"$work/configure.log" 2>&1 ||
   { cat "$work/configure.log"; exit 1; }
 cmake --build "$work/build" -j"$(nproc)" 2>&1 | tail -n 20
 [ -f "$work/build/base/liblumo_base.a" ] || { echo "FAIL: liblumo_base.a was not built" >&2; exit 1; }
+[ -f "$work/build/libbase_linked.so" ] || { echo "FAIL: base/ leaves symbols open" >&2; exit 1; }
 echo "base/ builds alone"

@@ -101,15 +101,21 @@ start_game() {
 }
 
 # expect_end: the end screen shows, and the program ends by itself within
-# ten seconds.
+# ten seconds, and cleanly.
 expect_end() {
+  local status=0
   wait_window "^  LUMO\.$" 3 >/dev/null
   echo "the end screen is shown"
   for _ in $(seq 100); do
     if ! kill -0 "$APP_PID" 2>/dev/null; then
-      wait "$APP_PID" || true
-      echo "the program ended"
+      wait "$APP_PID" || status=$?
       APP_PID=""
+      if [ "$status" -ne 0 ]; then
+        echo "the program ended with exit status $status"
+        cat "$X_TMP/app.log"
+        return 1
+      fi
+      echo "the program ended"
       return 0
     fi
     sleep 0.1
