@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/qtruntime.h"
 
+#include "base/spoken.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
@@ -8,6 +9,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
@@ -55,6 +57,16 @@ void scaleBox(QDialog& box, const QWidget* parent)
     box.setFont(f);
 }
 
+// A screen reader says a box's text by the name of the label that shows
+// it (for the name box, as the label of the field): given as drawn, its
+// lines would run together, so the name says them with a stop between.
+void nameTextForReaders(QDialog& box, const QString& text)
+{
+    for (QLabel* label : box.findChildren<QLabel*>())
+        if (label->text() == text)
+            label->setAccessibleName(spokenText(text));
+}
+
 } // namespace
 
 double boxScale(const QWidget* parent)
@@ -81,6 +93,7 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
     QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
                     title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
+    nameTextForReaders(box, text);
     keepFromMinimizing(&box);
     // The style's icon keeps its size: it holds no larger picture, and a
     // stretched one would be blurred.
@@ -104,6 +117,7 @@ QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QStrin
     keepFromMinimizing(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
+    nameTextForReaders(dialog, prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
     scaleBox(dialog, parent);

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A message for a screen reader alone. Some news has no control to carry
+// it: after a pick in the grid the focus stays where it is, so a reader
+// would say nothing. A notice draws nothing and takes no input; each
+// message it is given is shown anew as a notification, which a reader
+// speaks at once, wherever the focus is.
+
+#include <QWidget>
+
+namespace lumo {
+
+class ReaderNotice : public QWidget {
+    Q_OBJECT
+public:
+    ReaderNotice(QWidget* parent, const QString& name);
+
+    // Speaks `text` now (the same text again is spoken again).
+    void say(const QString& text);
+};
+
+} // namespace lumo
