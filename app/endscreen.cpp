@@ -2,6 +2,7 @@
 #include "app/endscreen.h"
 
 #include "base/colors.h"
+#include "base/spoken.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
@@ -49,6 +50,10 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     setWindowTitle(QStringLiteral("  ") + ProgramTitle + QStringLiteral("."));
     lblNaam_->setText(playerName.isEmpty() ? QStringLiteral("vriendje") : playerName);
     layout->place(lblNaam_, 5880, 5760, 1590, 480, TwipsLayout::Size::Text);
+    // Nothing here takes the focus; a screen reader speaks the window's
+    // description when it opens, so the thanks and the name are heard.
+    setAccessibleDescription(spokenText(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n')
+                                        + words->text()));
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
     dragon->setAccessibleName(QStringLiteral("draak"));
 

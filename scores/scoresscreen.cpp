@@ -3,6 +3,7 @@
 
 #include "base/runtime.h"
 #include "base/colors.h"
+#include "base/spoken.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
@@ -52,6 +53,17 @@ public:
         return s;
     }
 };
+
+// The list cannot take the focus, so a screen reader would hear only the
+// window's caption and "Sluiten": the ten rows go into the window's
+// description, which a reader speaks when the window opens.
+QString spokenRows(const QStringList& rows)
+{
+    QStringList spoken;
+    for (const QString& row : rows)
+        spoken << spokenRow(row);
+    return spoken.join(QLatin1Char(' '));
+}
 
 QLabel* placeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
                    const QColor& color, const QFont& f, const QRect& twips)
@@ -133,13 +145,16 @@ void ScoresScreen::FillTopTenList()
 {
     lstScores_->clear();
     file_.read(table_);
-    lstScores_->addItems(FormatScoreRows(table_));
+    const QStringList rows = FormatScoreRows(table_);
+    lstScores_->addItems(rows);
+    setAccessibleDescription(spokenRows(rows));
 }
 
 void ScoresScreen::setRows(const QStringList& rows)
 {
     lstScores_->clear();
     lstScores_->addItems(rows);
+    setAccessibleDescription(spokenRows(rows));
 }
 
 void ScoresScreen::setScale(double s)
