@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "audio/musicchooser.h"
 #include "base/colors.h"
+#include "base/readernotice.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "exercise/rules.h"
@@ -55,6 +56,26 @@ QString secondsLeft(int seconds)
 
 // A picture with nothing in it: an answer slot not yet filled.
 const QString Empty = QStringLiteral("leeg");
+
+// After a pick the focus stays on the grid; a screen reader hears at once
+// which figure went into the answer row and how many places are still free.
+QString placesLeft(int left)
+{
+    if (left <= 0)
+        return QStringLiteral("de rij is vol");
+    return left == 1 ? QStringLiteral("nog 1 plaats vrij") : QStringLiteral("nog %1 plaatsen vrij").arg(left);
+}
+
+void sayPick(QWidget& screen, int slot, const QString& figure, int left)
+{
+    // A notice of its own for each place: a reader that comes to a notice
+    // late reads the words it holds then, so quick picks must not share one.
+    const QString name = QStringLiteral("pickNotice%1").arg(slot);
+    auto* notice = screen.findChild<ReaderNotice*>(name, Qt::FindDirectChildrenOnly);
+    if (!notice)
+        notice = new ReaderNotice(&screen, name);
+    notice->say(figure + QStringLiteral(" gekozen, ") + placesLeft(left) + QLatin1Char('.'));
+}
 } // namespace
 
 MainScreen::MainScreen(Game& game, QWidget* parent)
@@ -692,6 +713,7 @@ void MainScreen::showAnswer(int slot, int gridIndex)
 {
     ui_.imgAntwoord[slot]->setPicture(ui_.imgKiezen[gridIndex]->picture());
     ui_.imgAntwoord[slot]->setAccessibleName(ui_.imgKiezen[gridIndex]->accessibleName());
+    sayPick(*this, slot, ui_.imgKiezen[gridIndex]->accessibleName(), series().state().txtControle - (slot + 1));
 }
 
 void MainScreen::showCheck()
