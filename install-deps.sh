@@ -10,7 +10,8 @@ runtime_pkgs=(qt6-base-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick
            desktop-file-utils appstream dpkg-dev file lintian
            clang libclang-rt-14-dev
-           dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+           dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
+           orca python3-speechd)
 
 want=("${runtime_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then

@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a blind child hears: the real screen reader, Orca, runs beside the
+# built program in an X server, a session bus and an accessibility bus of
+# the test's own, while one exercise is played by keys. Orca's debug log
+# holds every utterance; the test checks, in order, that Orca said the name
+# prompt, each figure placed and the places left, the whole message of the
+# check with its numbers, the quit question, the ten rows of the top 10 and
+# the end screen's thanks with the name.
+#
+#   orca_speech.sh PROGRAM OUTDIR   plays and checks; leaves what Orca said
+#                                   and the task in OUTDIR
+#   orca_speech.sh --task OUTDIR    checks that Orca said the task, its
+#                                   figures in order, before the first pick
+#
+# Orca never replaces a screen reader that the test did not start: when one
+# runs for this user the test is skipped (exit 77).
+here=$(cd "$(dirname "$0")" && pwd)
+speech() { /usr/bin/python3 "$here/orca_log.py" "$@"; }
+
+if [ "${1:-}" = "--task" ]; then
+  out=$2
+  # Nothing heard when the playing test was skipped.
+  [ -s "$out/task.txt" ] && [ -s "$out/heard.txt" ] || { echo "nothing heard in $out"; exit 77; }
+  mapfile -t task <"$out/task.txt"
+  joined=$(printf ', %s' "${task[@]}"); joined=${joined:2}
+  # Before the first pick, some utterance names the task in order.
+  if awk -v task="$joined" '/ gekozen, / { exit 1 } index($0, task) { found = 1; exit } END { exit !found }' \
+       "$out/heard.txt"; then
+    echo "Orca said the task: '$joined'"
+    exit 0
+  fi
+  echo "Orca did not say the task '$joined' before the first pick; it said:"
+  sed -n '/ gekozen, /q;p' "$out/heard.txt"
+  exit 1
+fi
+
+program=$1
+out=$2
+if [ -z "${LUMO_OWN_SESSION_BUS:-}" ]; then
+  LUMO_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+for tool in orca /usr/libexec/at-spi-bus-launcher; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (./install-deps.sh --test installs it)"; exit 1; }
+done
+
+# One Orca test at a time for this user: Orca allows one Orca a user.
+exec 9>"${TMPDIR:-/tmp}/lumo-orca-test-$(id -u).lock"
+flock -w 120 9 || { echo "another Orca test of this user still runs"; exit 77; }
+for pid in $(pgrep -u "$(id -u)" -x orca || true); do
+  if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx 'LUMO_ORCA_TEST=1'; then
+    kill -9 "$pid" 2>/dev/null || true  # left over from a test that was killed
+  else
+    echo "Orca runs for this user already; the test does not replace it"
+    exit 77
+  fi
+done
+
+rm -f "$out/heard.txt" "$out/task.txt" "$out/orca.log"
+
+source "$here/xsession.sh"
+work=$(mktemp -d)
+ORCA_PID=""
+BUS_PID=""
+cleanup() {
+  [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+  if [ -n "$ORCA_PID" ]; then
+    kill "$ORCA_PID" 2>/dev/null || true
+    wait "$ORCA_PID" 2>/dev/null || true
+  fi
+  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
+  [ -n "$BUS_PID" ] && wait "$BUS_PID" 2>/dev/null || true
+  if [ -s "$work/orca.log" ]; then
+    mkdir -p "$out"
+    speech said "$work/orca.log" >"$out/heard.txt" || true
+    cp "$work/orca.log" "$out/orca.log"  # Orca's whole debug log, to see why
+  fi
+  rm -rf "$work"
+  cleanup_x
+}
+trap cleanup EXIT
+start_x
+
+# Orca keeps its settings in a home of its own, and speaks to no speech
+# server: its log is what it would say.
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config" \
+       XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" SPEECHD_CMD=/bin/false
+export LUMO_ORCA_TEST=1
+# (The lock is not handed on: a process left over must not hold it.)
+/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 9>&- &
+BUS_PID=$!
+speech run "$work/orca.log" orca --debug-file={tty} >"$work/orca.out" 2>&1 9>&- &
+ORCA_PID=$!
+
+note() { echo "$(date +%T.%2N) $*"; }
+lines=()
+at=0  # utterances already matched
+fail() {
+  echo "FAIL: $*"
+  echo "--- Orca said:"
+  speech said "$work/orca.log" | awk '{ printf "%4d %s\n", NR, $0 }' || true
+  [ -s "$X_TMP/app.log" ] && { echo "--- the program:"; cat "$X_TMP/app.log"; }
+  exit 1
+}
+# A regular expression that matches the text as it stands.
+lit() { printf '%s' "$1" | sed -e 's/[]\\.*^$?+(){}|[]/\\&/g'; }
+# hear SECONDS REGEX: waits until Orca, after what was already matched,
+# says something that matches; moves past it. HEARD is the utterance.
+hear() {
+  local seconds=$1 re=$2 i
+  for _ in $(seq $(( seconds * 2 ))); do
+    mapfile -t lines < <(speech said "$work/orca.log" 2>/dev/null)
+    for (( i = at; i < ${#lines[@]}; i++ )); do
+      if [[ ${lines[$i]} =~ $re ]]; then
+        HEARD=${lines[$i]}
+        at=$(( i + 1 ))
+        note "heard: $HEARD"
+        return 0
+      fi
+    done
+    sleep 0.5
+  done
+  return 1
+}
+hear 60 "^Screen reader on\.$" || fail "Orca did not start"
+
+a11y() { /usr/bin/python3 "$here/a11y.py" "$@" 2>/dev/null; }
+# until COMMAND succeeds, at most $1 seconds. Each look walks the game's
+# whole accessibility tree, and a game busy answering it keeps Orca
+# waiting: looks that may take long come once a second.
+poll() {
+  local seconds=$1; shift
+  for _ in $(seq $(( seconds * 5 ))); do
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+poll_slowly() {
+  local seconds=$1; shift
+  for _ in $(seq "$seconds"); do
+    "$@" && return 0
+    sleep 1
+  done
+  return 1
+}
+# The focus is on a control of this name (whatever its role).
+focus_on() {
+  local line
+  while IFS= read -r line; do [ "${line#*: }" = "$1" ] && return 0; done < <(a11y focus)
+  return 1
+}
+
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
+# A program folder of the test's own: the top 10 starts from the shipped
+# table and the game writes nothing beside the build.
+cp -r "$(dirname "$program")" "$work/program"
+cd "$work/program"
+env -u LUMO_SCALE ./"$(basename "$program")" >"$X_TMP/app.log" 2>&1 9>&- &
+APP_PID=$!
+
+# The name box: its title, then its prompt, the line breaks as stops.
+name_box=$(wait_window "JE NAAM IS" 30) || fail "no name box"
+hear 30 "^JE NAAM IS \.\.\. " || fail "the name box was not announced"
+prompt="Vul even je naam in. (maximum 15 tekens a.u.b.). Gebruik in dit scherm even de knop 'HELP'."
+prompt+=" voor iets meer uitleg bij dit programma."
+hear 10 "^$(lit "$prompt")" || fail "the name prompt was not said whole"
+keys_to "$name_box" type --delay 20 "Robin"
+press_return "$name_box"
+
+main=""
+for _ in $(seq 50); do
+  main=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
+    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1)
+  [ -n "$main" ] && break
+  sleep 0.2
+done
+[ -n "$main" ] || fail "no main screen"
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+poll 15 focus_on "Starten" || fail "the focus is not on Starten"
+
+# "Starten": the task, learnt over the accessibility bus.
+xdotool key Return
+poll 10 a11y task >/dev/null || fail "no task on screen"
+mapfile -t task < <(a11y task)
+note "task: ${task[*]}"
+mkdir -p "$out"
+printf '%s\n' "${task[@]}" >"$out/task.txt"
+
+# The grid, once the memorize time has run out. The picks go at once, as
+# the choice time runs; the check follows when the time is up, every
+# figure in its place. (Asking a busy accessibility bus where the focus is
+# can take longer than the choice time, so no key goes to "Juist ?".)
+sleep 7
+poll_slowly 20 a11y grid >/dev/null || fail "no grid"
+mapfile -t grid < <(a11y grid)
+note "grid: ${grid[*]}"
+
+# Each task figure in turn: the arrows from the first picture, where the
+# focus is when the grid appears, then Return.
+at_cell=0
+for figure in "${task[@]}"; do
+  to=-1
+  for k in "${!grid[@]}"; do
+    case ${grid[$k]} in "$figure" | "$figure,"* | "$figure "*) to=$k ;; esac
+  done
+  [ "$to" -ge 0 ] || fail "'$figure' is not in the grid"
+  keys=()
+  for (( c = at_cell % 5; c < to % 5; c++ )); do keys+=(Right); done
+  for (( c = at_cell % 5; c > to % 5; c-- )); do keys+=(Left); done
+  for (( r = at_cell / 5; r < to / 5; r++ )); do keys+=(Down); done
+  for (( r = at_cell / 5; r > to / 5; r-- )); do keys+=(Up); done
+  note "$figure: ${keys[*]} Return"
+  xdotool key "${keys[@]}" Return
+  at_cell=$to
+done
+prima=$(wait_window "^PRIMA !$" 20) || fail "no PRIMA !"
+
+# After each pick: the figure placed, and the places left.
+left=${#task[@]}
+for figure in "${task[@]}"; do
+  left=$(( left - 1 ))
+  case $left in
+    0) places="de rij is vol" ;;
+    1) places="nog 1 plaats vrij" ;;
+    *) places="nog $left plaatsen vrij" ;;
+  esac
+  hear 15 "(^| )$(lit "$figure gekozen, $places.")$" || fail "the pick of '$figure' was not said"
+done
+
+# The check's message: its title, then its whole text, the numbers as
+# they stand and a stop at each line break.
+hear 15 "^alert PRIMA !$" || fail "PRIMA ! was not announced"
+n=${#task[@]}
+hear 10 "^$(lit "Je hebt ALLES JUIST onthouden. Je krijgt hiervoor $n punten.") plus ([0-9]+) $(lit "punten voor de tijd die over is. Probeer de volgende oefening eens.")$" \
+  || fail "the message of PRIMA ! was not said whole"
+seconds=${BASH_REMATCH[1]}
+[ "$seconds" -le 10 ] || fail "PRIMA ! names $seconds seconds left of 10"
+press_return "$prima"
+
+# Quitting by keys: Shift+Tab to the quit picture.
+xdotool windowactivate --sync "$main" 2>/dev/null || true
+for _ in $(seq 40); do
+  focus_on "AFSLUITEN" && break
+  xdotool key shift+Tab
+  sleep 0.2
+done
+focus_on "AFSLUITEN" || fail "Shift+Tab did not reach the quit picture"
+xdotool key Return
+question=$(wait_window "EINDE van LUMO" 10) || fail "no quit question"
+hear 15 "^alert EINDE van LUMO\.$" || fail "the quit question was not announced"
+hear 10 "^$(lit "Wil je de 10 hoogste scores zien ?")$" || fail "the quit question was not said"
+press_return "$question"
+
+# The top 10: its caption, then its ten rows, Robin's among them.
+top=$(wait_window "DE TOP 10" 10) || fail "no top 10"
+hear 15 "^  LUMO  -  DE TOP 10\.$" || fail "the top 10 was not announced"
+hear 10 "^1\. .* 10\. .*\.$" || fail "the ten rows were not said"
+[[ $HEARD == *"Robin, $(( n + seconds )), 1."* ]] || fail "Robin's row (score $(( n + seconds ))) was not said"
+press_return "$top"
+
+# The end screen: the thanks with the name.
+hear 15 "^$(lit "Bedankt, Robin. Vond je het de moeite waard ? Fijn zo ! Bedankt voor je moeite en ... tot een volgende keer !")$" \
+  || fail "the end screen was not said"
+expect_end || fail "the game did not end through its end screen"
+echo "Orca said all that a child needs to hear"
