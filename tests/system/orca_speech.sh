@@ -174,7 +174,7 @@ press_return "$name_box"
 main=""
 for _ in $(seq 50); do
   main=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
-    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1)
+    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1) || true
   [ -n "$main" ] && break
   sleep 0.2
 done
