@@ -47,7 +47,7 @@ done
 # One Orca test at a time for this user: Orca allows one Orca a user.
 exec 9>"${TMPDIR:-/tmp}/lumo-orca-test-$(id -u).lock"
 flock -w 120 9 || { echo "another Orca test of this user still runs"; exit 77; }
-for pid in $(pgrep -u "$(id -u)" -x orca || true); do
+for pid in $(pgrep -u "$(id -u)" -x orca 2>/dev/null || true); do
   if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx 'LUMO_ORCA_TEST=1'; then
     kill -9 "$pid" 2>/dev/null || true  # left over from a test that was killed
   else
