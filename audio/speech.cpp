@@ -266,6 +266,9 @@ struct EspeakSpeaker::Reader {
 
     void run()
     {
+        // Ready before the first text comes, as far as that lets it.
+        if (!DutchVoice::get(library))
+            failed = true;
         for (;;) {
             QString text;
             quint64 mine = 0;
@@ -363,9 +366,14 @@ void EspeakSpeaker::speak(const QString& text)
 {
     if (!available() || !openMixer())
         return;
-    if (!reader_)
-        reader_ = std::make_unique<Reader>(library_);
+    prepare();
     reader_->read(text);
+}
+
+void EspeakSpeaker::prepare()
+{
+    if (!reader_ && available())
+        reader_ = std::make_unique<Reader>(library_);
 }
 
 void EspeakSpeaker::stop()

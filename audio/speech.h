@@ -65,6 +65,8 @@ public:
     // voice's own thread, sentence by sentence.
     void speak(const QString& text) override;
     void stop() override;
+    // Loads the library and the voice on the voice's own thread.
+    void prepare() override;
 
     // Whether a text is still being made or played.
     bool busy() const;

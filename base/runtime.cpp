@@ -12,6 +12,8 @@ void Runtime::setSpeechOn(bool on)
 {
     if (speechOn_ && !on)
         speaker().stop();
+    if (!speechOn_ && on && speaker().available())
+        speaker().prepare();
     speechOn_ = on;
 }
 

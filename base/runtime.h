@@ -78,6 +78,9 @@ public:
     virtual bool available() const = 0;
     virtual void speak(const QString& text) = 0;
     virtual void stop() = 0;
+    // Voorlezen was switched on: a voice that takes a while to load may
+    // start loading now, out of the game's way.
+    virtual void prepare() {}
 };
 
 class Runtime {
