@@ -75,6 +75,29 @@ private Q_SLOTS:
 
     void cleanup() { closeAudio(); }
 
+    // How a text is cut for sentence-by-sentence making; no sound here.
+    void sentences_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("sentences");
+        QTest::newRow("a message box")
+            << QStringLiteral("PRIMA !\nJe hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.")
+            << QStringList{"PRIMA !", "Je hebt ALLES JUIST onthouden.", "Je krijgt hiervoor 3 punten."};
+        QTest::newRow("runs of blanks, two sentences on a line")
+            << QStringLiteral("Vond je   het de moeite waard ?  Fijn zo !")
+            << QStringList{"Vond je het de moeite waard ?", "Fijn zo !"};
+        QTest::newRow("dots inside a sentence")
+            << QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n")
+            << QStringList{"Vul even je naam in.", "(maximum 15 tekens a.u.b.)"};
+        QTest::newRow("nothing to say") << QStringLiteral("  \r\n ... \n\t") << QStringList{};
+    }
+    void sentences()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, sentences);
+        QCOMPARE(speechSentences(text), sentences);
+    }
+
     void dutchIsHeard()
     {
         EspeakSpeaker s;
