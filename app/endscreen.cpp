@@ -56,6 +56,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
                                         + words->text()));
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
     dragon->setAccessibleName(QStringLiteral("draak"));
+    rt_.speak(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text());
 
     timer1_ = rt_.createTimer(3500);
     timer1_->setHandler([this] { rt_.endProcess(); });

@@ -5,6 +5,7 @@
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
 #include "base/twipslayout.h"
+#include "screens/settingspanel.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -60,6 +61,7 @@ void Game::startupSequence()
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
+    rt_.speak(prompt);
     playerName_ = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
     if (playerName_.isEmpty())
         playerName_ = QStringLiteral("vriendje");
@@ -74,9 +76,10 @@ void Game::startupSequence()
 
 void Game::quit()
 {
-    const BoxAnswer answer = rt_.messageBox(main_, QStringLiteral("Wil je de 10 hoogste scores zien ?"),
-                                            QStringLiteral("EINDE van ") + ProgramTitle + QStringLiteral("."),
-                                            BoxButtons::YesNo, BoxIcon::Information);
+    const QString question = QStringLiteral("Wil je de 10 hoogste scores zien ?");
+    const QString title = QStringLiteral("EINDE van ") + ProgramTitle + QStringLiteral(".");
+    rt_.speak(title + QLatin1Char('\n') + question);
+    const BoxAnswer answer = rt_.messageBox(main_, question, title, BoxButtons::YesNo, BoxIcon::Information);
     lastScale_ = screenScale();
     if (answer == BoxAnswer::Yes) {
         scoresScreen().setScale(lastScale_);
@@ -126,8 +129,18 @@ void Game::openHelpScreen()
         });
         if (!othersOpen && main_)
             main_->series().setHeld(Series::Hold::HelpScreen, false);
+        // The text stops with the screen it was read from.
+        if (reading_ == closing && rt_.textsSpoken() == readingText_) {
+            reading_ = nullptr;
+            rt_.stopSpeaking();
+        }
     });
     help->show();
+    if (rt_.speechOn()) {
+        reading_ = help;
+        rt_.speak(help->helpLines().join(QLatin1Char('\n')));
+        readingText_ = rt_.textsSpoken();
+    }
     // The exercise waits while the child reads.
     if (main_)
         main_->series().setHeld(Series::Hold::HelpScreen, true);
@@ -181,6 +194,18 @@ void Game::openAboutScreen()
 double Game::screenScale() const
 {
     return main_ ? main_->layout().scale() : lastScale_;
+}
+
+bool Game::speechOn() const
+{
+    return rt_.speechOn();
+}
+
+void Game::setSpeechOn(bool on)
+{
+    rt_.setSpeechOn(on);
+    if (main_)
+        main_->settings().setSpeechOn(on);
 }
 
 void Game::toggleMusic()

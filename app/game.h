@@ -62,6 +62,11 @@ public:
     // exists the one it will have, after it has gone the last it had.
     double screenScale() const;
 
+    // Voorlezen, on or off. May be switched on before the name box, which
+    // is then read aloud; the settings panel's box follows.
+    bool speechOn() const;
+    void setSpeechOn(bool on);
+
     // The player's name, set once at start-up.
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name) { playerName_ = name; }
@@ -76,6 +81,8 @@ private:
     ScoreFile scoreFile_;
     std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;
+    QPointer<HelpScreen> reading_; // the help screen whose text is being read
+    quint64 readingText_ = 0;      // and which text that was
     QString playerName_;
     double lastScale_ = 1.0;
 };

@@ -2,6 +2,7 @@
 #include "app/game.h"
 #include "base/qtruntime.h"
 #include "audio/sdlaudio.h"
+#include "audio/speech.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -19,7 +20,7 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.lumo"));
     QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
 
-    lumo::QtRuntime runtime(lumo::makeEffectPlayer(), lumo::makeMusicPlayer());
+    lumo::QtRuntime runtime(lumo::makeEffectPlayer(), lumo::makeMusicPlayer(), lumo::makeSpeaker());
     lumo::Game game(runtime);
     game.start();
 

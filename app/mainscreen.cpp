@@ -97,11 +97,22 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     if (MusicForm* music = game_.musicForm())
         chooser_ = new MusicChooser(*music, this, *layout_);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
+    settings_->setSpeechAvailable(rt_.speechAvailable());
+    settings_->setSpeechOn(rt_.speechOn());
+    connect(settings_, &SettingsPanel::speechToggled, this, [this](bool on) { rt_.setSpeechOn(on); });
     setUpKeysAndNames();
 
     tmrTitel_ = rt_.createTimer(600);
     tmrTitel_->setHandler([this] { tmrTitel_Timer(); });
     tmrTitel_->setEnabled(true);
+
+    // A grid picture the mouse rests on says its name.
+    hoverTimer_ = rt_.createTimer(HoverMs);
+    hoverTimer_->setHandler([this] {
+        hoverTimer_->setEnabled(false);
+        if (hovered_ >= 0 && !ui_.fraKiezen->isHidden())
+            speakFigure(hovered_);
+    });
 }
 
 MainScreen::~MainScreen() = default;
@@ -443,12 +454,34 @@ void MainScreen::mousePressEvent(QMouseEvent* e)
     QWidget::mousePressEvent(e);
 }
 
+void MainScreen::speakFigure(int k)
+{
+    const QString name = ui_.imgKiezen[k]->accessibleName();
+    if (name != Empty)
+        rt_.speak(name);
+}
+
 bool MainScreen::eventFilter(QObject* watched, QEvent* e)
 {
     if (e->type() == QEvent::FocusIn) {
         const int k = gridIndexOf(watched);
-        if (k >= 0)
+        if (k >= 0) {
             makeGridTabStop(k);
+            // Reached by the keyboard: Tab or the arrows. A click picks the
+            // picture, and a window coming back to the front repeats nothing.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason
+                && reason != Qt::PopupFocusReason)
+                speakFigure(k);
+        }
+    }
+    if (e->type() == QEvent::Enter || e->type() == QEvent::Leave) {
+        const int k = gridIndexOf(watched);
+        if (k >= 0) {
+            hovered_ = e->type() == QEvent::Enter ? k : -1;
+            hoverTimer_->setEnabled(false);
+            hoverTimer_->setEnabled(hovered_ >= 0);
+        }
     }
     if (watched == ui_.img01 && e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
@@ -505,6 +538,8 @@ void MainScreen::imgHelp_Click()
 void MainScreen::imgInstellen_Click()
 {
     series_.stopTimers();
+    // A voice that could not be loaded after all is found out by now.
+    settings_->setSpeechAvailable(rt_.speechAvailable());
     settings_->show();
 }
 
@@ -617,6 +652,7 @@ void MainScreen::showStartButton(bool shown)
 
 void MainScreen::showTaskFrames(const LevelInfo& level)
 {
+    rt_.speak(ui_.lblOpdracht2->text() + QLatin1Char('\n') + ui_.lblOpdracht->text());
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.img02, ui_.lblOpdracht, ui_.lblOpdracht2, ui_.lbl1,
                                                       ui_.lbl2, ui_.lblScore, ui_.lblMaxScore})
         w->show();
@@ -674,6 +710,7 @@ void MainScreen::showChoicePhase()
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.lblOpdracht3, ui_.shpKiezen, ui_.fraKiezen,
                                                       ui_.shpAntwoord, ui_.fraAntwoord})
         w->show();
+    rt_.speak(ui_.lblOpdracht3->text());
 
     for (Picture* p : ui_.imgAntwoord) {
         p->clear();
@@ -734,6 +771,7 @@ void MainScreen::showMark(bool right)
 
 void MainScreen::showMessage(const QString& title, const QString& text)
 {
+    rt_.speak(title + QLatin1Char('\n') + text);
     rt_.messageBox(this, text, title, BoxButtons::Ok, BoxIcon::Information);
 }
 

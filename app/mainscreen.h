@@ -125,6 +125,9 @@ private:
     QString figurePath(const QString& figure) const;
     int lineWidth() const;
 
+    // Says the Dutch name of the figure in grid picture k, when it shows one.
+    void speakFigure(int k);
+
     // The keyboard and a screen reader: the Tab order, the pictures that
     // are buttons, and a name for every picture and counter.
     void setUpKeysAndNames();
@@ -173,6 +176,10 @@ private:
     SettingsPanel* settings_ = nullptr;
     MusicChooser* chooser_ = nullptr;
     std::unique_ptr<Timer> tmrTitel_;
+    // How long the mouse rests on a grid picture before its name is said.
+    static constexpr int HoverMs = 500;
+    std::unique_ptr<Timer> hoverTimer_;
+    int hovered_ = -1; // the grid picture under the mouse
     FigureNames figureNames_;
     int gridTabStop_ = 0;
     QString titleText_;

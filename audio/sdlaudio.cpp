@@ -11,6 +11,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <climits>
 #include <mutex>
 
@@ -93,6 +94,18 @@ const SoundLibraries& sound()
     return libs;
 }
 
+// Set while the voice reads; read in SDL's audio thread.
+std::atomic<bool> musicLowered{false};
+
+// The music under the voice: low enough for every word to be heard, loud
+// enough that it plainly goes on.
+void lower(Uint8* stream, int len)
+{
+    auto* samples = reinterpret_cast<Sint16*>(stream);
+    for (int i = 0; i < len / 2; ++i)
+        samples[i] = Sint16(samples[i] * 3 / 10);
+}
+
 // FluidSynth with the game's SoundFont, rendering the tune straight into the
 // mixer's music stream. One synthesiser serves the whole run: a new tune
 // only needs a new MIDI player.
@@ -171,6 +184,8 @@ public:
         if (s->isPlaying()) {
             sound().fluid_synth_write_s16(s->synth_, len / 4, stream, 0, 2, stream, 1, 2);
             s->sounded_ = true;
+            if (musicLowered.load(std::memory_order_relaxed))
+                lower(stream, len);
         }
     }
 
@@ -421,6 +436,16 @@ std::unique_ptr<EffectPlayer> makeEffectPlayer()
 std::unique_ptr<MusicPlayer> makeMusicPlayer()
 {
     return std::make_unique<SdlMusicPlayer>();
+}
+
+bool openMixer()
+{
+    return mixer().open();
+}
+
+void setMusicLowered(bool lowered)
+{
+    musicLowered.store(lowered, std::memory_order_relaxed);
 }
 
 void closeAudio()

@@ -50,6 +50,12 @@ private:
 std::unique_ptr<EffectPlayer> makeEffectPlayer();
 std::unique_ptr<MusicPlayer> makeMusicPlayer();
 
+// For the voice (speech.cpp), which plays into the same mixer on a channel
+// of its own: opens the mixer as a first sound would, true when it is open.
+bool openMixer();
+// While the voice reads, the music plays on underneath at a lower volume.
+void setMusicLowered(bool lowered);
+
 // Stops every sound and closes the mixer. Not needed at exit (the process
 // ends at once), but safe at any time and more than once; a later sound
 // opens the mixer again.

@@ -66,6 +66,12 @@ void nameTextForReaders(QDialog& box, const QString& text)
         if (label->text() == text)
             label->setAccessibleName(spokenText(text));
 }
+class NoVoice : public Speaker {
+public:
+    bool available() const override { return false; }
+    void speak(const QString&) override {}
+    void stop() override {}
+};
 
 } // namespace
 
@@ -74,8 +80,10 @@ double boxScale(const QWidget* parent)
     return std::clamp(TwipsLayout::scaleOf(parent), 1.0, 2.0);
 }
 
-QtRuntime::QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music)
-    : effects_(std::move(effects)), music_(std::move(music))
+QtRuntime::QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music,
+                     std::unique_ptr<Speaker> speaker)
+    : effects_(std::move(effects)), music_(std::move(music)),
+      speaker_(speaker ? std::move(speaker) : std::make_unique<NoVoice>())
 {
     randomize();
 }

@@ -15,7 +15,9 @@ double boxScale(const QWidget* parent);
 
 class QtRuntime : public Runtime {
 public:
-    QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music);
+    // Without a speaker there is no voice: voorlezen cannot be switched on.
+    QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<MusicPlayer> music,
+              std::unique_ptr<Speaker> speaker = nullptr);
     ~QtRuntime() override;
 
     std::unique_ptr<Timer> createTimer(int intervalMs) override;
@@ -30,10 +32,12 @@ public:
     [[noreturn]] void endProcess() override;
     EffectPlayer& effects() override { return *effects_; }
     MusicPlayer& music() override { return *music_; }
+    Speaker& speaker() override { return *speaker_; }
 
 private:
     std::unique_ptr<EffectPlayer> effects_;
     std::unique_ptr<MusicPlayer> music_;
+    std::unique_ptr<Speaker> speaker_;
     std::mt19937 gen_;
 };
 

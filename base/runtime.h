@@ -68,6 +68,21 @@ public:
     virtual void setRepeatCount(int count) = 0;
 };
 
+// Reads texts aloud in Dutch, for children who cannot read yet. speak()
+// returns at once; the text is read while the game goes on, and a new text
+// cuts off the one being read.
+class Speaker {
+public:
+    virtual ~Speaker() = default;
+    // Whether this computer has a voice to read with. Asking loads nothing.
+    virtual bool available() const = 0;
+    virtual void speak(const QString& text) = 0;
+    virtual void stop() = 0;
+    // Voorlezen was switched on: a voice that takes a while to load may
+    // start loading now, out of the game's way.
+    virtual void prepare() {}
+};
+
 class Runtime {
 public:
     virtual ~Runtime() = default;
@@ -99,6 +114,23 @@ public:
 
     virtual EffectPlayer& effects() = 0;
     virtual MusicPlayer& music() = 0;
+    virtual Speaker& speaker() = 0;
+
+    // Voorlezen: off until switched on, and then only where a voice is
+    // available. Screens call speak() wherever a text should be heard; it
+    // does nothing while voorlezen is off.
+    bool speechAvailable() { return speaker().available(); }
+    bool speechOn() const { return speechOn_; }
+    void setSpeechOn(bool on);
+    void speak(const QString& text);
+    void stopSpeaking();
+    // Counts the texts handed to the voice: a screen can tell whether the
+    // text it had read is still the last one.
+    quint64 textsSpoken() const { return textsSpoken_; }
+
+private:
+    bool speechOn_ = false;
+    quint64 textsSpoken_ = 0;
 };
 
 // A path under the program folder, written with forward slashes:

@@ -104,11 +104,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 # Debian 12 (qt6-qpa-plugins holds only vnc and tuio). What the game loads
 # without linking: the sound libraries (opened at the first sound, so the
 # program starts sooner; the versions that have every function it uses),
-# the SoundFont for its tunes, the fonts its screens name and Qt's Dutch
-# button texts ("Ja", "Nee", "Annuleren").
+# the SoundFont for its tunes, the fonts its screens name, Qt's Dutch
+# button texts ("Ja", "Nee", "Annuleren"), and eSpeak NG with its voice data
+# for voorlezen (opened when the first text is read).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
+    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libespeak-ng1, espeak-ng-data")
 
 # A build folder belongs to the checkout it was configured from: its install
 # scripts name that tree by absolute paths. Packing from a copy would take

@@ -46,8 +46,17 @@ Button* choice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const
 
 } // namespace
 
+const QString SettingsPanel::SpeechMissingTip =
+    QStringLiteral("Voorlezen kan niet op deze computer.");
+
 SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject(mainScreen)
 {
+    fraVoorlezen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraVoorlezen"), QStringLiteral("voorlezen ?"),
+                                  QRect(1800, 3360, 2895, 855));
+    chkVoorlezen_ = choice<QCheckBox>(fraVoorlezen_, layout, QStringLiteral("chkVoorlezen"),
+                                      QStringLiteral("aan / uit"), QRect(120, 360, 1575, 390));
+    chkVoorlezen_->setAccessibleName(QStringLiteral("voorlezen"));
+
     fraInstellen2_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen2"),
                                    QStringLiteral("aantal figuren ? "), QRect(1800, 4200, 2895, 855));
     opt1_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt1"), QStringLiteral("3"),
@@ -93,6 +102,8 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject
     opt1_->setChecked(true);
     opt7_->setChecked(true);
     chkGeluid_->setChecked(true);
+    chkVoorlezen_->setChecked(false);
+    connect(chkVoorlezen_, &QCheckBox::toggled, this, &SettingsPanel::speechToggled);
 
     connect(cmdInstellen_, &QPushButton::clicked, this, [this] {
         hide();
@@ -123,11 +134,29 @@ bool SettingsPanel::soundsOn() const
     return chkGeluid_->isChecked();
 }
 
+bool SettingsPanel::speechOn() const
+{
+    return chkVoorlezen_->isChecked();
+}
+
+void SettingsPanel::setSpeechOn(bool on)
+{
+    chkVoorlezen_->setChecked(on && chkVoorlezen_->isEnabled());
+}
+
+void SettingsPanel::setSpeechAvailable(bool available)
+{
+    chkVoorlezen_->setEnabled(available);
+    chkVoorlezen_->setToolTip(available ? QString() : SpeechMissingTip);
+    if (!available)
+        chkVoorlezen_->setChecked(false);
+}
+
 void SettingsPanel::show()
 {
     // The main screen lays its own controls after the panel; the open panel
     // must lie above them all.
-    for (QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_}) {
+    for (QGroupBox* f : {fraVoorlezen_, fraInstellen_, fraInstellen2_, fraInstellen3_}) {
         f->show();
         f->raise();
     }
@@ -142,11 +171,12 @@ void SettingsPanel::hide()
     fraInstellen_->hide();
     fraInstellen2_->hide();
     fraInstellen3_->hide();
+    fraVoorlezen_->hide();
 }
 
 bool SettingsPanel::holds(const QWidget* w) const
 {
-    for (const QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_})
+    for (const QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_, fraVoorlezen_})
         if (w && f->isAncestorOf(w))
             return true;
     return false;

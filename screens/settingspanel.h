@@ -28,6 +28,11 @@ public:
     int figures() const;            // 3, 4 or 5
     int exercisesPerSeries() const; // 10, 20 or 30
     bool soundsOn() const;
+    // Voorlezen: the box "voorlezen ?", off at the start. Without a voice on
+    // this computer the box is off and cannot be ticked.
+    bool speechOn() const;
+    void setSpeechOn(bool on);
+    void setSpeechAvailable(bool available);
 
     // Opening puts the keyboard focus on the chosen number of figures.
     void show();
@@ -40,15 +45,22 @@ public:
     QGroupBox* fraInstellen() const { return fraInstellen_; }
     QGroupBox* fraInstellen2() const { return fraInstellen2_; }
     QGroupBox* fraInstellen3() const { return fraInstellen3_; }
+    QGroupBox* fraVoorlezen() const { return fraVoorlezen_; }
+
+    // Shown while voorlezen cannot be switched on.
+    static const QString SpeechMissingTip;
 
 Q_SIGNALS:
     // "Sluiten" was clicked; the frames are already hidden when it arrives.
     void sluitenClicked();
+    // The voorlezen box was ticked or unticked.
+    void speechToggled(bool on);
 
 private:
     QGroupBox* fraInstellen_;
     QGroupBox* fraInstellen2_;
     QGroupBox* fraInstellen3_;
+    QGroupBox* fraVoorlezen_;
     QRadioButton* opt1_;
     QRadioButton* opt2_;
     QRadioButton* opt3_;
@@ -56,6 +68,7 @@ private:
     QRadioButton* opt8_;
     QRadioButton* opt9_;
     QCheckBox* chkGeluid_;
+    QCheckBox* chkVoorlezen_;
     QPushButton* cmdInstellen_;
     QButtonGroup* figureGroup_;
     QButtonGroup* exerciseGroup_;

@@ -102,6 +102,23 @@ public:
     int repeatCount = 0;
 };
 
+// Records every text it is given to read, and every stop, in `calls` as
+// "speak <text>" and "stop". `voice` says whether a voice is available.
+class RecordingSpeaker : public Speaker {
+public:
+    bool available() const override { return voice; }
+    void speak(const QString& text) override
+    {
+        texts << text;
+        calls << QStringLiteral("speak ") + text;
+    }
+    void stop() override { calls << QStringLiteral("stop"); }
+
+    bool voice = true;
+    QStringList texts;
+    QStringList calls;
+};
+
 class TestRuntime : public Runtime {
 public:
     TestRuntime();
@@ -118,6 +135,7 @@ public:
     void endProcess() override { ++endCount; }
     EffectPlayer& effects() override { return realEffects ? *realEffects : effectPlayer; }
     MusicPlayer& music() override { return realMusic ? *realMusic : musicPlayer; }
+    Speaker& speaker() override { return realSpeaker ? *realSpeaker : speakerStandIn; }
 
     VirtualClock clock;
 
@@ -141,10 +159,12 @@ public:
 
     RecordingEffectPlayer effectPlayer;
     RecordingMusicPlayer musicPlayer;
+    RecordingSpeaker speakerStandIn;
     // Real players in their place, for a test that must see what a file
     // does to them; the test owns them.
     EffectPlayer* realEffects = nullptr;
     MusicPlayer* realMusic = nullptr;
+    Speaker* realSpeaker = nullptr;
 };
 
 // A temporary program folder with copies of the game's real Beeld, Geluid
