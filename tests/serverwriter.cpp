@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One classroom computer: records exercises in its own history.sqlite, one
+// transaction at each check, and has the sync worker send them to the
+// class's server. Exits 0 once every one is on the server.
+//
+//   lumo_serverwriter HISTORY MACHINE COUNT URL CLASS [INTERVAL_MS] [--times]
+//
+// With --times it prints, per exercise, how long the local write took
+// ("local <us>") and how long from the check to the server's commit
+// ("sent <us>").
+#include "history/historyconfig.h"
+#include "history/syncworker.h"
+#include "support/localhistory.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 6) {
+        std::fprintf(stderr, "usage: lumo_serverwriter HISTORY MACHINE COUNT URL CLASS [INTERVAL_MS] [--times]\n");
+        return 2;
+    }
+    const QString path = args[1];
+    const QString machine = args[2];
+    const int count = args[3].toInt();
+    const lumo::HistoryConfig config = lumo::HistoryConfig::fromUrl(args[4], args[5]);
+    const int interval = args.size() > 6 ? args[6].toInt() : 0;
+    const bool times = args.contains(QStringLiteral("--times"));
+
+    lumo::test::LocalHistory local(path, QStringLiteral("local"));
+    if (!local.isOpen())
+        return 1;
+    lumo::SyncWorker worker(path, config, machine);
+    lumo::SyncWorker::Timing timing;
+    timing.firstPauseMs = 200;
+    timing.longestPauseMs = 2000;
+    worker.setTiming(timing);
+
+    QElapsedTimer clock;
+    clock.start();
+    QHash<QString, qint64> checkedAt;
+    QList<qint64> localUs;
+    QList<qint64> sentUs;
+    int sent = 0;
+    QObject::connect(&worker, &lumo::SyncWorker::exerciseSent, &app, [&](const QString& uuid) {
+        ++sent;
+        if (const auto it = checkedAt.constFind(uuid); it != checkedAt.constEnd())
+            sentUs << clock.nsecsElapsed() / 1000 - it.value();
+    });
+    QObject::connect(&worker, &lumo::SyncWorker::unsentChanged, &app, [&](int n) {
+        if (n == 0 && localUs.size() == count)
+            app.quit();
+    });
+    QObject::connect(&worker, &lumo::SyncWorker::serverRefused, &app, [&] {
+        std::fprintf(stderr, "%s: the server refused\n", qPrintable(machine));
+        app.exit(1);
+    });
+    worker.start();
+
+    int n = 0;
+    QTimer tick;
+    tick.setInterval(interval);
+    QObject::connect(&tick, &QTimer::timeout, &app, [&] {
+        const lumo::ExerciseRecord r = lumo::test::sampleExercise(
+            QStringLiteral("speler-") + machine, machine, config.className(), n);
+        const qint64 t0 = clock.nsecsElapsed() / 1000;
+        checkedAt.insert(r.uuid, t0);
+        if (!local.record(r)) {
+            app.exit(1);
+            return;
+        }
+        worker.kick();
+        localUs << clock.nsecsElapsed() / 1000 - t0;
+        if (++n == count)
+            tick.stop();
+    });
+    tick.start();
+    QTimer::singleShot(300000, &app, [&] {
+        std::fprintf(stderr, "%s: gave up with %d not sent\n", qPrintable(machine), worker.unsentCount());
+        app.exit(1);
+    });
+    const int rc = app.exec();
+    worker.stop();
+    if (times) {
+        for (qint64 us : std::as_const(localUs))
+            std::printf("local %lld\n", static_cast<long long>(us));
+        for (qint64 us : std::as_const(sentUs))
+            std::printf("sent %lld\n", static_cast<long long>(us));
+    }
+    return rc != 0 ? rc : (local.count(QStringLiteral("sent = 0")) == 0 ? 0 : 1);
+}
