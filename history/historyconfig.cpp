@@ -226,6 +226,8 @@ void HistoryConfig::parseUrl(const QString& url)
         if (!given.contains(QLatin1String(key)))
             options << QLatin1String(key) + QLatin1Char('=') + quoted(value);
     }
+    // Notices ("already exists, skipping") are of no use to a child.
+    options << QStringLiteral("options='-c client_min_messages=warning'");
     params_.connectOptions = options.join(QLatin1Char(';'));
     problem_.clear();
     hasServer_ = true;

@@ -148,8 +148,11 @@ private:
             return;
         if (!connectServer())
             return retryLater();
-        while (n > 0 && !stopping_.load()) {
-            const QList<ExerciseRecord> batch = outbox_->unsent(100);
+        while (!stopping_.load()) {
+            bool ok = false;
+            const QList<ExerciseRecord> batch = outbox_->unsent(100, &ok);
+            if (!ok)
+                return retryLater();
             if (batch.isEmpty())
                 break;
             for (const ExerciseRecord& r : batch) {
@@ -163,7 +166,12 @@ private:
                 // Not marked: it goes again later and the server keeps one.
                 if (!outbox_->markSent(r.uuid))
                     return retryLater();
-                report(--n);
+                // Rows recorded meanwhile are not in n: count again before
+                // telling anyone that nothing is left.
+                if (--n > 0)
+                    report(n);
+                else
+                    n = count();
             }
         }
         if (loggedFault_) {

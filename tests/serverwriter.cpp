@@ -94,5 +94,11 @@ int main(int argc, char** argv)
         for (qint64 us : std::as_const(sentUs))
             std::printf("sent %lld\n", static_cast<long long>(us));
     }
-    return rc != 0 ? rc : (local.count(QStringLiteral("sent = 0")) == 0 ? 0 : 1);
+    if (rc != 0)
+        return rc;
+    if (const int left = local.count(QStringLiteral("sent = 0")); left != 0) {
+        std::fprintf(stderr, "%s: %d not sent\n", qPrintable(machine), left);
+        return 1;
+    }
+    return 0;
 }

@@ -91,6 +91,7 @@ class TestSyncWorker : public QObject {
             QCOMPARE(s.points, l.points);
             QCOMPARE(s.secondsUsed, l.secondsUsed);
             QCOMPARE(s.className, l.className);
+            QCOMPARE(s.machine, l.machine);
         }
     }
 
@@ -118,6 +119,8 @@ private Q_SLOTS:
         QList<ExerciseRecord> rows = record(local, 0, 40);
         ExerciseRecord bare = test::sampleExercise("Anna", QString(), QString(), 40);
         QVERIFY(local.record(bare));
+        bare.machine = QStringLiteral("lokaal-3");
+        bare.className = QStringLiteral("groep 5");
         rows << bare;
 
         auto w = worker(path, QStringLiteral("lokaal-3"));
@@ -129,9 +132,6 @@ private Q_SLOTS:
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(sent[i][0].toString(), rows[i].uuid);
         QCOMPARE(local.count(QStringLiteral("sent = 1")), rows.size());
-        QCOMPARE(server_.sql(QStringLiteral("SELECT machine || '/' || class_name FROM lumo.exercises WHERE uuid = '%1'")
-                                 .arg(bare.uuid)),
-                 QStringLiteral("lokaal-3/groep 5"));
 
         // A kick after the next check sends it.
         rows << record(local, 41, 3);
