@@ -46,6 +46,9 @@ bool Outbox::open()
         close();
         return false;
     }
+    // A mark lost to a power cut only sends its row again, which the
+    // server keeps once: the mark need not wait for the disk.
+    QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     if (!db_.tables().contains(QStringLiteral("exercises"))) {
         errorText_ = QStringLiteral("no exercises table yet");
         close();

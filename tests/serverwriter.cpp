@@ -3,11 +3,12 @@
 // transaction at each check, and has the sync worker send them to the
 // class's server. Exits 0 once every one is on the server.
 //
-//   lumo_serverwriter HISTORY MACHINE COUNT URL CLASS [INTERVAL_MS] [--times]
+//   lumo_serverwriter HISTORY MACHINE COUNT URL CLASS [INTERVAL_MS] [--times] [--record-only]
 //
 // With --times it prints, per exercise, how long the local write took
 // ("local <us>") and how long from the check to the server's commit
-// ("sent <us>").
+// ("sent <us>"). With --record-only it ends once it has recorded them all,
+// sent or not; a URL of "-" starts no worker at all.
 #include "history/historyconfig.h"
 #include "history/syncworker.h"
 #include "support/localhistory.h"
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     const lumo::HistoryConfig config = lumo::HistoryConfig::fromUrl(args[4], args[5]);
     const int interval = args.size() > 6 ? args[6].toInt() : 0;
     const bool times = args.contains(QStringLiteral("--times"));
+    const bool recordOnly = args.contains(QStringLiteral("--record-only"));
+    const bool withWorker = args[4] != QLatin1String("-");
 
     lumo::test::LocalHistory local(path, QStringLiteral("local"));
     if (!local.isOpen())
@@ -49,20 +52,24 @@ int main(int argc, char** argv)
     QList<qint64> localUs;
     QList<qint64> sentUs;
     int sent = 0;
+    // Done when all were sent and the worker has marked them so.
+    auto doneYet = [&] {
+        if (sent >= count && worker.unsentCount() == 0)
+            app.quit();
+    };
     QObject::connect(&worker, &lumo::SyncWorker::exerciseSent, &app, [&](const QString& uuid) {
         ++sent;
         if (const auto it = checkedAt.constFind(uuid); it != checkedAt.constEnd())
             sentUs << clock.nsecsElapsed() / 1000 - it.value();
+        doneYet();
     });
-    QObject::connect(&worker, &lumo::SyncWorker::unsentChanged, &app, [&](int n) {
-        if (n == 0 && localUs.size() == count)
-            app.quit();
-    });
+    QObject::connect(&worker, &lumo::SyncWorker::unsentChanged, &app, doneYet);
     QObject::connect(&worker, &lumo::SyncWorker::serverRefused, &app, [&] {
         std::fprintf(stderr, "%s: the server refused\n", qPrintable(machine));
         app.exit(1);
     });
-    worker.start();
+    if (withWorker)
+        worker.start();
 
     int n = 0;
     QTimer tick;
@@ -78,8 +85,11 @@ int main(int argc, char** argv)
         }
         worker.kick();
         localUs << clock.nsecsElapsed() / 1000 - t0;
-        if (++n == count)
+        if (++n == count) {
             tick.stop();
+            if (recordOnly)
+                app.quit();
+        }
     });
     tick.start();
     QTimer::singleShot(300000, &app, [&] {
@@ -87,14 +97,14 @@ int main(int argc, char** argv)
         app.exit(1);
     });
     const int rc = app.exec();
-    worker.stop();
+    worker.stop(100);
     if (times) {
         for (qint64 us : std::as_const(localUs))
             std::printf("local %lld\n", static_cast<long long>(us));
         for (qint64 us : std::as_const(sentUs))
             std::printf("sent %lld\n", static_cast<long long>(us));
     }
-    if (rc != 0)
+    if (rc != 0 || recordOnly)
         return rc;
     if (const int left = local.count(QStringLiteral("sent = 0")); left != 0) {
         std::fprintf(stderr, "%s: %d not sent\n", qPrintable(machine), left);

@@ -21,7 +21,7 @@ LocalHistory::LocalHistory(const QString& path, const QString& connectionName)
         return;
     QSqlQuery q(db_);
     for (const char* sql :
-         {"PRAGMA journal_mode=WAL",
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
           "CREATE TABLE IF NOT EXISTS exercises (uuid TEXT UNIQUE, player TEXT, played_at TEXT, "
           "figures INTEGER, task TEXT, answer TEXT, right_positions INTEGER, fully_right INTEGER, "
           "points INTEGER, time_bonus INTEGER, seconds_used INTEGER, timing TEXT, level_mode TEXT, "
