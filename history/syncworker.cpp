@@ -44,7 +44,11 @@ public Q_SLOTS:
         poll_->setInterval(timing_.pollMs);
         connect(poll_, &QTimer::timeout, this, &SyncJob::kick);
         poll_->start();
-        drain();
+        // Connect before the first check: its row then goes out at once.
+        if (connectServer())
+            drain();
+        else
+            retryLater();
     }
 
     void kick()
@@ -84,6 +88,7 @@ public Q_SLOTS:
 Q_SIGNALS:
     void unsentChanged(int count);
     void serverRefused(lumo::ServerStore::Fault fault);
+    void serverConnected();
     void exerciseSent(const QString& uuid);
     void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
 
@@ -107,8 +112,10 @@ private:
     {
         if (store_->isOpen())
             return true;
-        if (store_->open(config_))
+        if (store_->open(config_)) {
+            Q_EMIT serverConnected();
             return true;
+        }
         noteFault();
         return false;
     }
@@ -162,6 +169,8 @@ private:
                     dropServer();
                     return retryLater();
                 }
+                if (commitHook_)
+                    commitHook_(r.uuid);
                 Q_EMIT exerciseSent(r.uuid);
                 // Not marked: it goes again later and the server keeps one.
                 if (!outbox_->markSent(r.uuid))
@@ -194,6 +203,9 @@ private:
     std::optional<ServerStore> store_;
     QTimer* retry_ = nullptr;
     QTimer* poll_ = nullptr;
+public:
+    std::function<void(const QString&)> commitHook_;
+private:
     bool told_ = false;
     bool loggedFault_ = false;
     ServerStore::Fault lastFault_ = ServerStore::Fault::None;
@@ -211,12 +223,25 @@ SyncWorker::SyncWorker(const QString& historyPath, const HistoryConfig& config,
 
 SyncWorker::~SyncWorker()
 {
-    stop();
+    // The game has ended: whatever call is still on the wire ends within
+    // libpq's own limits (connect_timeout, tcp_user_timeout, keepalives),
+    // and the thread's connections must go before the process's globals.
+    if (!stop(3000) && thread_) {
+        qInfo("lumo: waiting for the class server to let go");
+        thread_->wait();
+    }
+    delete thread_;
+    thread_ = nullptr;
 }
 
 void SyncWorker::setTiming(const Timing& timing)
 {
     timing_ = timing;
+}
+
+void SyncWorker::setCommitHook(std::function<void(const QString&)> hook)
+{
+    commitHook_ = std::move(hook);
 }
 
 void SyncWorker::start()
@@ -228,45 +253,42 @@ void SyncWorker::start()
     thread_->setObjectName(QStringLiteral("lumo-sync"));
     job_ = new SyncJob(state_, state_->unsent, state_->stopping, historyPath_, config_, machine_,
                        timing_);
+    job_->commitHook_ = commitHook_;
     job_->moveToThread(thread_);
     connect(thread_, &QThread::started, job_, &SyncJob::begin);
     connect(thread_, &QThread::finished, job_, &QObject::deleteLater);
     connect(job_, &SyncJob::unsentChanged, this, &SyncWorker::unsentChanged);
     connect(job_, &SyncJob::serverRefused, this, &SyncWorker::serverRefused);
     connect(job_, &SyncJob::exerciseSent, this, &SyncWorker::exerciseSent);
+    connect(job_, &SyncJob::serverConnected, this, &SyncWorker::serverConnected);
     connect(job_, &SyncJob::classOverviewReady, this, &SyncWorker::classOverviewReady);
     thread_->start(QThread::LowPriority);
 }
 
-void SyncWorker::stop(int waitMs)
+bool SyncWorker::stop(int waitMs)
 {
     if (!thread_)
-        return;
-    state_->stopping = true;
-    QMetaObject::invokeMethod(job_, &SyncJob::finish, Qt::QueuedConnection);
-    if (thread_->wait(QDeadlineTimer(waitMs))) {
-        delete thread_; // the job went with the thread's last events
-    } else {
-        // Still inside a network call: the thread ends with the process
-        // (or later by itself, and then cleans up after itself).
-        qInfo("lumo: the class server does not answer; not waiting for it");
-        disconnect(job_, nullptr, this, nullptr);
-        QThread* t = thread_;
-        connect(t, &QThread::finished, t, &QObject::deleteLater);
-    }
+        return true;
+    if (!state_->stopping.exchange(true))
+        QMetaObject::invokeMethod(job_, &SyncJob::finish, Qt::QueuedConnection);
+    if (!thread_->wait(QDeadlineTimer(waitMs)))
+        return false; // still inside a network call
+    delete thread_; // the job went with the thread's last events
     thread_ = nullptr;
     job_ = nullptr;
+    return true;
 }
 
 void SyncWorker::kick()
 {
-    if (job_)
+    // Once stopping, the job may already be gone with its thread.
+    if (job_ && !state_->stopping.load())
         QMetaObject::invokeMethod(job_, &SyncJob::kick, Qt::QueuedConnection);
 }
 
 void SyncWorker::requestClassOverview()
 {
-    if (job_)
+    if (job_ && !state_->stopping.load())
         QMetaObject::invokeMethod(job_, &SyncJob::overview, Qt::QueuedConnection);
     else
         Q_EMIT classOverviewReady({}, false);

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -35,14 +36,20 @@ public:
     // `machine` defaults to this computer's host name.
     SyncWorker(const QString& historyPath, const HistoryConfig& config,
                const QString& machine = {}, QObject* parent = nullptr);
-    // Stops the thread, waiting at most a few seconds (see stop()).
+    // Stops the thread and waits until it has ended (see stop()).
     ~SyncWorker() override;
 
     void setTiming(const Timing& timing); // before start()
+    // Called on the worker's own thread the moment the server has committed
+    // an exercise, before any signal reaches the game (for measurements).
+    // Set before start().
+    void setCommitHook(std::function<void(const QString& uuid)> hook);
     void start();
-    // Asks the thread to end and waits for it at most waitMs. A thread
-    // still inside a network call then is left to end with the process.
-    void stop(int waitMs = 3000);
+    // Asks the thread to end and waits for it at most waitMs; true when it
+    // has ended. One still inside a network call ends by itself within
+    // libpq's time limits, and the destructor waits for that: call stop(0)
+    // when quitting begins, so that it can end while the end screen shows.
+    bool stop(int waitMs = 3000);
 
     // Call after each recorded exercise: returns at once.
     void kick();
@@ -61,6 +68,8 @@ Q_SIGNALS:
     // The server will not let Lumo in (wrong password, unknown database, no
     // rights). Emitted once a run; sending is tried again all the same.
     void serverRefused(lumo::ServerStore::Fault fault);
+    // A connection to the server is open (again), its tables ready.
+    void serverConnected();
     // One exercise is committed on the server.
     void exerciseSent(const QString& uuid);
     void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
@@ -75,6 +84,7 @@ private:
     HistoryConfig config_;
     QString machine_;
     Timing timing_;
+    std::function<void(const QString&)> commitHook_;
     QThread* thread_ = nullptr;
     SyncJob* job_ = nullptr;
     friend class SyncJob;

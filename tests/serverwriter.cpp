@@ -15,7 +15,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QHash>
+#include <QMutex>
 #include <QTimer>
 
 #include <cstdio>
@@ -57,10 +59,16 @@ int main(int argc, char** argv)
         if (sent >= count && worker.unsentCount() == 0)
             app.quit();
     };
-    QObject::connect(&worker, &lumo::SyncWorker::exerciseSent, &app, [&](const QString& uuid) {
-        ++sent;
+    // The commit is timed on the worker's thread, as it happens.
+    QMutex timesLock;
+    worker.setCommitHook([&](const QString& uuid) {
+        const qint64 now = clock.nsecsElapsed() / 1000;
+        QMutexLocker lock(&timesLock);
         if (const auto it = checkedAt.constFind(uuid); it != checkedAt.constEnd())
-            sentUs << clock.nsecsElapsed() / 1000 - it.value();
+            sentUs << now - it.value();
+    });
+    QObject::connect(&worker, &lumo::SyncWorker::exerciseSent, &app, [&] {
+        ++sent;
         doneYet();
     });
     QObject::connect(&worker, &lumo::SyncWorker::unsentChanged, &app, doneYet);
@@ -70,6 +78,14 @@ int main(int argc, char** argv)
     });
     if (withWorker)
         worker.start();
+    // A game's worker connects while the child types a name and memorises
+    // the first row; so does this one before its first check.
+    if (withWorker && times) {
+        QEventLoop wait;
+        QObject::connect(&worker, &lumo::SyncWorker::serverConnected, &wait, &QEventLoop::quit);
+        QTimer::singleShot(recordOnly ? 0 : 60000, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
 
     int n = 0;
     QTimer tick;
@@ -78,7 +94,10 @@ int main(int argc, char** argv)
         const lumo::ExerciseRecord r = lumo::test::sampleExercise(
             QStringLiteral("speler-") + machine, machine, config.className(), n);
         const qint64 t0 = clock.nsecsElapsed() / 1000;
-        checkedAt.insert(r.uuid, t0);
+        {
+            QMutexLocker lock(&timesLock);
+            checkedAt.insert(r.uuid, t0);
+        }
         if (!local.record(r)) {
             app.exit(1);
             return;
@@ -98,6 +117,7 @@ int main(int argc, char** argv)
     });
     const int rc = app.exec();
     worker.stop(100);
+    QMutexLocker lock(&timesLock);
     if (times) {
         for (qint64 us : std::as_const(localUs))
             std::printf("local %lld\n", static_cast<long long>(us));
