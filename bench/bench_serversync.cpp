@@ -14,6 +14,7 @@
 #include "support/pgserver.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -134,5 +135,9 @@ int main(int argc, char** argv)
     const bool met = percentile(served.sentMs, 95) <= 50.0
         && served.sentMs.size() == size_t(computers) * size_t(each);
     std::printf("RESULT : goal p95 <= 50 ms with every row sent: %s\n", met ? "met" : "NOT met");
+    // The figures depend on what else the two cores are doing.
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("RESULT : load average at the end: %s", load.readLine().constData());
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QtDebug>
 
 namespace lumo {
 
@@ -93,8 +94,18 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
     }
     HistoryConfig config;
     config.className_ = className;
-    if (serverSet && !server.isEmpty())
+    if (serverSet && !server.isEmpty()) {
         config.parseUrl(server);
+        if (!config.problem().isEmpty())
+            qWarning("lumo: [history] server is not used: %s", qPrintable(config.problem()));
+        if (config.ignoredOptions().contains(QStringLiteral("password")))
+            qWarning("lumo: the [history] server address holds a password; it is not used "
+                     "(libpq reads it from ~/.pgpass or PGPASSFILE)");
+        for (const QString& key : config.ignoredOptions()) {
+            if (key != QLatin1String("password"))
+                qWarning("lumo: the [history] server option \"%s\" is not used", qPrintable(key.left(40)));
+        }
+    }
     return config;
 }
 
