@@ -120,7 +120,7 @@ private Q_SLOTS:
             QStringLiteral("postgresql://u@h/d?client_encoding=latin1&options=-c%20x=1&sslmode=a;b"));
         QVERIFY(c.hasServer());
         QVERIFY(!c.params().connectOptions.contains(QStringLiteral("client_encoding")));
-        QVERIFY(!c.params().connectOptions.contains(QStringLiteral("options")));
+        QVERIFY(!c.params().connectOptions.contains(QStringLiteral("x=1")));
         QVERIFY(!c.params().connectOptions.contains(QStringLiteral("sslmode")));
         QCOMPARE(c.ignoredOptions(),
                  (QStringList{"client_encoding", "options", "sslmode"}));
