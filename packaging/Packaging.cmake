@@ -110,6 +110,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libespeak-ng1, espeak-ng-data")
+# Qt's PostgreSQL driver, loaded only when a school configures a class
+# server ("In de klas" in README-install.md).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")
 
 # A build folder belongs to the checkout it was configured from: its install
 # scripts name that tree by absolute paths. Packing from a copy would take

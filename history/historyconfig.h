@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where a school keeps its class's history. Two INI files hold it, group
+// [history]: the machine's /etc/lumo/lumo.conf, set by the administrator,
+// then the account's $XDG_CONFIG_HOME/lumo/lumo.conf, which wins per key.
+//
+//   [history]
+//   server=postgresql://lumo@school.example/lumo?sslmode=verify-full
+//   class=groep 5
+//
+// The URL becomes QPSQL connection parameters. It never carries a password:
+// libpq reads that from its own password file (~/.pgpass or PGPASSFILE).
+// A password written into the URL anyway is dropped, and no text this
+// class gives out contains it.
+
+#include <QString>
+#include <QStringList>
+
+namespace lumo {
+
+struct ServerParams {
+    QString hostName;       // a name, an address, or a socket folder (starts with '/')
+    int port = -1;          // -1: libpq's default
+    QString databaseName;
+    QString userName;
+    QString connectOptions; // for QSqlDatabase::setConnectOptions, each value quoted
+};
+
+class HistoryConfig {
+public:
+    static QString defaultSystemPath(); // /etc/lumo/lumo.conf
+    static QString defaultUserPath();   // $XDG_CONFIG_HOME/lumo/lumo.conf
+
+    // Reads both files; a missing or unreadable file counts as empty.
+    static HistoryConfig load(const QString& systemPath = defaultSystemPath(),
+                              const QString& userPath = defaultUserPath());
+    // From a URL alone (tests, tools).
+    static HistoryConfig fromUrl(const QString& url, const QString& className = {});
+
+    // True when a server is configured and its URL could be read. Without
+    // one, the history stays on this computer alone.
+    bool hasServer() const { return hasServer_; }
+    // A `server` key was set but its URL is not usable: why, in plain words
+    // (never the URL itself, which may hold a password).
+    const QString& problem() const { return problem_; }
+    const QString& className() const { return className_; }
+    const ServerParams& params() const { return params_; }
+    // The URL for messages and logs: user, host, port and database only.
+    QString displayUrl() const;
+    // Options of the URL that were not used (unknown, or a password).
+    const QStringList& ignoredOptions() const { return ignored_; }
+
+    // Seconds libpq waits for a connection when the URL does not say.
+    static constexpr int defaultConnectTimeout = 5;
+
+private:
+    void parseUrl(const QString& url);
+
+    bool hasServer_ = false;
+    QString problem_;
+    QString className_;
+    ServerParams params_;
+    QStringList ignored_;
+};
+
+} // namespace lumo

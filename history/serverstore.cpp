@@ -1,0 +1,328 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/serverstore.h"
+
+#include "history/historyconfig.h"
+#include "history/recordtext.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <atomic>
+
+namespace lumo {
+
+namespace {
+
+// Serialises the first use by many computers at once: CREATE TABLE IF NOT
+// EXISTS is not safe against a second session doing the same.
+constexpr qint64 migrationLock = 0x4c756d6f48697374; // "LumoHist"
+
+const char* const classFilter = "(? = '' OR class_name = ?)";
+
+} // namespace
+
+ServerStore::ServerStore(const QString& connectionName)
+    : name_(connectionName)
+{
+}
+
+ServerStore::~ServerStore()
+{
+    close();
+}
+
+bool ServerStore::isOpen() const
+{
+    return db_.isValid() && db_.isOpen();
+}
+
+bool ServerStore::isPostgres() const
+{
+    return db_.driverName() == QLatin1String("QPSQL");
+}
+
+void ServerStore::close()
+{
+    insert_.reset();
+    if (db_.isValid()) {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name_);
+    }
+}
+
+bool ServerStore::open(const HistoryConfig& config)
+{
+    close();
+    fault_ = Fault::None;
+    errorText_.clear();
+    if (!config.hasServer()) {
+        fault_ = Fault::Failed;
+        errorText_ = config.problem().isEmpty() ? QStringLiteral("no server configured") : config.problem();
+        return false;
+    }
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+    if (!db_.isValid()) {
+        fault_ = Fault::Failed;
+        errorText_ = QStringLiteral("the PostgreSQL driver of Qt SQL is missing");
+        return false;
+    }
+    const ServerParams& p = config.params();
+    db_.setHostName(p.hostName);
+    if (p.port > 0)
+        db_.setPort(p.port);
+    db_.setDatabaseName(p.databaseName);
+    db_.setUserName(p.userName);
+    db_.setConnectOptions(p.connectOptions);
+    if (!db_.open()) {
+        fail(db_.lastError(), true);
+        close();
+        return false;
+    }
+    return finishOpen();
+}
+
+bool ServerStore::openFile(const QString& path)
+{
+    close();
+    fault_ = Fault::None;
+    errorText_.clear();
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db_.setDatabaseName(path);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
+    if (!db_.open()) {
+        fail(db_.lastError(), true);
+        close();
+        return false;
+    }
+    return finishOpen();
+}
+
+bool ServerStore::finishOpen()
+{
+    if (!migrate()) {
+        close();
+        return false;
+    }
+    insert_ = std::make_unique<QSqlQuery>(db_);
+    if (!insert_->prepare(QStringLiteral("INSERT INTO exercises (") + recordtext::columnList()
+                          + QStringLiteral(") VALUES (") + recordtext::placeholders()
+                          + QStringLiteral(") ON CONFLICT (uuid) DO NOTHING"))) {
+        fail(*insert_);
+        close();
+        return false;
+    }
+    return true;
+}
+
+bool ServerStore::migrate()
+{
+    {
+        QSqlQuery probe(db_);
+        if (probe.exec(QStringLiteral("SELECT version FROM lumo_schema")) && probe.next()
+            && probe.value(0).toInt() >= schemaVersion)
+            return true;
+    }
+    // Each step is one transaction, under a lock, so two computers meeting
+    // a new server at the same moment build its tables once.
+    QSqlQuery q(db_);
+    const bool pg = isPostgres();
+    if (!(pg ? db_.transaction() : q.exec(QStringLiteral("BEGIN IMMEDIATE"))))
+        return fail(pg ? db_.lastError() : q.lastError(), false);
+    auto rollback = [&] {
+        QSqlQuery(db_).exec(QStringLiteral("ROLLBACK"));
+        return false;
+    };
+    if (pg) {
+        q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+        q.addBindValue(migrationLock);
+        if (!q.exec())
+            return fail(q), rollback();
+    }
+    if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS lumo_schema (version INTEGER NOT NULL)")))
+        return fail(q), rollback();
+    if (!q.exec(QStringLiteral("SELECT version FROM lumo_schema")))
+        return fail(q), rollback();
+    const bool hasRow = q.next();
+    const int version = hasRow ? q.value(0).toInt() : 0;
+    if (version < 1) {
+        const QStringList steps{
+            QStringLiteral("CREATE TABLE IF NOT EXISTS exercises ("
+                           "uuid TEXT PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL, "
+                           "figures INTEGER NOT NULL, task TEXT NOT NULL, answer TEXT NOT NULL, "
+                           "right_positions INTEGER NOT NULL, fully_right INTEGER NOT NULL, "
+                           "points INTEGER NOT NULL, time_bonus INTEGER NOT NULL, "
+                           "seconds_used INTEGER NOT NULL, timing TEXT NOT NULL, "
+                           "level_mode TEXT NOT NULL, machine TEXT NOT NULL, class_name TEXT NOT NULL)"),
+            QStringLiteral("CREATE INDEX IF NOT EXISTS exercises_by_player "
+                           "ON exercises (class_name, lower(trim(player)), played_at)")};
+        for (const QString& sql : steps) {
+            if (!q.exec(sql))
+                return fail(q), rollback();
+        }
+    }
+    if (version < schemaVersion) {
+        q.prepare(hasRow ? QStringLiteral("UPDATE lumo_schema SET version = ?")
+                         : QStringLiteral("INSERT INTO lumo_schema (version) VALUES (?)"));
+        q.addBindValue(schemaVersion);
+        if (!q.exec())
+            return fail(q), rollback();
+    }
+    // A newer version, written by a newer Lumo, only ever adds: this one
+    // goes on writing the columns it knows.
+    if (!(pg ? db_.commit() : QSqlQuery(db_).exec(QStringLiteral("COMMIT"))))
+        return fail(db_.lastError(), false), rollback();
+    return true;
+}
+
+bool ServerStore::insert(const ExerciseRecord& record)
+{
+    if (!insert_) {
+        fault_ = Fault::Unreachable;
+        errorText_ = QStringLiteral("not connected");
+        return false;
+    }
+    recordtext::bind(*insert_, record);
+    if (!insert_->exec())
+        return fail(*insert_);
+    fault_ = Fault::None;
+    return true;
+}
+
+QList<ClassOverviewRow> ServerStore::classOverview(const QString& className, bool* ok)
+{
+    QList<ClassOverviewRow> rows;
+    if (ok)
+        *ok = false;
+    if (!isOpen())
+        return rows;
+    // A player is a name compared trimmed and without case, within a class;
+    // the name shown is the one first typed, the machine the one used last.
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+                  "SELECT MIN(first_name), class_name, MIN(last_machine), MAX(played_at), COUNT(*), "
+                  "SUM(fully_right), MAX(CASE WHEN fully_right = 1 THEN figures ELSE 0 END) "
+                  "FROM (SELECT class_name, lower(trim(player)) AS k, played_at, fully_right, figures, "
+                  "FIRST_VALUE(player) OVER w AS first_name, LAST_VALUE(machine) OVER w AS last_machine "
+                  "FROM exercises WHERE ")
+              + QLatin1String(classFilter)
+              + QStringLiteral(" WINDOW w AS (PARTITION BY class_name, lower(trim(player)) "
+                               "ORDER BY played_at, uuid ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)"
+                               ") s GROUP BY class_name, k ORDER BY class_name, k"));
+    q.addBindValue(recordtext::text(className));
+    q.addBindValue(recordtext::text(className));
+    if (!q.exec()) {
+        fail(q);
+        return rows;
+    }
+    while (q.next()) {
+        ClassOverviewRow r;
+        r.name = q.value(0).toString();
+        r.className = q.value(1).toString();
+        r.lastMachine = q.value(2).toString();
+        r.lastPlayed = recordtext::timestampFrom(q.value(3).toString());
+        r.exercises = q.value(4).toInt();
+        r.shareFullyRight = r.exercises > 0 ? q.value(5).toDouble() / r.exercises : 0.0;
+        r.longestRow = q.value(6).toInt();
+        rows << r;
+    }
+    fault_ = Fault::None;
+    if (ok)
+        *ok = true;
+    return rows;
+}
+
+QList<ExerciseRecord> ServerStore::exportRecords(const QString& className, bool* ok)
+{
+    QList<ExerciseRecord> rows;
+    if (ok)
+        *ok = false;
+    if (!isOpen())
+        return rows;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT ") + recordtext::columnList()
+              + QStringLiteral(" FROM exercises WHERE ") + QLatin1String(classFilter)
+              + QStringLiteral(" ORDER BY class_name, lower(trim(player)), played_at, uuid"));
+    q.addBindValue(recordtext::text(className));
+    q.addBindValue(recordtext::text(className));
+    if (!q.exec()) {
+        fail(q);
+        return rows;
+    }
+    while (q.next())
+        rows << recordtext::read(q);
+    fault_ = Fault::None;
+    if (ok)
+        *ok = true;
+    return rows;
+}
+
+namespace {
+
+template <typename Row, typename Read>
+bool fetchOnce(const HistoryConfig& config, QList<Row>* rows, QString* why, Read read)
+{
+    static std::atomic<int> serial{0};
+    ServerStore store(QStringLiteral("lumo-fetch-%1").arg(++serial));
+    bool ok = store.open(config);
+    if (ok)
+        *rows = read(store, &ok);
+    if (!ok && why)
+        *why = config.hasServer() ? config.displayUrl() + QStringLiteral(": ") + store.errorText().simplified()
+                                  : store.errorText();
+    return ok;
+}
+
+} // namespace
+
+bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why)
+{
+    return fetchOnce(config, rows, why, [&config](ServerStore& s, bool* ok) {
+        return s.exportRecords(config.className(), ok);
+    });
+}
+
+bool ServerStore::fetchOverview(const HistoryConfig& config, QList<ClassOverviewRow>* rows, QString* why)
+{
+    return fetchOnce(config, rows, why, [&config](ServerStore& s, bool* ok) {
+        return s.classOverview(config.className(), ok);
+    });
+}
+
+bool ServerStore::fail(const QSqlQuery& query)
+{
+    return fail(query.lastError(), false);
+}
+
+bool ServerStore::fail(const QSqlError& error, bool connecting)
+{
+    fault_ = classify(error, connecting);
+    errorText_ = error.text();
+    return false;
+}
+
+ServerStore::Fault ServerStore::classify(const QSqlError& error, bool connecting)
+{
+    const QString code = error.nativeErrorCode();
+    const QString text = (error.driverText() + QLatin1Char(' ') + error.databaseText()).toLower();
+    auto has = [&text](const char* s) { return text.contains(QLatin1String(s)); };
+    // Errors at login carry no SQLSTATE through the driver, only libpq's text.
+    if (code == QLatin1String("28P01") || has("password authentication failed")
+        || has("no password supplied") || has("authentication failed"))
+        return Fault::WrongPassword;
+    if (code == QLatin1String("3D000") || (has("database") && has("does not exist")))
+        return Fault::UnknownDatabase;
+    if (code == QLatin1String("42501") || code == QLatin1String("28000") || has("no pg_hba.conf entry")
+        || has("permission denied"))
+        return Fault::NoAccess;
+    if (connecting || code.isEmpty() || code.startsWith(QLatin1String("08"))
+        || code.startsWith(QLatin1String("57P")) || code.startsWith(QLatin1String("53"))
+        || code == QLatin1String("40001") || code == QLatin1String("40P01"))
+        return Fault::Unreachable;
+    return Fault::Failed;
+}
+
+} // namespace lumo

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/syncworker.h"
+
+#include "history/outbox.h"
+
+#include <QSysInfo>
+#include <QThread>
+#include <QTimer>
+#include <QtDebug>
+
+#include <algorithm>
+#include <optional>
+
+namespace lumo {
+
+// Lives in the worker's thread: every database call happens here.
+class SyncJob : public QObject {
+    Q_OBJECT
+public:
+    SyncJob(std::shared_ptr<void> keep, std::atomic<int>& unsent, std::atomic<bool>& stopping,
+            QString historyPath, HistoryConfig config, QString machine, SyncWorker::Timing timing)
+        : keep_(std::move(keep))
+        , unsent_(unsent)
+        , stopping_(stopping)
+        , historyPath_(std::move(historyPath))
+        , config_(std::move(config))
+        , machine_(std::move(machine))
+        , timing_(timing)
+        , pause_(timing.firstPauseMs)
+    {
+    }
+
+public Q_SLOTS:
+    void begin()
+    {
+        const QString tag = QStringLiteral("lumo-sync-%1").arg(quintptr(this), 0, 16);
+        outbox_.emplace(historyPath_, tag + QStringLiteral("-local"));
+        outbox_->setDefaults(machine_, config_.className());
+        store_.emplace(tag + QStringLiteral("-server"));
+        retry_ = new QTimer(this);
+        retry_->setSingleShot(true);
+        connect(retry_, &QTimer::timeout, this, &SyncJob::drain);
+        poll_ = new QTimer(this);
+        poll_->setInterval(timing_.pollMs);
+        connect(poll_, &QTimer::timeout, this, &SyncJob::kick);
+        poll_->start();
+        // Connect before the first check: its row then goes out at once.
+        if (connectServer())
+            drain();
+        else
+            retryLater();
+    }
+
+    void kick()
+    {
+        // While a pause runs, only the count changes: the pause decides
+        // when the server is tried again.
+        if (retry_->isActive()) {
+            count();
+            return;
+        }
+        drain();
+    }
+
+    void overview()
+    {
+        bool ok = connectServer();
+        QList<ClassOverviewRow> rows;
+        if (ok) {
+            rows = store_->classOverview(config_.className(), &ok);
+            if (!ok)
+                dropServer();
+        }
+        Q_EMIT classOverviewReady(rows, ok);
+    }
+
+    void finish()
+    {
+        if (retry_)
+            retry_->stop();
+        if (poll_)
+            poll_->stop();
+        store_.reset();
+        outbox_.reset();
+        thread()->quit();
+    }
+
+Q_SIGNALS:
+    void unsentChanged(int count);
+    void serverRefused(lumo::ServerStore::Fault fault);
+    void serverConnected();
+    void exerciseSent(const QString& uuid);
+    void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
+
+private:
+    int count()
+    {
+        bool ok = false;
+        const int n = outbox_->unsentCount(&ok);
+        if (ok)
+            report(n);
+        return ok ? n : -1;
+    }
+
+    void report(int n)
+    {
+        if (unsent_.exchange(n) != n)
+            Q_EMIT unsentChanged(n);
+    }
+
+    bool connectServer()
+    {
+        if (store_->isOpen())
+            return true;
+        if (store_->open(config_)) {
+            Q_EMIT serverConnected();
+            return true;
+        }
+        noteFault();
+        return false;
+    }
+
+    void dropServer()
+    {
+        noteFault();
+        store_->close();
+    }
+
+    void noteFault()
+    {
+        const ServerStore::Fault f = store_->fault();
+        const bool refused = f == ServerStore::Fault::WrongPassword
+            || f == ServerStore::Fault::UnknownDatabase || f == ServerStore::Fault::NoAccess;
+        if (refused && !told_) {
+            told_ = true;
+            Q_EMIT serverRefused(f);
+        }
+        if (!loggedFault_ || lastFault_ != f)
+            qInfo("lumo: class server %s: %s", qPrintable(config_.displayUrl()),
+                  qPrintable(store_->errorText().simplified()));
+        loggedFault_ = true;
+        lastFault_ = f;
+    }
+
+    void retryLater()
+    {
+        retry_->start(pause_);
+        pause_ = std::min(pause_ * 2, timing_.longestPauseMs);
+    }
+
+    void drain()
+    {
+        int n = count();
+        if (n <= 0)
+            return;
+        if (!connectServer())
+            return retryLater();
+        while (!stopping_.load()) {
+            bool ok = false;
+            const QList<ExerciseRecord> batch = outbox_->unsent(100, &ok);
+            if (!ok)
+                return retryLater();
+            if (batch.isEmpty())
+                break;
+            for (const ExerciseRecord& r : batch) {
+                if (stopping_.load())
+                    return;
+                if (!store_->insert(r)) {
+                    dropServer();
+                    return retryLater();
+                }
+                if (commitHook_)
+                    commitHook_(r.uuid);
+                Q_EMIT exerciseSent(r.uuid);
+                // Not marked: it goes again later and the server keeps one.
+                if (!outbox_->markSent(r.uuid))
+                    return retryLater();
+                // Rows recorded meanwhile are not in n: count again before
+                // telling anyone that nothing is left.
+                if (--n > 0)
+                    report(n);
+                else
+                    n = count();
+            }
+        }
+        if (loggedFault_) {
+            qInfo("lumo: class server %s reached again", qPrintable(config_.displayUrl()));
+            loggedFault_ = false;
+        }
+        pause_ = timing_.firstPauseMs;
+        count();
+    }
+
+    std::shared_ptr<void> keep_;
+    std::atomic<int>& unsent_;
+    std::atomic<bool>& stopping_;
+    QString historyPath_;
+    HistoryConfig config_;
+    QString machine_;
+    SyncWorker::Timing timing_;
+    int pause_;
+    std::optional<Outbox> outbox_;
+    std::optional<ServerStore> store_;
+    QTimer* retry_ = nullptr;
+    QTimer* poll_ = nullptr;
+public:
+    std::function<void(const QString&)> commitHook_;
+private:
+    bool told_ = false;
+    bool loggedFault_ = false;
+    ServerStore::Fault lastFault_ = ServerStore::Fault::None;
+};
+
+SyncWorker::SyncWorker(const QString& historyPath, const HistoryConfig& config,
+                       const QString& machine, QObject* parent)
+    : QObject(parent)
+    , state_(std::make_shared<Shared>())
+    , historyPath_(historyPath)
+    , config_(config)
+    , machine_(machine.isEmpty() ? QSysInfo::machineHostName() : machine)
+{
+}
+
+SyncWorker::~SyncWorker()
+{
+    // The game has ended: whatever call is still on the wire ends within
+    // libpq's own limits (connect_timeout, tcp_user_timeout, keepalives),
+    // and the thread's connections must go before the process's globals.
+    if (!stop(3000) && thread_) {
+        qInfo("lumo: waiting for the class server to let go");
+        thread_->wait();
+    }
+    delete thread_;
+    thread_ = nullptr;
+}
+
+void SyncWorker::setTiming(const Timing& timing)
+{
+    timing_ = timing;
+}
+
+void SyncWorker::setCommitHook(std::function<void(const QString&)> hook)
+{
+    commitHook_ = std::move(hook);
+}
+
+void SyncWorker::start()
+{
+    if (thread_)
+        return;
+    state_->stopping = false;
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("lumo-sync"));
+    job_ = new SyncJob(state_, state_->unsent, state_->stopping, historyPath_, config_, machine_,
+                       timing_);
+    job_->commitHook_ = commitHook_;
+    job_->moveToThread(thread_);
+    connect(thread_, &QThread::started, job_, &SyncJob::begin);
+    connect(thread_, &QThread::finished, job_, &QObject::deleteLater);
+    connect(job_, &SyncJob::unsentChanged, this, &SyncWorker::unsentChanged);
+    connect(job_, &SyncJob::serverRefused, this, &SyncWorker::serverRefused);
+    connect(job_, &SyncJob::exerciseSent, this, &SyncWorker::exerciseSent);
+    connect(job_, &SyncJob::serverConnected, this, &SyncWorker::serverConnected);
+    connect(job_, &SyncJob::classOverviewReady, this, &SyncWorker::classOverviewReady);
+    thread_->start(QThread::LowPriority);
+}
+
+bool SyncWorker::stop(int waitMs)
+{
+    if (!thread_)
+        return true;
+    if (!state_->stopping.exchange(true))
+        QMetaObject::invokeMethod(job_, &SyncJob::finish, Qt::QueuedConnection);
+    if (!thread_->wait(QDeadlineTimer(waitMs)))
+        return false; // still inside a network call
+    delete thread_; // the job went with the thread's last events
+    thread_ = nullptr;
+    job_ = nullptr;
+    return true;
+}
+
+void SyncWorker::kick()
+{
+    // Once stopping, the job may already be gone with its thread.
+    if (job_ && !state_->stopping.load())
+        QMetaObject::invokeMethod(job_, &SyncJob::kick, Qt::QueuedConnection);
+}
+
+void SyncWorker::requestClassOverview()
+{
+    if (job_ && !state_->stopping.load())
+        QMetaObject::invokeMethod(job_, &SyncJob::overview, Qt::QueuedConnection);
+    else
+        Q_EMIT classOverviewReady({}, false);
+}
+
+QString SyncWorker::refusalMessage(ServerStore::Fault fault)
+{
+    const QString kept = QStringLiteral(" Je oefeningen blijven op deze computer bewaard. "
+                                        "Zeg het tegen je juf of meester.");
+    switch (fault) {
+    case ServerStore::Fault::WrongPassword:
+        return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
+    case ServerStore::Fault::UnknownDatabase:
+        return QStringLiteral("De klassenserver kent de database van Lumo niet.") + kept;
+    default:
+        return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
+    }
+}
+
+} // namespace lumo
+
+#include "syncworker.moc"

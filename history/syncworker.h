@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Sends this computer's unsent exercises to the class's server, in the
+// order they were recorded, on a thread of its own: the game only kicks it
+// after each check and reads what it reports, and never waits for the
+// network. A server that is down or slow costs retries with a growing
+// pause, never a row: a row is marked sent only after the server has
+// committed it, and sending it twice writes it once.
+
+#include "history/historyconfig.h"
+#include "history/serverstore.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace lumo {
+
+class SyncJob;
+
+class SyncWorker : public QObject {
+    Q_OBJECT
+public:
+    struct Timing {
+        int firstPauseMs = 2000;    // after the first failure
+        int longestPauseMs = 120000; // the pause doubles up to this
+        int pollMs = 30000;          // looks for rows another game wrote
+    };
+
+    // `machine` defaults to this computer's host name.
+    SyncWorker(const QString& historyPath, const HistoryConfig& config,
+               const QString& machine = {}, QObject* parent = nullptr);
+    // Stops the thread and waits until it has ended (see stop()).
+    ~SyncWorker() override;
+
+    void setTiming(const Timing& timing); // before start()
+    // Called on the worker's own thread the moment the server has committed
+    // an exercise, before any signal reaches the game (for measurements).
+    // Set before start().
+    void setCommitHook(std::function<void(const QString& uuid)> hook);
+    void start();
+    // Asks the thread to end and waits for it at most waitMs; true when it
+    // has ended. One still inside a network call ends by itself within
+    // libpq's time limits, and the destructor waits for that: call stop(0)
+    // when quitting begins, so that it can end while the end screen shows.
+    bool stop(int waitMs = 3000);
+
+    // Call after each recorded exercise: returns at once.
+    void kick();
+    // Fetches the class's overview; classOverviewReady() brings it.
+    void requestClassOverview();
+
+    // The exercises not yet on the server, as last counted (-1 before the
+    // first count). Safe from any thread.
+    int unsentCount() const { return state_->unsent.load(); }
+
+    // The one plain Dutch sentence the game shows for serverRefused().
+    static QString refusalMessage(ServerStore::Fault fault);
+
+Q_SIGNALS:
+    void unsentChanged(int count);
+    // The server will not let Lumo in (wrong password, unknown database, no
+    // rights). Emitted once a run; sending is tried again all the same.
+    void serverRefused(lumo::ServerStore::Fault fault);
+    // A connection to the server is open (again), its tables ready.
+    void serverConnected();
+    // One exercise is committed on the server.
+    void exerciseSent(const QString& uuid);
+    void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
+
+private:
+    struct Shared {
+        std::atomic<int> unsent{-1};
+        std::atomic<bool> stopping{false};
+    };
+    std::shared_ptr<Shared> state_;
+    QString historyPath_;
+    HistoryConfig config_;
+    QString machine_;
+    Timing timing_;
+    std::function<void(const QString&)> commitHook_;
+    QThread* thread_ = nullptr;
+    SyncJob* job_ = nullptr;
+    friend class SyncJob;
+};
+
+} // namespace lumo

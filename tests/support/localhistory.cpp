@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/localhistory.h"
+
+#include "history/recordtext.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
+#include <QtDebug>
+
+namespace lumo::test {
+
+LocalHistory::LocalHistory(const QString& path, const QString& connectionName)
+    : name_(connectionName)
+{
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db_.setDatabaseName(path);
+    db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (!db_.open())
+        return;
+    QSqlQuery q(db_);
+    for (const char* sql :
+         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+          "CREATE TABLE IF NOT EXISTS exercises (uuid TEXT UNIQUE, player TEXT, played_at TEXT, "
+          "figures INTEGER, task TEXT, answer TEXT, right_positions INTEGER, fully_right INTEGER, "
+          "points INTEGER, time_bonus INTEGER, seconds_used INTEGER, timing TEXT, level_mode TEXT, "
+          "machine TEXT, class_name TEXT, sent INTEGER NOT NULL DEFAULT 0, series_id INTEGER)"}) {
+        if (!q.exec(QString::fromLatin1(sql)))
+            qWarning() << "local history:" << q.lastError().text();
+    }
+}
+
+LocalHistory::~LocalHistory()
+{
+    db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+}
+
+bool LocalHistory::record(const ExerciseRecord& r)
+{
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("INSERT INTO exercises (") + recordtext::columnList()
+              + QStringLiteral(", series_id) VALUES (") + recordtext::placeholders()
+              + QStringLiteral(", 1)"));
+    recordtext::bind(q, r);
+    if (!q.exec()) {
+        qWarning() << "local history:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+int LocalHistory::count(const QString& where)
+{
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM exercises WHERE ") + where) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+ExerciseRecord sampleExercise(const QString& player, const QString& machine,
+                              const QString& className, int n)
+{
+    ExerciseRecord r;
+    r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.player = player;
+    r.playedAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addSecs(n * 30);
+    r.figures = 3 + n % 3;
+    for (int i = 0; i < r.figures; ++i)
+        r.task << (n * 7 + i * 5) % 25;
+    r.answer = r.task;
+    r.fullyRight = n % 4 != 3;
+    if (!r.fullyRight)
+        r.answer.last() = -1;
+    r.rightPositions = r.fullyRight ? r.figures : r.figures - 1;
+    r.points = r.rightPositions * (r.figures - 2);
+    r.timeBonus = r.fullyRight ? n % 10 : 0;
+    r.secondsUsed = 4 + n % 6;
+    r.machine = machine;
+    r.className = className;
+    return r;
+}
+
+} // namespace lumo::test

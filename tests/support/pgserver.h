@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A PostgreSQL server of a test's own: a cluster made with initdb in a
+// temporary folder and run with pg_ctl on a free port of 127.0.0.1, with
+// password (scram) logins only. PostgreSQL refuses to run as root, so
+// under root it runs as the `postgres` system user. The school's setup of
+// the README is done on it: a role `lumo` that owns a schema `lumo` in a
+// database `lumo`, and nothing else. A password file (PGPASSFILE) holds
+// the passwords. The server is stopped when the object goes, and a
+// watcher stops it too if the test process dies first.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace lumo::test {
+
+class PgServer {
+public:
+    PgServer();
+    ~PgServer();
+    PgServer(const PgServer&) = delete;
+    PgServer& operator=(const PgServer&) = delete;
+
+    // Makes the cluster, starts it, creates the role and database and sets
+    // PGPASSFILE for this process (and the ones it starts). `why` says
+    // what failed.
+    bool start(QString* why);
+    // Tests run without fsync, for speed; a benchmark wants the real cost.
+    void setDurable(bool on) { durable_ = on; }
+    // Starts the stopped server again on the same port.
+    bool resume();
+    // Ends the server at once, as a crash or a pulled plug would: open
+    // transactions are lost, committed ones survive.
+    bool kill();
+    bool isRunning() const { return running_; }
+
+    int port() const { return port_; }
+    QString passFile() const;
+    // postgresql://lumo@127.0.0.1:PORT/lumo (no password: it is in the file)
+    QString url(const QString& user = QStringLiteral("lumo"),
+                const QString& database = QStringLiteral("lumo")) const;
+    // Runs SQL as the cluster's superuser in a database (default lumo) and
+    // gives psql's unaligned output; null on failure.
+    QString sql(const QString& statements, const QString& database = QStringLiteral("lumo")) const;
+    // Sets the `lumo` role's password (a test of a wrong one changes it).
+    bool setLumoPassword(const QString& password) const;
+
+    static QString binDir();
+    static inline const QString lumoPassword = QStringLiteral("klas-geheim-5");
+
+private:
+    bool run(const QString& program, const QStringList& args, QString* output = nullptr,
+             int timeoutMs = 120000) const;
+    bool startServer();
+    QString dataDir() const;
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString runAs_; // the system user that runs the server when we are root
+    int port_ = 0;
+    bool running_ = false;
+    bool durable_ = false;
+};
+
+} // namespace lumo::test

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The class server's configuration: the two INI files and the URL read
+// into safe connection parameters.
+#include "history/historyconfig.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using lumo::HistoryConfig;
+
+class TestHistoryConfig : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QString write(const QString& name, const QByteArray& text)
+    {
+        const QString path = dir_.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return {};
+        f.write(text);
+        return path;
+    }
+
+private Q_SLOTS:
+    void url_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QStringList>("optionsHeld"); // substrings of the options
+        QTest::newRow("school") << "postgresql://lumo@school.example/lumo?sslmode=verify-full"
+                                << "school.example" << -1 << "lumo" << "lumo"
+                                << QStringList{"sslmode='verify-full'", "connect_timeout='5'"};
+        QTest::newRow("port and scheme case") << "PostgreSQL://meester@10.0.0.5:5433/klas"
+                                              << "10.0.0.5" << 5433 << "klas" << "meester"
+                                              << QStringList{"connect_timeout='5'"};
+        QTest::newRow("own timeout") << "postgres://h/db?connect_timeout=2&application_name=x"
+                                     << "h" << -1 << "db" << ""
+                                     << QStringList{"connect_timeout='2'", "application_name='x'"};
+        QTest::newRow("ipv6") << "postgresql://u@[::1]:6000/d" << "::1" << 6000 << "d" << "u"
+                              << QStringList{};
+        QTest::newRow("socket folder, encoded") << "postgresql://u@%2Fvar%2Frun%2Fpostgresql/lumo"
+                                                << "/var/run/postgresql" << -1 << "lumo" << "u"
+                                                << QStringList{};
+        QTest::newRow("host in the query") << "postgresql:///lumo?host=/tmp/s&user=juf&port=7"
+                                           << "/tmp/s" << 7 << "lumo" << "juf" << QStringList{};
+        // Quotes and blanks in a value cannot add an option of their own.
+        QTest::newRow("quote in a value") << "postgresql://u@h/d?sslrootcert=/a%27%20sslmode=disable"
+                                          << "h" << -1 << "d" << "u"
+                                          << QStringList{"sslrootcert='/a\\' sslmode=disable'"};
+        QTest::newRow("encoded database") << "postgresql://u@h/groep%205" << "h" << -1 << "groep 5"
+                                          << "u" << QStringList{};
+    }
+
+    void url()
+    {
+        QFETCH(QString, url);
+        const HistoryConfig c = HistoryConfig::fromUrl(url, QStringLiteral("groep 5"));
+        QVERIFY2(c.hasServer(), qPrintable(c.problem()));
+        QTEST(c.params().hostName, "host");
+        QTEST(c.params().port, "port");
+        QTEST(c.params().databaseName, "database");
+        QTEST(c.params().userName, "user");
+        QFETCH(QStringList, optionsHeld);
+        for (const QString& o : optionsHeld)
+            QVERIFY2(c.params().connectOptions.contains(o), qPrintable(c.params().connectOptions));
+        QCOMPARE(c.params().connectOptions.count(QStringLiteral("connect_timeout=")), 1);
+        QCOMPARE(c.className(), QStringLiteral("groep 5"));
+    }
+
+    void passwordNeverKept_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("in the user part") << "postgresql://lumo:Geheim123@h/lumo";
+        QTest::newRow("as an option") << "postgresql://lumo@h/lumo?password=Geheim123";
+        QTest::newRow("both") << "postgresql://lumo:Geheim123@h/lumo?password=Geheim123&sslmode=require";
+    }
+
+    void passwordNeverKept()
+    {
+        QFETCH(QString, url);
+        const HistoryConfig c = HistoryConfig::fromUrl(url);
+        QVERIFY(c.hasServer());
+        QCOMPARE(c.params().userName, QStringLiteral("lumo"));
+        QVERIFY(c.ignoredOptions().contains(QStringLiteral("password")));
+        for (const QString& s : {c.params().connectOptions, c.displayUrl(), c.params().hostName,
+                                 c.params().databaseName, c.ignoredOptions().join(' ')})
+            QVERIFY2(!s.contains(QStringLiteral("Geheim123")), qPrintable(s));
+    }
+
+    void unusable_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("other scheme") << "mysql://u@h/d";
+        QTest::newRow("no scheme") << "school.example";
+        QTest::newRow("port not a number") << "postgresql://u@h:abc/d";
+        QTest::newRow("port too large") << "postgresql://u@h:70000/d";
+        QTest::newRow("several hosts") << "postgresql://u@h1,h2/d";
+        QTest::newRow("control character") << "postgresql://u@h/d%0Ahost=x";
+        QTest::newRow("open bracket") << "postgresql://u@[::1/d";
+    }
+
+    void unusable()
+    {
+        QFETCH(QString, url);
+        const HistoryConfig c = HistoryConfig::fromUrl(url);
+        QVERIFY(!c.hasServer());
+        QVERIFY(!c.problem().isEmpty());
+        QVERIFY(c.params().connectOptions.isEmpty());
+    }
+
+    void unknownOptionsLeftOut()
+    {
+        const HistoryConfig c = HistoryConfig::fromUrl(
+            QStringLiteral("postgresql://u@h/d?client_encoding=latin1&options=-c%20x=1&sslmode=a;b"));
+        QVERIFY(c.hasServer());
+        QVERIFY(!c.params().connectOptions.contains(QStringLiteral("client_encoding")));
+        QVERIFY(!c.params().connectOptions.contains(QStringLiteral("x=1")));
+        QVERIFY(!c.params().connectOptions.contains(QStringLiteral("sslmode")));
+        QCOMPARE(c.ignoredOptions(),
+                 (QStringList{"client_encoding", "options", "sslmode"}));
+    }
+
+    // The machine's file, then the account's, which wins per key.
+    void files_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("host"); // empty: no server
+        QTest::addColumn<QString>("className");
+        QTest::newRow("machine only")
+            << QByteArray("[history]\nserver=postgresql://lumo@school.example/lumo?sslmode=verify-full\nclass=groep 5\n")
+            << QByteArray() << "school.example" << "groep 5";
+        QTest::newRow("account wins per key")
+            << QByteArray("[history]\nserver=postgresql://lumo@school.example/lumo\nclass=groep 5\n")
+            << QByteArray("[history]\nclass=groep 6\n") << "school.example" << "groep 6";
+        QTest::newRow("account's server")
+            << QByteArray("[history]\nserver=postgresql://lumo@a/lumo\n")
+            << QByteArray("[history]\nserver=postgresql://lumo@b/lumo\n") << "b" << "";
+        QTest::newRow("account switches it off")
+            << QByteArray("[history]\nserver=postgresql://lumo@a/lumo\nclass=groep 5\n")
+            << QByteArray("[history]\nserver=\n") << "" << "groep 5";
+        QTest::newRow("a comma in the value")
+            << QByteArray("[history]\nserver=postgresql://lumo@a/lumo?application_name=a,b\nclass=\"groep 5, 6\"\n")
+            << QByteArray() << "a" << "groep 5, 6";
+        QTest::newRow("other groups only") << QByteArray("[general]\nserver=postgresql://x@y/z\n")
+                                           << QByteArray() << "" << "";
+        QTest::newRow("no files") << QByteArray() << QByteArray() << "" << "";
+    }
+
+    void files()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, user);
+        const QString sys = system.isEmpty() ? dir_.filePath("none1") : write("system.conf", system);
+        const QString usr = user.isEmpty() ? dir_.filePath("none2") : write("user.conf", user);
+        const HistoryConfig c = HistoryConfig::load(sys, usr);
+        QFETCH(QString, host);
+        QCOMPARE(c.hasServer(), !host.isEmpty());
+        QCOMPARE(c.params().hostName, host);
+        QTEST(c.className(), "className");
+        if (QTest::currentDataTag() == QByteArray("a comma in the value"))
+            QVERIFY(c.params().connectOptions.contains(QStringLiteral("application_name='a,b'")));
+    }
+
+    void defaultPaths()
+    {
+        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+        QCOMPARE(HistoryConfig::defaultUserPath(), dir_.path() + QStringLiteral("/lumo/lumo.conf"));
+        QCOMPARE(HistoryConfig::defaultSystemPath(), QStringLiteral("/etc/lumo/lumo.conf"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistoryConfig)
+#include "tst_historyconfig.moc"

@@ -1,0 +1,327 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sending the local history to a real PostgreSQL server of the test's own:
+// in order, once, through a server that stops, a wrong password, an
+// unknown database and a connection cut while sending.
+#include "history/historyconfig.h"
+#include "history/serverstore.h"
+#include "history/syncworker.h"
+#include "support/localhistory.h"
+#include "support/pgserver.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace lumo;
+
+namespace {
+
+SyncWorker::Timing quick()
+{
+    SyncWorker::Timing t;
+    t.firstPauseMs = 100;
+    t.longestPauseMs = 800;
+    t.pollMs = 60000;
+    return t;
+}
+
+} // namespace
+
+class TestSyncWorker : public QObject {
+    Q_OBJECT
+
+    test::PgServer server_;
+    QTemporaryDir dir_;
+    int files_ = 0;
+
+    QString newHistoryPath() { return dir_.filePath(QStringLiteral("history%1.sqlite").arg(++files_)); }
+
+    int serverCount(const QString& what = QStringLiteral("COUNT(*)"))
+    {
+        bool ok = false;
+        const int n = server_.sql(QStringLiteral("SELECT ") + what + QStringLiteral(" FROM lumo.exercises")).toInt(&ok);
+        return ok ? n : -1;
+    }
+
+    std::unique_ptr<SyncWorker> worker(const QString& path, const QString& machine = QStringLiteral("pc1"),
+                                       const QString& url = {})
+    {
+        auto w = std::make_unique<SyncWorker>(
+            path, HistoryConfig::fromUrl(url.isEmpty() ? server_.url() : url, QStringLiteral("groep 5")),
+            machine);
+        w->setTiming(quick());
+        return w;
+    }
+
+    static QList<ExerciseRecord> record(test::LocalHistory& local, int from, int count,
+                                        const QString& player = QStringLiteral("Anna"),
+                                        const QString& machine = QStringLiteral("pc1"))
+    {
+        QList<ExerciseRecord> rows;
+        for (int i = from; i < from + count; ++i) {
+            rows << test::sampleExercise(player, machine, QStringLiteral("groep 5"), i);
+            if (!local.record(rows.last()))
+                return {};
+        }
+        return rows;
+    }
+
+    // Every local row is on the server, once and whole.
+    void verifyServerHolds(const QList<ExerciseRecord>& local)
+    {
+        QCOMPARE(serverCount(), local.size());
+        QCOMPARE(serverCount(QStringLiteral("COUNT(DISTINCT uuid)")), local.size());
+        ServerStore store(QStringLiteral("verify"));
+        QVERIFY2(store.open(HistoryConfig::fromUrl(server_.url())), qPrintable(store.errorText()));
+        QHash<QString, ExerciseRecord> byUuid;
+        for (const ExerciseRecord& r : store.exportRecords(QString()))
+            byUuid.insert(r.uuid, r);
+        for (const ExerciseRecord& l : local) {
+            QVERIFY2(byUuid.contains(l.uuid), qPrintable(l.uuid));
+            const ExerciseRecord& s = byUuid[l.uuid];
+            QCOMPARE(s.player, l.player);
+            QCOMPARE(s.playedAt, l.playedAt);
+            QCOMPARE(s.task, l.task);
+            QCOMPARE(s.answer, l.answer);
+            QCOMPARE(s.points, l.points);
+            QCOMPARE(s.secondsUsed, l.secondsUsed);
+            QCOMPARE(s.className, l.className);
+            QCOMPARE(s.machine, l.machine);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QString why;
+        QVERIFY2(server_.start(&why), qPrintable(why));
+    }
+
+    void init()
+    {
+        if (!server_.isRunning())
+            QVERIFY(server_.resume());
+        QVERIFY(server_.setLumoPassword(test::PgServer::lumoPassword));
+        QVERIFY(!server_.sql(QStringLiteral("DROP TABLE IF EXISTS lumo.exercises, lumo.lumo_schema")).isNull());
+    }
+
+    // In the order recorded, each marked sent only once the server has it;
+    // rows recorded without machine or class get this computer's.
+    void sendsInOrder()
+    {
+        const QString path = newHistoryPath();
+        test::LocalHistory local(path, QStringLiteral("local"));
+        QList<ExerciseRecord> rows = record(local, 0, 40);
+        ExerciseRecord bare = test::sampleExercise("Anna", QString(), QString(), 40);
+        QVERIFY(local.record(bare));
+        bare.machine = QStringLiteral("lokaal-3");
+        bare.className = QStringLiteral("groep 5");
+        rows << bare;
+
+        auto w = worker(path, QStringLiteral("lokaal-3"));
+        QSignalSpy sent(w.get(), &SyncWorker::exerciseSent);
+        QSignalSpy refused(w.get(), &SyncWorker::serverRefused);
+        w->start();
+        QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 30000);
+        QCOMPARE(sent.size(), rows.size());
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(sent[i][0].toString(), rows[i].uuid);
+        QCOMPARE(local.count(QStringLiteral("sent = 1")), rows.size());
+
+        // A kick after the next check sends it.
+        rows << record(local, 41, 3);
+        QSignalSpy counts(w.get(), &SyncWorker::unsentChanged);
+        w->kick();
+        QTRY_COMPARE_WITH_TIMEOUT(sent.size(), rows.size(), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 30000);
+        QVERIFY(!counts.isEmpty());
+        QCOMPARE(counts.last()[0].toInt(), 0);
+        QCOMPARE(refused.size(), 0);
+        verifyServerHolds(rows);
+    }
+
+    // The server goes down in the middle of a series and comes back: every
+    // exercise arrives, once, and recording never stopped.
+    void serverStopsAndComesBack()
+    {
+        const QString path = newHistoryPath();
+        test::LocalHistory local(path, QStringLiteral("local"));
+        QList<ExerciseRecord> rows = record(local, 0, 400);
+        auto w = worker(path);
+        QSignalSpy sent(w.get(), &SyncWorker::exerciseSent);
+        QSignalSpy refused(w.get(), &SyncWorker::serverRefused);
+        w->start();
+        QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= 30, 30000);
+        QVERIFY(server_.kill());
+        rows << record(local, 400, 50);
+        w->kick();
+        QCOMPARE(rows.size(), 450);
+        QTRY_VERIFY_WITH_TIMEOUT(w->unsentCount() > 0, 10000);
+        QVERIFY(server_.resume());
+        QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 60000);
+        QCOMPARE(refused.size(), 0);
+        verifyServerHolds(rows);
+        QCOMPARE(local.count(QStringLiteral("sent = 0")), 0);
+    }
+
+    // The connection is cut again and again while rows go over it: no row
+    // half-written, none lost, none twice.
+    void connectionCutWhileSending()
+    {
+        const QString path = newHistoryPath();
+        test::LocalHistory local(path, QStringLiteral("local"));
+        const QList<ExerciseRecord> rows = record(local, 0, 1500);
+        auto w = worker(path);
+        QSignalSpy sent(w.get(), &SyncWorker::exerciseSent);
+        w->start();
+        int cuts = 0;
+        for (int at = 100; at < 1300; at += 300) {
+            QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= at || w->unsentCount() == 0, 60000);
+            if (w->unsentCount() == 0)
+                break;
+            const QString n = server_.sql(QStringLiteral(
+                "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE application_name = 'lumo'"),
+                QStringLiteral("postgres"));
+            cuts += n.toInt();
+        }
+        QVERIFY2(cuts >= 2, "the connection was never cut while sending");
+        QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 60000);
+        verifyServerHolds(rows);
+    }
+
+    // A wrong password: told once, the queue and the local history kept,
+    // and the rows go as soon as the password is put right.
+    void wrongPassword()
+    {
+        QVERIFY(server_.setLumoPassword(QStringLiteral("een-ander-wachtwoord")));
+        const QString path = newHistoryPath();
+        test::LocalHistory local(path, QStringLiteral("local"));
+        const QList<ExerciseRecord> rows = record(local, 0, 20);
+        auto w = worker(path);
+        QSignalSpy refused(w.get(), &SyncWorker::serverRefused);
+        w->start();
+        QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 20000);
+        QCOMPARE(refused[0][0].value<ServerStore::Fault>(), ServerStore::Fault::WrongPassword);
+        QVERIFY(!SyncWorker::refusalMessage(ServerStore::Fault::WrongPassword).isEmpty());
+        // Played on: more exercises are recorded and kicked while refused.
+        QList<ExerciseRecord> more = record(local, 20, 5);
+        w->kick();
+        QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 25, 10000);
+        QTest::qWait(2000); // several retries
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(local.count(QStringLiteral("sent = 0")), 25);
+        QCOMPARE(serverCount(), -1); // not even the tables: nothing got in
+
+        QVERIFY(server_.setLumoPassword(test::PgServer::lumoPassword));
+        QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 30000);
+        QCOMPARE(refused.size(), 1);
+        verifyServerHolds(rows + more);
+    }
+
+    void unknownDatabase()
+    {
+        const QString path = newHistoryPath();
+        test::LocalHistory local(path, QStringLiteral("local"));
+        record(local, 0, 5);
+        auto w = worker(path, QStringLiteral("pc1"), server_.url(QStringLiteral("lumo"), QStringLiteral("bestaat_niet")));
+        QSignalSpy refused(w.get(), &SyncWorker::serverRefused);
+        w->start();
+        QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 20000);
+        QCOMPARE(refused[0][0].value<ServerStore::Fault>(), ServerStore::Fault::UnknownDatabase);
+        QTest::qWait(1500);
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(w->unsentCount(), 5);
+        QCOMPARE(local.count(QStringLiteral("sent = 0")), 5);
+    }
+
+    // A server that takes the connection and never answers: recording and
+    // kicking go on at once, and stopping does not wait for the network.
+    void silentServerNeverHoldsTheGame()
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
+        QVERIFY(::listen(fd, 16) == 0);
+        QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0);
+        const QString url = QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=3")
+                                .arg(ntohs(a.sin_port));
+
+        const QString path = newHistoryPath();
+        {
+            test::LocalHistory local(path, QStringLiteral("local"));
+            record(local, 0, 3);
+            auto w = worker(path, QStringLiteral("pc1"), url);
+            w->start();
+            QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 3, 10000); // counted, now connecting
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = 3; i < 13; ++i) {
+                QVERIFY(local.record(test::sampleExercise("Anna", "pc1", "groep 5", i)));
+                w->kick();
+            }
+            QVERIFY2(clock.elapsed() < 1500, "recording waited for the server");
+            clock.restart();
+            w->stop(100);
+            QVERIFY2(clock.elapsed() < 1500, "stopping waited for the server");
+            QCOMPARE(local.count(QStringLiteral("sent = 0")), 13);
+        }
+        ::close(fd);
+    }
+
+    // Two children on two computers appear together in a third's overview
+    // and export.
+    void twoComputersOneClass()
+    {
+        const QString pathA = newHistoryPath();
+        const QString pathB = newHistoryPath();
+        test::LocalHistory a(pathA, QStringLiteral("localA"));
+        test::LocalHistory b(pathB, QStringLiteral("localB"));
+        record(a, 0, 6, QStringLiteral("Anna"), QStringLiteral("pc-anna"));
+        record(b, 0, 4, QStringLiteral("Bram"), QStringLiteral("pc-bram"));
+        auto wa = worker(pathA, QStringLiteral("pc-anna"));
+        auto wb = worker(pathB, QStringLiteral("pc-bram"));
+        wa->start();
+        wb->start();
+        QTRY_COMPARE_WITH_TIMEOUT(wa->unsentCount(), 0, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(wb->unsentCount(), 0, 30000);
+
+        // The teacher's computer has no history of its own.
+        auto teacher = worker(dir_.filePath(QStringLiteral("none.sqlite")), QStringLiteral("pc-juf"));
+        QSignalSpy ready(teacher.get(), &SyncWorker::classOverviewReady);
+        teacher->start();
+        teacher->requestClassOverview();
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 20000);
+        QVERIFY(ready[0][1].toBool());
+        const auto rows = ready[0][0].value<QList<ClassOverviewRow>>();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].name, QStringLiteral("Anna"));
+        QCOMPARE(rows[0].lastMachine, QStringLiteral("pc-anna"));
+        QCOMPARE(rows[0].exercises, 6);
+        QCOMPARE(rows[1].name, QStringLiteral("Bram"));
+        QCOMPARE(rows[1].exercises, 4);
+        QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("none.sqlite"))));
+
+        QList<ExerciseRecord> exported;
+        QString why;
+        QVERIFY2(ServerStore::fetchExport(HistoryConfig::fromUrl(server_.url(), QStringLiteral("groep 5")),
+                                          &exported, &why),
+                 qPrintable(why));
+        QCOMPARE(exported.size(), 10);
+        QCOMPARE(exported.first().player, QStringLiteral("Anna"));
+        QCOMPARE(exported.last().player, QStringLiteral("Bram"));
+        QCOMPARE(exported.last().className, QStringLiteral("groep 5"));
+        QCOMPARE(exported.last().machine, QStringLiteral("pc-bram"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSyncWorker)
+#include "tst_syncworker.moc"
