@@ -625,9 +625,10 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
     ui_.cmdStarten2->setFocus(Qt::OtherFocusReason);
 }
 
-void MainScreen::placeMemorizeCountdown(int leftTw)
+void MainScreen::placeMemorizeCountdown(int leftTw, int topTw)
 {
     layout_->setLeft(ui_.lblTijd, leftTw);
+    layout_->setTop(ui_.lblTijd, topTw);
 }
 
 void MainScreen::showTask(const std::array<QString, MaxFigures>& figures)

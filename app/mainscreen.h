@@ -151,7 +151,7 @@ private:
     void showLevel(const LevelInfo& level) override;
     void showStartButton(bool shown) override;
     void showTaskFrames(const LevelInfo& level) override;
-    void placeMemorizeCountdown(int leftTw) override;
+    void placeMemorizeCountdown(int leftTw, int topTw) override;
     void showTask(const std::array<QString, MaxFigures>& figures) override;
     void showMemorizeCountdown(int seconds) override;
     void hideMemorizeCountdown() override;

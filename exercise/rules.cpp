@@ -10,16 +10,19 @@ namespace lumo {
 
 namespace {
 // A row for N figures is 720 N + 135 wide and the memorize countdown stands
-// 345 to the right of it. The time bar of 6 and 7 keeps the length of 5's,
-// so that the choice countdown beside it stays clear of the dragon.
+// 345 to the right of it. A row of 7 reaches the dragon's wing, and a
+// countdown beside it would stand on the dragon: there it stands under the
+// row's right end instead, where the choice countdown comes next. The time
+// bar of 6 and 7 keeps the length of 5's, so that the choice countdown
+// beside it stays clear of the dragon too.
 const LevelInfo kLevels[] = {
-    // figures, level, points, row, countdown, time, bar, bar countdown, bonus
-    {2, 1, 1, 1575, 2280, 10, 2775, 3360, 10},
-    {3, 1, 1, 2295, 3000, 10, 2775, 3360, 10},
-    {4, 2, 2, 3015, 3720, 12, 3375, 3960, 14},
-    {5, 3, 3, 3735, 4440, 15, 4335, 4920, 18},
-    {6, 4, 4, 4455, 5160, 18, 4335, 4920, 22},
-    {7, 5, 5, 5175, 5880, 21, 4335, 4920, 26},
+    // figures, level, points, row, countdown left and top, time, bar, bar countdown, bonus
+    {2, 1, 1, 1575, 2280, 1200, 10, 2775, 3360, 10},
+    {3, 1, 1, 2295, 3000, 1200, 10, 2775, 3360, 10},
+    {4, 2, 2, 3015, 3720, 1200, 12, 3375, 3960, 14},
+    {5, 3, 3, 3735, 4440, 1200, 15, 4335, 4920, 18},
+    {6, 4, 4, 4455, 5160, 1200, 18, 4335, 4920, 22},
+    {7, 5, 5, 5175, 4920, 2040, 21, 4335, 4920, 26},
 };
 
 const QString kCrLf = QStringLiteral("\r\n");

@@ -24,7 +24,8 @@ struct LevelInfo {
     int level;            // the top 10's level: figures less 2, at least 1
     int pointsPerRight;   // points for every figure in its right place
     int rowWidth;         // task and answer rows
-    int memorizeLeft;     // left of the memorize countdown
+    int memorizeLeft;     // where the memorize countdown stands
+    int memorizeTop;
     int choiceTime;       // seconds; the time bar's maximum
     int barWidth;         // width of the time bar
     int choiceLabelLeft;  // left of the choice countdown

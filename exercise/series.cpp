@@ -85,7 +85,7 @@ void Series::cmdStarten_Click()
     LayoutTaskFrames();
     StartMemorizePhase();
     // Later exercises of the series leave the countdown where this puts it.
-    form_.placeMemorizeCountdown(selectedLevel().memorizeLeft);
+    form_.placeMemorizeCountdown(selectedLevel().memorizeLeft, selectedLevel().memorizeTop);
 }
 
 void Series::LayoutTaskFrames()
@@ -95,7 +95,7 @@ void Series::LayoutTaskFrames()
     // change its length at every exercise.
     if (state_.Automatic) {
         showLevel(level);
-        form_.placeMemorizeCountdown(level.memorizeLeft);
+        form_.placeMemorizeCountdown(level.memorizeLeft, level.memorizeTop);
     }
     form_.showTaskFrames(level);
 }

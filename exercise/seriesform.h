@@ -48,7 +48,7 @@ public:
     // sized for the level, the task row and the second "Starten".
     virtual void showTaskFrames(const LevelInfo& level) = 0;
     // Where the memorize countdown stands (twips from the left).
-    virtual void placeMemorizeCountdown(int leftTw) = 0;
+    virtual void placeMemorizeCountdown(int leftTw, int topTw) = 0;
     // The task row's pictures, read from the figure files.
     virtual void showTask(const std::array<QString, MaxFigures>& figures) = 0;
     // The memorize countdown's caption, shown; or hidden.

@@ -358,7 +358,8 @@ void TestExercise::rowsOfTwoAndSevenFit()
     }
     const QRect countdown = onScreen(ui.lblTijd, m);
     QVERIFY(shown(ui.lblTijd));
-    QVERIFY(countdown.left() > row.right());
+    // Beside the row, or under its end where a row of 7 reaches the dragon.
+    QVERIFY(figures < 7 ? countdown.left() > row.right() : countdown.top() > row.bottom());
     QVERIFY(!countdown.intersects(onScreen(ui.shpOpdracht, m)));
     QVERIFY(area.contains(row));
     QVERIFY(area.contains(countdown));

@@ -159,7 +159,15 @@ private Q_SLOTS:
         QCOMPARE(l.level, std::max(1, figures - 2));
         // A row for N pictures is 720 N + 135 wide; the countdown stands 345 right of it.
         QCOMPARE(l.rowWidth, 720 * figures + 135);
-        QCOMPARE(l.memorizeLeft, 360 + l.rowWidth + 345);
+        // A row of 7 has its countdown under its right end, clear of the
+        // dragon.
+        if (figures < 7) {
+            QCOMPARE(l.memorizeLeft, 360 + l.rowWidth + 345);
+            QCOMPARE(l.memorizeTop, 1200);
+        } else {
+            QCOMPARE(l.memorizeLeft + 615, 360 + l.rowWidth);
+            QCOMPARE(l.memorizeTop, 1080 + 855 + 105);
+        }
         QCOMPARE(l.choiceLabelLeft, 360 + l.barWidth + 225);
     }
 

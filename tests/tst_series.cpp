@@ -335,7 +335,7 @@ void TestSeries::vanzelfFollowsTheChild()
     f.form.log.clear();
     f.series->cmdStarten_Click();
     QVERIFY(f.form.log.contains(QStringLiteral("task frames 7")));
-    QVERIFY(f.form.log.contains(QStringLiteral("countdown at 5880")));
+    QVERIFY(f.form.log.contains(QStringLiteral("countdown at 4920,2040")));
     f.play(7);
     QCOMPARE(f.series->state().txtJuist, 7);
     QCOMPARE(f.series->state().Score, 7 * 5 + 26);

@@ -42,7 +42,10 @@ public:
     void showLevel(const LevelInfo& level) override { log << QStringLiteral("level %1").arg(level.level); }
     void showStartButton(bool shown) override { log << (shown ? "start shown" : "start hidden"); }
     void showTaskFrames(const LevelInfo& level) override { log << QStringLiteral("task frames %1").arg(level.figures); }
-    void placeMemorizeCountdown(int leftTw) override { log << QStringLiteral("countdown at %1").arg(leftTw); }
+    void placeMemorizeCountdown(int leftTw, int topTw) override
+    {
+        log << QStringLiteral("countdown at %1").arg(leftTw) + (topTw == 1200 ? QString() : QStringLiteral(",%1").arg(topTw));
+    }
     void showTask(const std::array<QString, MaxFigures>& figures) override
     {
         log << QStringLiteral("task ") + QStringList(figures.begin(), figures.end()).join(QLatin1Char(' '));
