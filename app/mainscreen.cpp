@@ -142,7 +142,7 @@ void MainScreen::buildPlayArea()
 
     ui_.fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), colors::LightGreen);
     layout_->place(ui_.fraOpdracht, 360, 1080, 3735, 855);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < MaxFigures; ++i) {
         ui_.imgOpdracht[i] = new Picture(ui_.fraOpdracht, QStringLiteral("imgOpdracht_%1").arg(i));
         layout_->place(ui_.imgOpdracht[i], 120 + 720 * i, 120, 615, 615);
     }
@@ -189,7 +189,7 @@ void MainScreen::buildPlayArea()
 
     ui_.fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
     layout_->place(ui_.fraAntwoord, 4800, 6360, 3735, 855);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < MaxFigures; ++i) {
         ui_.imgAntwoord[i] = new Picture(ui_.fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
         layout_->place(ui_.imgAntwoord[i], 120 + 720 * i, 120, 615, 615);
     }
@@ -600,6 +600,16 @@ bool MainScreen::soundsSetting() const
     return settings_->soundsOn();
 }
 
+bool MainScreen::automaticFiguresSetting() const
+{
+    return settings_->figuresAutomatic();
+}
+
+Timing MainScreen::timingSetting() const
+{
+    return settings_->timing();
+}
+
 QString MainScreen::playerName() const
 {
     return game_.playerName();
@@ -660,7 +670,7 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.shpOpdracht, ui_.fraOpdracht, ui_.shpAntwoord,
                                                       ui_.fraAntwoord})
         layout_->setWidth(w, level.rowWidth);
-    for (int i = 3; i < 5; ++i) {
+    for (int i = 0; i < MaxFigures; ++i) {
         ui_.imgOpdracht[i]->setVisible(i < level.figures);
         ui_.imgAntwoord[i]->setVisible(i < level.figures);
     }
@@ -672,14 +682,15 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
     ui_.cmdStarten2->setFocus(Qt::OtherFocusReason);
 }
 
-void MainScreen::placeMemorizeCountdown(int leftTw)
+void MainScreen::placeMemorizeCountdown(int leftTw, int topTw)
 {
     layout_->setLeft(ui_.lblTijd, leftTw);
+    layout_->setTop(ui_.lblTijd, topTw);
 }
 
-void MainScreen::showTask(const std::array<QString, 5>& figures)
+void MainScreen::showTask(const std::array<QString, MaxFigures>& figures)
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < MaxFigures; ++i) {
         ui_.imgOpdracht[i]->load(figurePath(figures[i]));
         ui_.imgOpdracht[i]->setAccessibleName(figureName(figures[i]));
     }

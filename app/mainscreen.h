@@ -41,7 +41,7 @@ public:
         QLabel* lblOpdracht = nullptr;
         QWidget* fraOpdracht = nullptr;
         Shape* shpOpdracht = nullptr;
-        std::array<Picture*, 5> imgOpdracht{};
+        std::array<Picture*, MaxFigures> imgOpdracht{};
         QLabel* lblTijd = nullptr;
         QPushButton* cmdStarten2 = nullptr;
         QPushButton* cmdOpnieuw = nullptr;
@@ -53,7 +53,7 @@ public:
         std::array<Picture*, 25> imgKiezen{};
         QWidget* fraAntwoord = nullptr;
         Shape* shpAntwoord = nullptr;
-        std::array<Picture*, 5> imgAntwoord{};
+        std::array<Picture*, MaxFigures> imgAntwoord{};
         QPushButton* cmdControleer = nullptr;
         Picture* imgControle = nullptr;
         QLabel* lbl1 = nullptr;
@@ -145,6 +145,8 @@ private:
     int figuresSetting() const override;
     int exercisesSetting() const override;
     bool soundsSetting() const override;
+    bool automaticFiguresSetting() const override;
+    Timing timingSetting() const override;
     QString playerName() const override;
     void setPlayerName(const QString& name) override;
     void showBackground(int number) override;
@@ -152,8 +154,8 @@ private:
     void showLevel(const LevelInfo& level) override;
     void showStartButton(bool shown) override;
     void showTaskFrames(const LevelInfo& level) override;
-    void placeMemorizeCountdown(int leftTw) override;
-    void showTask(const std::array<QString, 5>& figures) override;
+    void placeMemorizeCountdown(int leftTw, int topTw) override;
+    void showTask(const std::array<QString, MaxFigures>& figures) override;
     void showMemorizeCountdown(int seconds) override;
     void hideMemorizeCountdown() override;
     void showChoicePhase() override;

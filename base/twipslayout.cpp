@@ -160,6 +160,14 @@ void TwipsLayout::setLeft(QWidget* w, int leftTw)
     }
 }
 
+void TwipsLayout::setTop(QWidget* w, int topTw)
+{
+    if (Item* item = find(w)) {
+        item->twips.moveTop(topTw);
+        applyGeometry(*item);
+    }
+}
+
 void TwipsLayout::setWidth(QWidget* w, int widthTw)
 {
     if (Item* item = find(w)) {

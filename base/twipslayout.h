@@ -92,6 +92,7 @@ public:
 
     // A placed control moved or resized at run time, in twips.
     void setLeft(QWidget* w, int leftTw);
+    void setTop(QWidget* w, int topTw);
     void setWidth(QWidget* w, int widthTw);
     // Lays a placed control out again, e.g. after its text changed.
     void refit(QWidget* w);

@@ -9,10 +9,20 @@
 namespace lumo {
 
 namespace {
-const LevelInfo kLevels[3] = {
-    {3, 1, 2295, 3000, 10, 2775, 3360, 10},
-    {4, 2, 3015, 3720, 12, 3375, 3960, 14},
-    {5, 3, 3735, 4440, 15, 4335, 4920, 18},
+// A row for N figures is 720 N + 135 wide and the memorize countdown stands
+// 345 to the right of it. A row of 7 reaches the dragon's wing, and a
+// countdown beside it would stand on the dragon: there it stands under the
+// row's right end instead, where the choice countdown comes next. The time
+// bar of 6 and 7 keeps the length of 5's, so that the choice countdown
+// beside it stays clear of the dragon too.
+const LevelInfo kLevels[] = {
+    // figures, level, points, row, countdown left and top, time, bar, bar countdown, bonus
+    {2, 1, 1, 1575, 2280, 1200, 10, 2775, 3360, 10},
+    {3, 1, 1, 2295, 3000, 1200, 10, 2775, 3360, 10},
+    {4, 2, 2, 3015, 3720, 1200, 12, 3375, 3960, 14},
+    {5, 3, 3, 3735, 4440, 1200, 15, 4335, 4920, 18},
+    {6, 4, 4, 4455, 5160, 1200, 18, 4335, 4920, 22},
+    {7, 5, 5, 5175, 4920, 2040, 21, 4335, 4920, 26},
 };
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -20,14 +30,66 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 const LevelInfo& levelForFigures(int figures)
 {
-    switch (figures) {
-    case 4:
-        return kLevels[1];
-    case 5:
-        return kLevels[2];
-    default:
-        return kLevels[0];
+    if (figures < MinFigures || figures > MaxFigures)
+        figures = 3;
+    return kLevels[figures - MinFigures];
+}
+
+QString timingName(Timing timing)
+{
+    switch (timing) {
+    case Timing::MeerTijd:
+        return QStringLiteral("meer tijd");
+    case Timing::GeenTijd:
+        return QStringLiteral("geen tijd");
+    case Timing::Gewoon:
+        break;
     }
+    return QStringLiteral("gewoon");
+}
+
+Timing timingFromName(const QString& name, Timing fallback)
+{
+    for (Timing t : {Timing::Gewoon, Timing::MeerTijd, Timing::GeenTijd})
+        if (name == timingName(t))
+            return t;
+    return fallback;
+}
+
+QString figuresModeName(bool automatic)
+{
+    return automatic ? QStringLiteral("vanzelf") : QStringLiteral("gekozen");
+}
+
+bool automaticFromName(const QString& name)
+{
+    return name == figuresModeName(true);
+}
+
+int memorizeTime(Timing timing)
+{
+    switch (timing) {
+    case Timing::MeerTijd:
+        return 20;
+    case Timing::GeenTijd:
+        return 0;
+    case Timing::Gewoon:
+        break;
+    }
+    return 10;
+}
+
+int choiceTime(const LevelInfo& level, Timing timing)
+{
+    switch (timing) {
+    case Timing::MeerTijd:
+        return 2 * level.choiceTime;
+    case Timing::GeenTijd:
+        return 0;
+    case Timing::Gewoon:
+        break;
+    }
+    return level.choiceTime;
 }
 
 QStringList shuffleFigures(const std::function<float()>& next)
@@ -52,10 +114,23 @@ QStringList shuffleFigures(const std::function<float()>& next)
 CheckResult checkAnswer(const CheckInput& in)
 {
     CheckResult out;
-    out.bonus = in.bonusBase - in.choiceSeconds;
+    // With twice the time, every two seconds used cost one point, so a
+    // score means the same at either pace; without a clock there is no
+    // time to reward.
+    switch (in.timing) {
+    case Timing::Gewoon:
+        out.bonus = in.bonusBase - in.choiceSeconds;
+        break;
+    case Timing::MeerTijd:
+        out.bonus = in.bonusBase - in.choiceSeconds / 2;
+        break;
+    case Timing::GeenTijd:
+        out.bonus = 0;
+        break;
+    }
 
     if (in.clickCount > 0) {
-        const int n = std::min(std::max(in.figures, 0), 5);
+        const int n = std::min(std::max(in.figures, 0), MaxFigures);
         for (int p = 0; p < n; ++p) {
             if (in.task[p] == in.answer[p]) {
                 ++out.right;

@@ -12,21 +12,48 @@
 
 namespace lumo {
 
-// What follows from the number of figures (3, 4 or 5) chosen in the
-// settings. Positions and widths are in twips.
+// The shortest and the longest row of figures.
+constexpr int MinFigures = 2;
+constexpr int MaxFigures = 7;
+
+// What follows from the number of figures in a row. 3, 4 and 5 are the
+// lengths a player can choose; "vanzelf" goes from 2 up to 7. Positions and
+// widths are in twips.
 struct LevelInfo {
-    int figures;          // 3, 4, 5
-    int level;            // 1, 2, 3; also the points per right position
+    int figures;          // 2 .. 7
+    int level;            // the top 10's level: figures less 2, at least 1
+    int pointsPerRight;   // points for every figure in its right place
     int rowWidth;         // task and answer rows
-    int memorizeLeft;     // left of the memorize countdown
+    int memorizeLeft;     // where the memorize countdown stands
+    int memorizeTop;
     int choiceTime;       // seconds; the time bar's maximum
     int barWidth;         // width of the time bar
     int choiceLabelLeft;  // left of the choice countdown
     int bonusBase;        // the time bonus is this less the seconds used
 };
 
-// Any count other than 4 or 5 is taken as 3, the smallest level.
+// Any count outside 2 .. 7 is taken as 3, the smallest chosen level.
 const LevelInfo& levelForFigures(int figures);
+
+// How the clock treats the child: "gewoon" as the game always played,
+// "meer tijd" twice as long to look and to choose, "geen tijd" without a
+// clock at all.
+enum class Timing { Gewoon, MeerTijd, GeenTijd };
+
+// The setting's own words, "gewoon", "meer tijd" and "geen tijd", for
+// remembering it; an unknown word gives `fallback`.
+QString timingName(Timing timing);
+Timing timingFromName(const QString& name, Timing fallback = Timing::Gewoon);
+
+// How the number of figures came about, "gekozen" (3, 4 or 5 chosen) or
+// "vanzelf" (the row follows the child), for remembering and recording it.
+QString figuresModeName(bool automatic);
+bool automaticFromName(const QString& name);
+
+// Seconds to look at the task, and to choose, for a row and a timing. The
+// choice time is also the time bar's maximum. Without a clock, 0.
+int memorizeTime(Timing timing);
+int choiceTime(const LevelInfo& level, Timing timing);
 
 // The game's shuffle: the list "0" .. "24", then for every position i in
 // turn a swap with position r = 24 x u (u from `next`, rounded half to
@@ -36,13 +63,14 @@ QStringList shuffleFigures(const std::function<float()>& next);
 
 // The check of one answer against the task.
 struct CheckInput {
-    std::array<QString, 5> task;   // txtOpdracht
-    std::array<QString, 5> answer; // txtAntwoord
+    std::array<QString, MaxFigures> task;   // txtOpdracht
+    std::array<QString, MaxFigures> answer; // txtAntwoord
     int clickCount = 0;
     int figures = 3;        // txtControle: positions compared
     int pointsPerRight = 1; // the series' level
     int bonusBase = 10;     // from the figure option at check time
     int choiceSeconds = 0;  // seconds counted in the choice phase
+    Timing timing = Timing::Gewoon;
     int timeLeft = 0;       // seconds left, as the choice countdown shows them
 };
 

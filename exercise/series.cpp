@@ -6,10 +6,10 @@
 #include "exercise/series.h"
 
 #include "audio/soundfile.h"
-#include "exercise/rules.h"
 #include "exercise/seriesform.h"
 #include "scores/scorefile.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumo {
@@ -27,7 +27,30 @@ Series::~Series() = default;
 
 const LevelInfo& Series::selectedLevel() const
 {
+    // A chosen number is read live, as the game always did; "vanzelf"
+    // chosen in the open panel takes the automatic row at once, too.
+    if (state_.Automatic || form_.automaticFiguresSetting())
+        return levelForFigures(staircase_.figures());
     return levelForFigures(form_.figuresSetting());
+}
+
+void Series::showLevel(const LevelInfo& level)
+{
+    state_.Level = level.level;
+    state_.BarMaximum = choiceTime(level, state_.TimingMode);
+    state_.TimeLeft = state_.BarMaximum;
+    LevelInfo played = level;
+    played.choiceTime = state_.BarMaximum;
+    form_.showLevel(played);
+}
+
+void Series::setAutomaticFigures(int figures)
+{
+    staircase_.setFigures(figures);
+    // Before the first "Starten" the screen already stands for the row to
+    // come.
+    if (state_.Automatic && phase_ == Phase::Idle)
+        showLevel(selectedLevel());
 }
 
 void Series::Load()
@@ -44,11 +67,9 @@ void Series::Load()
 
     form_.ResetRoundDisplay();
 
-    const LevelInfo& level = selectedLevel();
-    state_.Level = level.level;
-    state_.TimeLeft = level.choiceTime;
-    state_.BarMaximum = level.choiceTime;
-    form_.showLevel(level);
+    state_.Automatic = form_.automaticFiguresSetting();
+    state_.TimingMode = form_.timingSetting();
+    showLevel(selectedLevel());
 
     stopTimers();
     phase_ = Phase::Idle;
@@ -64,12 +85,19 @@ void Series::cmdStarten_Click()
     LayoutTaskFrames();
     StartMemorizePhase();
     // Later exercises of the series leave the countdown where this puts it.
-    form_.placeMemorizeCountdown(selectedLevel().memorizeLeft);
+    form_.placeMemorizeCountdown(selectedLevel().memorizeLeft, selectedLevel().memorizeTop);
 }
 
 void Series::LayoutTaskFrames()
 {
-    form_.showTaskFrames(selectedLevel());
+    const LevelInfo& level = selectedLevel();
+    // A chosen row keeps its sizes from the load; an automatic one may
+    // change its length at every exercise.
+    if (state_.Automatic) {
+        showLevel(level);
+        form_.placeMemorizeCountdown(level.memorizeLeft, level.memorizeTop);
+    }
+    form_.showTaskFrames(level);
 }
 
 void Series::StartMemorizePhase()
@@ -77,7 +105,12 @@ void Series::StartMemorizePhase()
     DrawTask();
     LoadTaskPictures();
     state_.MemorizeSeconds = 0;
-    form_.showMemorizeCountdown(10);
+    // Without a clock the task stays until the second "Starten".
+    if (state_.TimingMode == Timing::GeenTijd) {
+        phase_ = Phase::Memorize;
+        return;
+    }
+    form_.showMemorizeCountdown(memorizeTime(state_.TimingMode));
     phase_ = Phase::Memorize;
     switchTimer(*tmrTijd_, true);
 }
@@ -92,26 +125,28 @@ void Series::shuffleList()
 void Series::DrawTask()
 {
     shuffleList();
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < MaxFigures; ++i)
         state_.txtOpdracht[i] = state_.lstGetallen[i];
 }
 
 void Series::LoadTaskPictures()
 {
-    // All five, also those the level hides; read from disk for every task.
+    // All of them, also those the level hides; read from disk for every
+    // task.
     form_.showTask(state_.txtOpdracht);
 }
 
 void Series::tmrTijd_Timer()
 {
-    if (state_.MemorizeSeconds == 10) {
+    const int total = memorizeTime(state_.TimingMode);
+    if (state_.MemorizeSeconds >= total) {
         switchTimer(*tmrTijd_, false);
         state_.MemorizeSeconds = 0;
         cmdStarten2_Click();
         return;
     }
     ++state_.MemorizeSeconds;
-    form_.showMemorizeCountdown(10 - state_.MemorizeSeconds);
+    form_.showMemorizeCountdown(total - state_.MemorizeSeconds);
 }
 
 void Series::cmdStarten2_Click()
@@ -141,7 +176,12 @@ void Series::StartChoicePhase()
     switchTimer(*tmrTijd_, false);
 
     state_.ChoiceSeconds = 0;
-    state_.TimeLeft = level.choiceTime;
+    state_.TimeLeft = choiceTime(level, state_.TimingMode);
+    // Without a clock the grid waits for "Juist ?": no bar, no countdown.
+    if (state_.TimingMode == Timing::GeenTijd) {
+        phase_ = Phase::Choice;
+        return;
+    }
     form_.showChoiceCountdown(state_.TimeLeft);
     form_.showTimeBar(0);
 
@@ -168,7 +208,10 @@ void Series::imgKiezen_Click(int index)
     if (index < 0 || index > 24)
         return;
     ++state_.ClickCount;
-    if (state_.ClickCount >= 1 && state_.ClickCount <= 5) {
+    // Five slots take clicks, however short the row; a longer row takes as
+    // many as it has figures.
+    const int slots = std::clamp(state_.txtControle, 5, MaxFigures);
+    if (state_.ClickCount >= 1 && state_.ClickCount <= slots) {
         const int s = state_.ClickCount - 1;
         state_.txtAntwoord[s] = state_.txtKiezen[index];
         form_.showAnswer(s, index);
@@ -188,7 +231,7 @@ void Series::tmrTijd2_Timer()
     // The caption follows the figure option as it stands now; the bar keeps
     // the maximum of the last load. They differ only when the option was
     // changed in the open settings panel.
-    state_.TimeLeft = selectedLevel().choiceTime - state_.ChoiceSeconds;
+    state_.TimeLeft = choiceTime(selectedLevel(), state_.TimingMode) - state_.ChoiceSeconds;
     form_.showChoiceCountdown(state_.TimeLeft);
 }
 
@@ -206,10 +249,14 @@ void Series::cmdControleer_Click()
     in.answer = state_.txtAntwoord;
     in.clickCount = state_.ClickCount;
     in.figures = state_.txtControle;
-    in.pointsPerRight = state_.Level;
-    in.bonusBase = selectedLevel().bonusBase;
+    // A chosen row earns by the level of the load; an automatic one by the
+    // row just played.
+    const LevelInfo& played = levelForFigures(state_.txtControle);
+    in.pointsPerRight = state_.Automatic ? played.pointsPerRight : state_.Level;
+    in.bonusBase = state_.Automatic ? played.bonusBase : selectedLevel().bonusBase;
     in.choiceSeconds = state_.ChoiceSeconds;
     in.timeLeft = state_.TimeLeft;
+    in.timing = state_.TimingMode;
     const CheckResult result = checkAnswer(in);
 
     state_.txtBonus = result.bonus;
@@ -223,6 +270,8 @@ void Series::cmdControleer_Click()
 
     state_.Score += result.extraPoints;
     form_.showScore(state_.Score);
+    if (state_.Automatic)
+        staircase_.record(result.allRight);
 
     if (state_.ExercisesDone == state_.txtAantalOef) {
         form_.showMessage(seriesEndTitle(), seriesEndText(state_.txtAantalOef));
@@ -258,7 +307,10 @@ void Series::InsertScore()
 {
     if (form_.playerName().isEmpty())
         form_.setPlayerName(QStringLiteral("vriendje"));
-    lumo::InsertScore(state_.scoreTable, form_.playerName(), state_.Score, state_.Level);
+    // By now an automatic series may show the next, longer or shorter row;
+    // the score was made on the row just checked.
+    const int level = state_.Automatic ? levelForFigures(state_.txtControle).level : state_.Level;
+    lumo::InsertScore(state_.scoreTable, form_.playerName(), state_.Score, level);
 }
 
 void Series::SaveScoreList()

@@ -6,6 +6,8 @@
 // itself through a SeriesForm.
 
 #include "base/runtime.h"
+#include "exercise/rules.h"
+#include "exercise/staircase.h"
 #include "scores/scoretable.h"
 
 #include <QByteArray>
@@ -19,7 +21,6 @@ namespace lumo {
 
 class ScoreFile;
 class SeriesForm;
-struct LevelInfo;
 
 // Where the current exercise stands.
 enum class Phase {
@@ -32,7 +33,13 @@ enum class Phase {
 // The state of a series, under the names the game's design gives them.
 struct SeriesState {
     int BackgroundNumber = 0;
+    // The top 10's level: 1, 2, 3 for a chosen 3, 4, 5; in a "vanzelf"
+    // series that of the row on screen, figures less 2, at least 1.
     int Level = 1;
+    // How the series was set up at its load: "vanzelf" or a chosen number
+    // of figures, and the timing.
+    bool Automatic = false;
+    Timing TimingMode = Timing::Gewoon;
     int Score = 0;
     int ExercisesDone = 0;
     int txtAantalOef = 10; // exercises per series
@@ -49,9 +56,9 @@ struct SeriesState {
     // The working fields of an exercise. Figures are decimal texts "0" to
     // "24"; an answer slot no click has filled is empty.
     QStringList lstGetallen;
-    std::array<QString, 5> txtOpdracht;
+    std::array<QString, MaxFigures> txtOpdracht;
     std::array<QString, 25> txtKiezen;
-    std::array<QString, 5> txtAntwoord;
+    std::array<QString, MaxFigures> txtAntwoord;
     int txtControle = 0; // figures of this exercise
     int txtJuist = 0;    // right positions
     int txtBonus = 0;    // time bonus
@@ -75,6 +82,19 @@ public:
 
     // Starts a new series; also ends one that is running.
     void Load();
+
+    // "vanzelf" and the timing, as the last load took them from the
+    // settings, in the words that are remembered and recorded
+    // ("gekozen"/"vanzelf", "gewoon"/"meer tijd"/"geen tijd").
+    bool automatic() const { return state_.Automatic; }
+    QString figuresMode() const { return figuresModeName(state_.Automatic); }
+    Timing timing() const { return state_.TimingMode; }
+    // The length of the automatic row: the next "vanzelf" exercise has this
+    // many figures. It carries on from series to series; a player's own
+    // length is set here before they play (3 for a new player), and kept
+    // within 2 .. 7.
+    int automaticFigures() const { return staircase_.figures(); }
+    void setAutomaticFigures(int figures);
 
     // The memorize phase.
     void cmdStarten_Click();
@@ -113,6 +133,8 @@ public:
 
 private:
     const LevelInfo& selectedLevel() const;
+    // Lays the choice countdown and the time bar out for a level.
+    void showLevel(const LevelInfo& level);
     void shuffleList();
     // Switches a countdown on or off, or, while held, marks whether it
     // goes on when the hold ends.
@@ -123,6 +145,7 @@ private:
     ScoreFile& scoreFile_;
     SeriesState state_;
     Phase phase_ = Phase::Idle;
+    Staircase staircase_;
     std::unique_ptr<Timer> tmrTijd_;
     std::unique_ptr<Timer> tmrTijd2_;
     unsigned holds_ = 0;

@@ -4,14 +4,14 @@
 // player's name, and a handful of "show this" calls. The series decides,
 // the screen only shows; no value travels back out of a caption.
 
+#include "exercise/rules.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 namespace lumo {
-
-struct LevelInfo;
 
 class SeriesForm {
 public:
@@ -22,6 +22,11 @@ public:
     virtual int figuresSetting() const = 0;
     virtual int exercisesSetting() const = 0;
     virtual bool soundsSetting() const = 0;
+    // "vanzelf": the series sets the number of figures itself, and
+    // figuresSetting() does not count. Read at the start of a series, like
+    // the timing.
+    virtual bool automaticFiguresSetting() const { return false; }
+    virtual Timing timingSetting() const { return Timing::Gewoon; }
     // The player's name, as typed at start-up.
     virtual QString playerName() const = 0;
     virtual void setPlayerName(const QString& name) = 0;
@@ -32,7 +37,8 @@ public:
     // Hides every control of an exercise, and changes nothing else.
     virtual void ResetRoundDisplay() = 0;
     // The level's sizes for the choice phase: the choice countdown's place
-    // and caption, the time bar's maximum and width.
+    // and caption, the time bar's maximum (the level's choiceTime, as the
+    // timing makes it) and width.
     virtual void showLevel(const LevelInfo& level) = 0;
     // The first "Starten": shown and enabled with the background picture
     // still up, or hidden and disabled together with the background.
@@ -42,9 +48,9 @@ public:
     // sized for the level, the task row and the second "Starten".
     virtual void showTaskFrames(const LevelInfo& level) = 0;
     // Where the memorize countdown stands (twips from the left).
-    virtual void placeMemorizeCountdown(int leftTw) = 0;
+    virtual void placeMemorizeCountdown(int leftTw, int topTw) = 0;
     // The task row's pictures, read from the figure files.
-    virtual void showTask(const std::array<QString, 5>& figures) = 0;
+    virtual void showTask(const std::array<QString, MaxFigures>& figures) = 0;
     // The memorize countdown's caption, shown; or hidden.
     virtual void showMemorizeCountdown(int seconds) = 0;
     virtual void hideMemorizeCountdown() = 0;

@@ -44,6 +44,17 @@ Button* choice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const
     return b;
 }
 
+// A screen reader hears the frame's question with the choice, as a child
+// sees them together: "tijd ?, meer tijd".
+QRadioButton* namedChoice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const QString& text,
+                          const QRect& twips)
+{
+    QRadioButton* b = choice<QRadioButton>(frame, layout, name, text, twips);
+    b->setAccessibleName(text);
+    b->setAccessibleDescription(frame->title().trimmed());
+    return b;
+}
+
 } // namespace
 
 const QString SettingsPanel::SpeechMissingTip =
@@ -51,14 +62,11 @@ const QString SettingsPanel::SpeechMissingTip =
 
 SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject(mainScreen)
 {
-    fraVoorlezen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraVoorlezen"), QStringLiteral("voorlezen ?"),
-                                  QRect(1800, 3360, 2895, 855));
-    chkVoorlezen_ = choice<QCheckBox>(fraVoorlezen_, layout, QStringLiteral("chkVoorlezen"),
-                                      QStringLiteral("aan / uit"), QRect(120, 360, 1575, 390));
-    chkVoorlezen_->setAccessibleName(QStringLiteral("voorlezen"));
-
+    // The figures' frame grows upwards by a row for "vanzelf"; the time
+    // stands in a frame of its own beside it, over the dragon, where it
+    // covers no control of an exercise.
     fraInstellen2_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen2"),
-                                   QStringLiteral("aantal figuren ? "), QRect(1800, 4200, 2895, 855));
+                                   QStringLiteral("aantal figuren ? "), QRect(1800, 3810, 2895, 1245));
     opt1_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt1"), QStringLiteral("3"),
                                  QRect(120, 360, 2535, 390));
     opt2_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt2"), QStringLiteral("4"),
@@ -69,6 +77,23 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject
     // they must lie on top or their captions would be covered.
     opt2_->raise();
     opt3_->raise();
+    optVanzelf_ = namedChoice(fraInstellen2_, layout, QStringLiteral("optVanzelf"), QStringLiteral("vanzelf"),
+                              QRect(120, 750, 2535, 390));
+
+    fraTijd_ = settingsFrame(mainScreen, layout, QStringLiteral("fraTijd"), QStringLiteral("tijd ?"),
+                             QRect(4680, 3810, 2895, 1635));
+    optGewoon_ = namedChoice(fraTijd_, layout, QStringLiteral("optGewoon"), QStringLiteral("gewoon"),
+                             QRect(120, 360, 2535, 390));
+    optMeerTijd_ = namedChoice(fraTijd_, layout, QStringLiteral("optMeerTijd"), QStringLiteral("meer tijd"),
+                               QRect(120, 750, 2535, 390));
+    optGeenTijd_ = namedChoice(fraTijd_, layout, QStringLiteral("optGeenTijd"), QStringLiteral("geen tijd"),
+                               QRect(120, 1140, 2535, 390));
+
+    fraVoorlezen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraVoorlezen"), QStringLiteral("voorlezen ?"),
+                                  QRect(4680, 5430, 2895, 855));
+    chkVoorlezen_ = choice<QCheckBox>(fraVoorlezen_, layout, QStringLiteral("chkVoorlezen"),
+                                      QStringLiteral("aan / uit"), QRect(120, 360, 1575, 390));
+    chkVoorlezen_->setAccessibleName(QStringLiteral("voorlezen"));
 
     fraInstellen3_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen3"),
                                    QStringLiteral("aantal oefeningen ? "), QRect(1800, 5040, 2895, 855));
@@ -93,14 +118,20 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject
     figureGroup_->addButton(opt1_);
     figureGroup_->addButton(opt2_);
     figureGroup_->addButton(opt3_);
+    figureGroup_->addButton(optVanzelf_);
     exerciseGroup_ = new QButtonGroup(this);
     exerciseGroup_->addButton(opt7_);
     exerciseGroup_->addButton(opt8_);
     exerciseGroup_->addButton(opt9_);
+    timingGroup_ = new QButtonGroup(this);
+    timingGroup_->addButton(optGewoon_);
+    timingGroup_->addButton(optMeerTijd_);
+    timingGroup_->addButton(optGeenTijd_);
 
     // Every run starts the same way: nothing is remembered between runs.
     opt1_->setChecked(true);
     opt7_->setChecked(true);
+    optGewoon_->setChecked(true);
     chkGeluid_->setChecked(true);
     chkVoorlezen_->setChecked(false);
     connect(chkVoorlezen_, &QCheckBox::toggled, this, &SettingsPanel::speechToggled);
@@ -113,11 +144,67 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject
 
 int SettingsPanel::figures() const
 {
+    if (optVanzelf_->isChecked())
+        return 0;
     if (opt2_->isChecked())
         return 4;
     if (opt3_->isChecked())
         return 5;
     return 3;
+}
+
+bool SettingsPanel::figuresAutomatic() const
+{
+    return optVanzelf_->isChecked();
+}
+
+Timing SettingsPanel::timing() const
+{
+    if (optMeerTijd_->isChecked())
+        return Timing::MeerTijd;
+    if (optGeenTijd_->isChecked())
+        return Timing::GeenTijd;
+    return Timing::Gewoon;
+}
+
+QString SettingsPanel::figuresChoice() const
+{
+    return figuresAutomatic() ? figuresModeName(true) : QString::number(figures());
+}
+
+void SettingsPanel::setFiguresChoice(const QString& choice)
+{
+    if (automaticFromName(choice))
+        setFiguresAutomatic(true);
+    else
+        setFigures(choice.toInt());
+}
+
+void SettingsPanel::setFigures(int figures)
+{
+    switch (figures) {
+    case 3: opt1_->setChecked(true); break;
+    case 4: opt2_->setChecked(true); break;
+    case 5: opt3_->setChecked(true); break;
+    default: break;
+    }
+}
+
+void SettingsPanel::setFiguresAutomatic(bool automatic)
+{
+    if (automatic)
+        optVanzelf_->setChecked(true);
+    else if (figuresAutomatic())
+        opt1_->setChecked(true);
+}
+
+void SettingsPanel::setTiming(Timing timing)
+{
+    switch (timing) {
+    case Timing::Gewoon: optGewoon_->setChecked(true); break;
+    case Timing::MeerTijd: optMeerTijd_->setChecked(true); break;
+    case Timing::GeenTijd: optGeenTijd_->setChecked(true); break;
+    }
 }
 
 int SettingsPanel::exercisesPerSeries() const
@@ -156,12 +243,12 @@ void SettingsPanel::show()
 {
     // The main screen lays its own controls after the panel; the open panel
     // must lie above them all.
-    for (QGroupBox* f : {fraVoorlezen_, fraInstellen_, fraInstellen2_, fraInstellen3_}) {
+    for (QGroupBox* f : {fraInstellen_, fraInstellen2_, fraTijd_, fraVoorlezen_, fraInstellen3_}) {
         f->show();
         f->raise();
     }
     // Opened from the keyboard, the panel is ready for the arrows at once.
-    for (QRadioButton* o : {opt1_, opt2_, opt3_})
+    for (QRadioButton* o : {opt1_, opt2_, opt3_, optVanzelf_})
         if (o->isChecked())
             o->setFocus(Qt::OtherFocusReason);
 }
@@ -172,11 +259,12 @@ void SettingsPanel::hide()
     fraInstellen2_->hide();
     fraInstellen3_->hide();
     fraVoorlezen_->hide();
+    fraTijd_->hide();
 }
 
 bool SettingsPanel::holds(const QWidget* w) const
 {
-    for (const QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_, fraVoorlezen_})
+    for (const QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_, fraTijd_, fraVoorlezen_})
         if (w && f->isAncestorOf(w))
             return true;
     return false;

@@ -111,7 +111,7 @@ private Q_SLOTS:
         QVERIFY(allHaveRole(m.ui().imgKiezen, QAccessible::Button));
         QCOMPARE(namesOf(m.ui().imgKiezen), figureNames(toList(state(m).txtKiezen)));
         QVERIFY(allHaveRole(m.ui().imgAntwoord, QAccessible::Graphic));
-        QCOMPARE(namesOf(m.ui().imgAntwoord), QStringList(5, QStringLiteral("leeg")));
+        QCOMPARE(namesOf(m.ui().imgAntwoord), QStringList(int(m.ui().imgAntwoord.size()), QStringLiteral("leeg")));
         QCOMPARE(nameOf(m.ui().lblTijd2), QStringLiteral("Nog 10 seconden"));
         f.rt.clock.advance(3000);
         QCOMPARE(nameOf(m.ui().lblTijd2), QStringLiteral("Nog 7 seconden"));

@@ -3,6 +3,7 @@
 // the memorize countdown, the choice grid with its time bar, and the clicks.
 #include "support/gamefixture.h"
 
+#include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QLabel>
@@ -24,11 +25,21 @@ MainScreen& startExercise(GameFixture& f, int figures)
     return m;
 }
 
+// Where a control lies on the main screen, in pixels.
+QRect onScreen(const QWidget* w, const MainScreen& m)
+{
+    return QRect(w->mapTo(&m, QPoint(0, 0)), w->size());
+}
+
 } // namespace
 
 class TestExercise : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void rowsOfTwoAndSevenFit_data();
+    void rowsOfTwoAndSevenFit();
+    void timingsOnScreen();
+
     void levels_data()
     {
         QTest::addColumn<int>("figures");
@@ -222,7 +233,7 @@ private Q_SLOTS:
                 QCOMPARE(QString::number(v), t);
                 seen.insert(t);
             }
-            QCOMPARE(seen.size(), 5);
+            QCOMPARE(seen.size(), qsizetype(state(m).txtOpdracht.size()));
         }
     }
 
@@ -305,6 +316,108 @@ private Q_SLOTS:
         QCOMPARE(state(m).txtAntwoord[0], state(m).txtKiezen[3]);
     }
 };
+
+// Rows of 2 and of 7 by "vanzelf", at the scales of a 1366 x 768 laptop and
+// a 1920 x 1080 screen: every picture inside its row, the memorize
+// countdown beside the task row, the bar's countdown beside the bar, the
+// answer row clear of the score labels, "Juist ?" and the mark, and all of
+// it inside the play area.
+void TestExercise::rowsOfTwoAndSevenFit_data()
+{
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QSize>("client");
+    QTest::newRow("2 on 1366 x 768") << 2 << QSize(1366, 740);
+    QTest::newRow("7 on 1366 x 768") << 7 << QSize(1366, 740);
+    QTest::newRow("2 on 1920 x 1080") << 2 << QSize(1920, 1050);
+    QTest::newRow("7 on 1920 x 1080") << 7 << QSize(1920, 1050);
+}
+
+void TestExercise::rowsOfTwoAndSevenFit()
+{
+    QFETCH(int, figures);
+    QFETCH(QSize, client);
+    GameFixture f;
+    MainScreen& m = f.start();
+    clickSetting(m, QStringLiteral("optVanzelf"));
+    closeSettings(m);
+    m.series().setAutomaticFigures(figures);
+    resizeClient(m, client);
+    m.ui().cmdStarten->click();
+
+    const auto& ui = m.ui();
+    const QRect area(m.layout().origin(), m.layout().toWindow(QPoint(12000, 8400)));
+    const QRect row = onScreen(ui.fraOpdracht, m);
+    QCOMPARE(row.width(), twAt(m.layout().scale(), 720 * figures + 135));
+    for (int i = 0; i < MaxFigures; ++i) {
+        QCOMPARE(!ui.imgOpdracht[i]->isHidden(), i < figures);
+        QCOMPARE(!ui.imgAntwoord[i]->isHidden(), i < figures);
+        if (i < figures) {
+            QVERIFY(ui.fraOpdracht->rect().contains(ui.imgOpdracht[i]->geometry()));
+            QVERIFY(ui.fraAntwoord->rect().contains(ui.imgAntwoord[i]->geometry()));
+        }
+    }
+    const QRect countdown = onScreen(ui.lblTijd, m);
+    QVERIFY(shown(ui.lblTijd));
+    // Beside the row, or under its end where a row of 7 reaches the dragon.
+    QVERIFY(figures < 7 ? countdown.left() > row.right() : countdown.top() > row.bottom());
+    QVERIFY(!countdown.intersects(onScreen(ui.shpOpdracht, m)));
+    QVERIFY(area.contains(row));
+    QVERIFY(area.contains(countdown));
+    QVERIFY(!onScreen(ui.cmdStarten2, m).intersects(row));
+
+    m.ui().cmdStarten2->click();
+    for (int p = 0; p < figures; ++p)
+        m.series().imgKiezen_Click(gridIndexOf(m, state(m).txtOpdracht[p]));
+    const QRect answer = onScreen(ui.fraAntwoord, m);
+    QCOMPARE(answer.width(), row.width());
+    QVERIFY(area.contains(answer));
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.lbl1, ui.lblScore, ui.lbl2, ui.lblMaxScore, ui.cmdControleer,
+                                                      ui.imgControle, ui.fraKiezen, ui.img02})
+        QVERIFY2(!answer.intersects(onScreen(w, m)), qPrintable(w->objectName()));
+    const QRect bar = onScreen(ui.prgBar1, m);
+    const QRect barCountdown = onScreen(ui.lblTijd2, m);
+    QVERIFY(shown(ui.prgBar1));
+    QVERIFY(barCountdown.left() > bar.right());
+    QVERIFY(!bar.intersects(onScreen(ui.fraKiezen, m)));
+    QVERIFY(!barCountdown.intersects(onScreen(ui.fraKiezen, m)));
+    QVERIFY(area.contains(barCountdown));
+    QCOMPARE(ui.prgBar1->maximum(), levelForFigures(figures).choiceTime);
+    QCOMPARE(ui.lblTijd2->text(), QString::number(levelForFigures(figures).choiceTime));
+
+    // The check shows the task row again above the full answer row.
+    m.ui().cmdControleer->click();
+    QCOMPARE(state(m).txtJuist, figures);
+}
+
+// "meer tijd" and "geen tijd" on the screen: the countdowns and the bar as
+// the timing makes them.
+void TestExercise::timingsOnScreen()
+{
+    GameFixture f;
+    MainScreen& m = f.start();
+    clickSetting(m, QStringLiteral("optMeerTijd"));
+    closeSettings(m);
+    m.ui().cmdStarten->click();
+    QCOMPARE(m.ui().lblTijd->text(), QStringLiteral("20"));
+    f.rt.clock.advance(21000);
+    QVERIFY(shown(m.ui().fraKiezen));
+    QCOMPARE(m.ui().lblTijd2->text(), QStringLiteral("20"));
+    QCOMPARE(m.ui().prgBar1->maximum(), 20);
+
+    clickSetting(m, QStringLiteral("optGeenTijd"));
+    closeSettings(m);
+    m.ui().cmdStarten->click();
+    f.rt.clock.advance(5 * 60 * 1000);
+    QVERIFY(shown(m.ui().fraOpdracht));
+    QVERIFY(!shown(m.ui().lblTijd));
+    m.ui().cmdStarten2->click();
+    f.rt.clock.advance(5 * 60 * 1000);
+    QVERIFY(shown(m.ui().fraKiezen));
+    QVERIFY(!shown(m.ui().lblTijd2));
+    QVERIFY(!shown(m.ui().prgBar1));
+    QVERIFY(shown(m.ui().cmdControleer));
+    QCOMPARE(state(m).ExercisesDone, 0);
+}
 
 QTEST_MAIN(TestExercise)
 #include "tst_exercise.moc"

@@ -2,6 +2,7 @@
 // The exercise's rules without a screen: the shuffle and the scoring.
 #include "base/numbers.h"
 #include "exercise/rules.h"
+#include "exercise/staircase.h"
 
 #include <QtTest>
 
@@ -26,8 +27,17 @@ QStringList ordered()
 }
 } // namespace
 
+Q_DECLARE_METATYPE(lumo::Timing)
+
 class TestRules : public QObject {
     Q_OBJECT
+private Q_SLOTS:
+    void staircase_data();
+    void staircase();
+    void bonusByTiming_data();
+    void bonusByTiming();
+    void timings();
+
 private Q_SLOTS:
     void roundHalfEven_data()
     {
@@ -127,9 +137,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("rowWidth");
         QTest::addColumn<int>("time");
         QTest::addColumn<int>("bonusBase");
-        QTest::newRow("3") << 3 << 1 << 2295 << 10 << 10;
-        QTest::newRow("4") << 4 << 2 << 3015 << 12 << 14;
-        QTest::newRow("5") << 5 << 3 << 3735 << 15 << 18;
+        QTest::addColumn<int>("points");
+        QTest::newRow("2") << 2 << 1 << 1575 << 10 << 10 << 1;
+        QTest::newRow("3") << 3 << 1 << 2295 << 10 << 10 << 1;
+        QTest::newRow("4") << 4 << 2 << 3015 << 12 << 14 << 2;
+        QTest::newRow("5") << 5 << 3 << 3735 << 15 << 18 << 3;
+        QTest::newRow("6") << 6 << 4 << 4455 << 18 << 22 << 4;
+        QTest::newRow("7") << 7 << 5 << 5175 << 21 << 26 << 5;
     }
     void levelTable()
     {
@@ -139,9 +153,21 @@ private Q_SLOTS:
         QTEST(l.rowWidth, "rowWidth");
         QTEST(l.choiceTime, "time");
         QTEST(l.bonusBase, "bonusBase");
+        QTEST(l.pointsPerRight, "points");
+        QCOMPARE(l.figures, figures);
+        // The top 10's level: figures less 2, at least 1.
+        QCOMPARE(l.level, std::max(1, figures - 2));
         // A row for N pictures is 720 N + 135 wide; the countdown stands 345 right of it.
         QCOMPARE(l.rowWidth, 720 * figures + 135);
-        QCOMPARE(l.memorizeLeft, 360 + l.rowWidth + 345);
+        // A row of 7 has its countdown under its right end, clear of the
+        // dragon.
+        if (figures < 7) {
+            QCOMPARE(l.memorizeLeft, 360 + l.rowWidth + 345);
+            QCOMPARE(l.memorizeTop, 1200);
+        } else {
+            QCOMPARE(l.memorizeLeft + 615, 360 + l.rowWidth);
+            QCOMPARE(l.memorizeTop, 1080 + 855 + 105);
+        }
         QCOMPARE(l.choiceLabelLeft, 360 + l.barWidth + 225);
     }
 
@@ -265,6 +291,115 @@ private Q_SLOTS:
                  QStringLiteral("Je hebt 10 oefeningen gemaakt.\r\n\r\nKlik op 'Nog eens' of sluit af."));
     }
 };
+
+// The staircase of "vanzelf": a start length, answers ('+' fully right,
+// '-' not) and the length after each answer.
+void TestRules::staircase_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<QString>("lengths");
+    QTest::newRow("three right make a row of 4") << 3 << "+++" << "3 3 4";
+    QTest::newRow("a miss after that gives 3 again") << 3 << "+++-" << "3 3 4 3";
+    QTest::newRow("a miss shrinks at once") << 4 << "-" << "3";
+    QTest::newRow("a miss starts the count again") << 3 << "++-+++" << "3 3 2 2 2 3";
+    QTest::newRow("a miss on a grown row counts afresh") << 3 << "++++-++" << "3 3 4 4 3 3 3";
+    QTest::newRow("never fewer than 2") << 2 << "---" << "2 2 2";
+    QTest::newRow("never more than 7") << 6 << "++++++-" << "6 6 7 7 7 7 6";
+    QTest::newRow("from 2 all the way up") << 2 << "+++++++++++++++" << "2 2 3 3 3 4 4 4 5 5 5 6 6 6 7";
+    QTest::newRow("from 7 all the way down") << 7 << "------" << "6 5 4 3 2 2";
+    QTest::newRow("a start above 7 is 7") << 9 << "-" << "6";
+    QTest::newRow("a start below 2 is 2") << 0 << "+++" << "2 2 3";
+}
+
+void TestRules::staircase()
+{
+    QFETCH(int, start);
+    QFETCH(QString, answers);
+    Staircase s(start);
+    QStringList lengths;
+    for (QChar a : answers)
+        lengths << QString::number(s.record(a == QLatin1Char('+')));
+    QTEST(lengths.join(QLatin1Char(' ')), "lengths");
+
+    // A length set from outside starts its own count.
+    s.setFigures(4);
+    s.record(true);
+    s.record(true);
+    s.setFigures(4);
+    QCOMPARE(s.record(true), 4);
+    QCOMPARE(s.rightInARow(), 1);
+}
+
+// The time bonus by timing: "meer tijd" takes a point for every two seconds
+// used (rounded down), so a score means what it means at the usual pace;
+// "geen tijd" gives none, and a partly right answer still its 1 point.
+void TestRules::bonusByTiming_data()
+{
+    QTest::addColumn<Timing>("timing");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("bonus");
+    QTest::addColumn<int>("extra");
+    QTest::newRow("gewoon, 3 s") << Timing::Gewoon << 3 << 3 << 3 << 7 << 7;
+    QTest::newRow("meer tijd, 6 s") << Timing::MeerTijd << 3 << 6 << 3 << 7 << 7;
+    QTest::newRow("meer tijd, 7 s rounds down") << Timing::MeerTijd << 3 << 7 << 3 << 7 << 7;
+    QTest::newRow("meer tijd, time out at 5") << Timing::MeerTijd << 5 << 30 << 5 << 3 << 3;
+    QTest::newRow("meer tijd, time out at 7") << Timing::MeerTijd << 7 << 42 << 7 << 5 << 5;
+    QTest::newRow("geen tijd, all right") << Timing::GeenTijd << 4 << 0 << 4 << 0 << 0;
+    QTest::newRow("geen tijd, partly right") << Timing::GeenTijd << 4 << 0 << 2 << 0 << 1;
+    QTest::newRow("geen tijd, nothing right") << Timing::GeenTijd << 2 << 0 << 0 << 0 << 0;
+}
+
+void TestRules::bonusByTiming()
+{
+    QFETCH(Timing, timing);
+    QFETCH(int, figures);
+    QFETCH(int, right);
+    const LevelInfo& level = levelForFigures(figures);
+    CheckInput in;
+    for (int i = 0; i < MaxFigures; ++i) {
+        in.task[i] = QString::number(i);
+        in.answer[i] = i < right ? in.task[i] : QStringLiteral("24");
+    }
+    in.clickCount = figures;
+    in.figures = figures;
+    in.pointsPerRight = level.pointsPerRight;
+    in.bonusBase = level.bonusBase;
+    QFETCH(int, seconds);
+    in.choiceSeconds = seconds;
+    in.timeLeft = timing == Timing::GeenTijd ? 0 : choiceTime(level, timing) - seconds;
+    in.timing = timing;
+    const CheckResult r = checkAnswer(in);
+    QCOMPARE(r.right, right);
+    QCOMPARE(r.positionPoints, right * level.pointsPerRight);
+    QTEST(r.bonus, "bonus");
+    QTEST(r.extraPoints, "extra");
+}
+
+// The timings' words and clocks.
+void TestRules::timings()
+{
+    const LevelInfo& four = levelForFigures(4);
+    QCOMPARE(memorizeTime(Timing::Gewoon), 10);
+    QCOMPARE(memorizeTime(Timing::MeerTijd), 20);
+    QCOMPARE(memorizeTime(Timing::GeenTijd), 0);
+    QCOMPARE(choiceTime(four, Timing::Gewoon), 12);
+    QCOMPARE(choiceTime(four, Timing::MeerTijd), 24);
+    QCOMPARE(choiceTime(four, Timing::GeenTijd), 0);
+    for (Timing t : {Timing::Gewoon, Timing::MeerTijd, Timing::GeenTijd})
+        QCOMPARE(timingFromName(timingName(t)), t);
+    QCOMPARE(timingName(Timing::MeerTijd), QStringLiteral("meer tijd"));
+    QCOMPARE(timingFromName(QStringLiteral("snel"), Timing::GeenTijd), Timing::GeenTijd);
+    QCOMPARE(figuresModeName(true), QStringLiteral("vanzelf"));
+    QCOMPARE(figuresModeName(false), QStringLiteral("gekozen"));
+    QVERIFY(automaticFromName(QStringLiteral("vanzelf")));
+    QVERIFY(!automaticFromName(QStringLiteral("gekozen")));
+    // Outside 2 .. 7 the smallest chosen row.
+    QCOMPARE(levelForFigures(1).figures, 3);
+    QCOMPARE(levelForFigures(8).figures, 3);
+}
 
 QTEST_MAIN(TestRules)
 #include "tst_rules.moc"

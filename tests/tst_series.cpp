@@ -36,6 +36,19 @@ struct SeriesFixture {
         return -1;
     }
 
+    // Plays one exercise from its memorize phase: the first `right` task
+    // figures in their place, the rest wrong, then "Juist ?".
+    void play(int right)
+    {
+        series->cmdStarten2_Click();
+        const int figures = series->state().txtControle;
+        for (int p = 0; p < figures; ++p) {
+            const int k = gridOfTask(p);
+            series->imgKiezen_Click(p < right ? k : (k + 1) % 25);
+        }
+        series->cmdControleer_Click();
+    }
+
     // The log from the first line that starts with `from`.
     QStringList logFrom(const QString& from) const
     {
@@ -57,6 +70,12 @@ struct SeriesFixture {
 class TestSeries : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void meerTijdDoublesBothClocks();
+    void meerTijdBonusCountsHalfTheSecondsUsed();
+    void geenTijdWaitsForTheChild();
+    void vanzelfFollowsTheChild();
+    void clicksFillAsManySlotsAsTheRowHas();
+
     // Left alone, an exercise runs 11 memorize ticks and 11, 13 or 16
     // choice ticks, then checks itself; the countdowns show the seconds the
     // series counts.
@@ -180,6 +199,173 @@ private Q_SLOTS:
         QCOMPARE(onDisk, f.series->state().scoreTable);
     }
 };
+
+// How the clock runs in "meer tijd" and "geen tijd", and how "vanzelf"
+// follows the child.
+void TestSeries::meerTijdDoublesBothClocks()
+{
+    SeriesFixture f;
+    f.form.figures = 4;
+    f.form.timing = Timing::MeerTijd;
+    f.series->Load();
+    QCOMPARE(f.form.log.filter(QStringLiteral("level")).last(), QStringLiteral("level 2"));
+    QCOMPARE(f.series->state().BarMaximum, 24);
+    QCOMPARE(f.series->timing(), Timing::MeerTijd);
+
+    f.series->cmdStarten_Click();
+    QVERIFY(f.form.log.contains(QStringLiteral("memorize 20")));
+    f.rt.clock.advance(20000);
+    QCOMPARE(f.form.log.last(), QStringLiteral("memorize 0"));
+    QCOMPARE(f.series->phase(), Phase::Memorize);
+    f.rt.clock.advance(1000);
+    QCOMPARE(f.series->phase(), Phase::Choice);
+    QCOMPARE(f.series->state().TimeLeft, 24);
+    QVERIFY(f.form.log.contains(QStringLiteral("choice 24")));
+
+    // Left alone, the check comes on the 25th tick, all 24 seconds used.
+    f.rt.clock.advance(24000);
+    QCOMPARE(f.series->state().ExercisesDone, 0);
+    QCOMPARE(f.series->state().TimeLeft, 0);
+    f.rt.clock.advance(1000);
+    QCOMPARE(f.series->state().ExercisesDone, 1);
+    QCOMPARE(f.series->state().ChoiceSeconds, 24);
+    QCOMPARE(f.series->state().txtBonus, 14 - 12);
+}
+
+// All right after 7 of 20 seconds at 3 figures: the bonus is 10 less half
+// of 7 rounded down, 7, and the message names the 13 seconds left.
+void TestSeries::meerTijdBonusCountsHalfTheSecondsUsed()
+{
+    SeriesFixture f;
+    f.form.timing = Timing::MeerTijd;
+    f.series->Load();
+    f.series->cmdStarten_Click();
+    f.series->cmdStarten2_Click();
+    f.rt.clock.advance(7000);
+    for (int p = 0; p < 3; ++p)
+        f.series->imgKiezen_Click(f.gridOfTask(p));
+    f.series->cmdControleer_Click();
+    QCOMPARE(f.series->state().TimeLeft, 13);
+    QCOMPARE(f.series->state().txtBonus, 7);
+    QCOMPARE(f.series->state().Score, 3 + 7);
+}
+
+// "geen tijd": no countdown shown and no time-out, minutes long; the task
+// waits for "Starten", the grid for "Juist ?". The bonus is 0 and a partly
+// right answer still earns its extra point.
+void TestSeries::geenTijdWaitsForTheChild()
+{
+    SeriesFixture f;
+    f.form.timing = Timing::GeenTijd;
+    f.series->Load();
+    f.series->cmdStarten_Click();
+    f.rt.clock.advance(10 * 60 * 1000);
+    QCOMPARE(f.series->phase(), Phase::Memorize);
+    QVERIFY(!f.series->tmrTijd().isEnabled());
+    QCOMPARE(f.form.log.filter(QStringLiteral("memorize")), QStringList());
+
+    f.series->cmdStarten2_Click();
+    f.rt.clock.advance(10 * 60 * 1000);
+    QCOMPARE(f.series->phase(), Phase::Choice);
+    QVERIFY(!f.series->tmrTijd2().isEnabled());
+    QCOMPARE(f.series->state().ExercisesDone, 0);
+    QCOMPARE(f.form.log.filter(QRegularExpression(QStringLiteral("^(choice \\d|bar )"))), QStringList());
+
+    for (int p = 0; p < 3; ++p)
+        f.series->imgKiezen_Click(f.gridOfTask(p));
+    f.series->cmdControleer_Click();
+    QCOMPARE(f.series->state().txtBonus, 0);
+    QCOMPARE(f.series->state().Score, 3);
+
+    // The next task waits as well; a partly right answer: 1 + 1.
+    f.rt.clock.advance(10 * 60 * 1000);
+    QCOMPARE(f.series->phase(), Phase::Memorize);
+    f.play(1);
+    QCOMPARE(f.series->state().Score, 3 + 2);
+    QCOMPARE(f.form.log.filter(QStringLiteral("message ")).last(), QStringLiteral("message OEPS !"));
+}
+
+// "vanzelf": three rows fully right give a row of 4, a miss gives 3 again;
+// the length carries on into the next series and can be set from outside.
+// The top 10 takes the level of the row played, figures less 2, at least 1.
+void TestSeries::vanzelfFollowsTheChild()
+{
+    SeriesFixture f;
+    f.form.automatic = true;
+    f.form.figures = 5; // a chosen number does not count now
+    f.series->Load();
+    QVERIFY(f.series->automatic());
+    QCOMPARE(f.series->figuresMode(), QStringLiteral("vanzelf"));
+    QCOMPARE(f.series->automaticFigures(), 3);
+    f.series->cmdStarten_Click();
+    QCOMPARE(f.form.log.filter(QStringLiteral("task frames")).last(), QStringLiteral("task frames 3"));
+
+    QStringList rows;
+    for (int right : {7, 7, 7, 7, 0, 1}) {
+        f.form.log.clear();
+        f.play(right);
+        rows << f.form.log.filter(QStringLiteral("task frames")).value(0);
+    }
+    QCOMPARE(rows, (QStringList{"task frames 3", "task frames 3", "task frames 4", "task frames 4",
+                                "task frames 3", "task frames 2"}));
+    QCOMPARE(f.series->automaticFigures(), 2);
+    // Three rows of 3 with 10 bonus points each, a row of 4 at 2 points a
+    // figure with 14, nothing, then 1 and 1.
+    QCOMPARE(f.series->state().Score, 3 * (3 + 10) + (8 + 14) + 0 + 2);
+    // The newest of equal scores stands below the older ones.
+    const auto levelOfScore = [&f] {
+        const ScoreTable& t = f.series->state().scoreTable;
+        for (auto e = t.rbegin(); e != t.rend(); ++e)
+            if (e->score == f.series->state().Score)
+                return e->level;
+        return -1.0;
+    };
+    // The last row checked had 3 figures: level 1 in the top 10.
+    QCOMPARE(levelOfScore(), 1.0);
+    // The row now on screen has 2 figures: level 1 too.
+    QCOMPARE(f.series->state().Level, 1);
+
+    // Another series starts where the child stood; a player's own length
+    // is set before the first "Starten".
+    f.series->Load();
+    QCOMPARE(f.series->automaticFigures(), 2);
+    f.series->setAutomaticFigures(7);
+    QCOMPARE(f.series->state().Level, 5);
+    QCOMPARE(f.series->state().BarMaximum, 21);
+    f.form.log.clear();
+    f.series->cmdStarten_Click();
+    QVERIFY(f.form.log.contains(QStringLiteral("task frames 7")));
+    QVERIFY(f.form.log.contains(QStringLiteral("countdown at 4920,2040")));
+    f.play(7);
+    QCOMPARE(f.series->state().txtJuist, 7);
+    QCOMPARE(f.series->state().Score, 7 * 5 + 26);
+    QCOMPARE(levelOfScore(), 5.0);
+    f.series->setAutomaticFigures(1);
+    QCOMPARE(f.series->automaticFigures(), 2);
+}
+
+// A row of 7 takes seven clicks; a row of 3 still only five.
+void TestSeries::clicksFillAsManySlotsAsTheRowHas()
+{
+    SeriesFixture f;
+    f.form.automatic = true;
+    f.series->setAutomaticFigures(7);
+    f.series->Load();
+    f.series->cmdStarten_Click();
+    f.series->cmdStarten2_Click();
+    for (int n = 0; n < 8; ++n)
+        f.series->imgKiezen_Click(n);
+    QCOMPARE(f.form.log.filter(QStringLiteral("answer ")).size(), 7);
+    QCOMPARE(f.series->state().txtAntwoord[6], f.series->state().txtKiezen[6]);
+
+    SeriesFixture three;
+    three.series->cmdStarten_Click();
+    three.series->cmdStarten2_Click();
+    for (int n = 0; n < 8; ++n)
+        three.series->imgKiezen_Click(n);
+    QCOMPARE(three.form.log.filter(QStringLiteral("answer ")).size(), 5);
+    QVERIFY(three.series->state().txtAntwoord[5].isEmpty());
+}
 
 QTEST_MAIN(TestSeries)
 #include "tst_series.moc"

@@ -41,7 +41,8 @@ struct Fixture {
     SettingsPanel* panel;
 };
 
-const QStringList AllFrames = {"fraInstellen", "fraInstellen2", "fraInstellen3"};
+const QStringList AllFrames = {"fraInstellen", "fraInstellen2", "fraInstellen3", "fraTijd"};
+const QStringList NewChoices = {"optVanzelf", "optGewoon", "optMeerTijd", "optGeenTijd"};
 
 } // namespace
 
@@ -56,9 +57,12 @@ private Q_SLOTS:
         QVERIFY(f.button("opt1")->isChecked());
         QVERIFY(f.button("opt7")->isChecked());
         QVERIFY(f.button("chkGeluid")->isChecked());
-        for (const char* other : {"opt2", "opt3", "opt8", "opt9"})
+        QVERIFY(f.button("optGewoon")->isChecked());
+        for (const char* other : {"opt2", "opt3", "opt8", "opt9", "optVanzelf", "optMeerTijd", "optGeenTijd"})
             QVERIFY2(!f.button(other)->isChecked(), other);
         QCOMPARE(f.panel->figures(), 3);
+        QCOMPARE(f.panel->figuresMode(), QStringLiteral("gekozen"));
+        QCOMPARE(f.panel->timing(), Timing::Gewoon);
         QCOMPARE(f.panel->exercisesPerSeries(), 10);
         QCOMPARE(f.panel->soundsOn(), true);
         QVERIFY(!f.panel->isShown());
@@ -75,8 +79,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("parentName");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
+        // The figures' frame has grown upwards by a row for "vanzelf".
         QTest::newRow("figures frame") << "fraInstellen2" << "" << "aantal figuren ? "
-                                       << twRect(1800, 4200, 2895, 855);
+                                       << twRect(1800, 3810, 2895, 1245);
+        QTest::newRow("optVanzelf") << "optVanzelf" << "fraInstellen2" << "vanzelf" << twRect(120, 750, 2535, 390);
+        QTest::newRow("time frame") << "fraTijd" << "" << "tijd ?" << twRect(4680, 3810, 2895, 1635);
+        QTest::newRow("optGewoon") << "optGewoon" << "fraTijd" << "gewoon" << twRect(120, 360, 2535, 390);
+        QTest::newRow("optMeerTijd") << "optMeerTijd" << "fraTijd" << "meer tijd" << twRect(120, 750, 2535, 390);
+        QTest::newRow("optGeenTijd") << "optGeenTijd" << "fraTijd" << "geen tijd" << twRect(120, 1140, 2535, 390);
         QTest::newRow("exercises frame") << "fraInstellen3" << "" << "aantal oefeningen ? "
                                          << twRect(1800, 5040, 2895, 855);
         QTest::newRow("sounds frame") << "fraInstellen" << "" << "geluiden ?"
@@ -166,7 +176,9 @@ private Q_SLOTS:
     void eachGroupKeepsExactlyOneChoice()
     {
         Fixture f;
-        const QList<QStringList> groups = {{"opt1", "opt2", "opt3"}, {"opt7", "opt8", "opt9"}};
+        const QList<QStringList> groups = {{"opt1", "opt2", "opt3", "optVanzelf"},
+                                           {"opt7", "opt8", "opt9"},
+                                           {"optGewoon", "optMeerTijd", "optGeenTijd"}};
         for (const QStringList& group : groups) {
             for (const QString& clicked : {group[2], group[2], group[0], group[1], group[1]}) {
                 f.button(clicked)->click();
@@ -177,9 +189,100 @@ private Q_SLOTS:
                 QVERIFY(f.button(clicked)->isChecked());
             }
         }
-        // The two groups do not reach into each other.
+        // The groups do not reach into each other.
         QVERIFY(f.button("opt2")->isChecked());
         QVERIFY(f.button("opt8")->isChecked());
+        QVERIFY(f.button("optMeerTijd")->isChecked());
+    }
+
+    // The choices a player keeps read and set as words, one call each;
+    // an unknown word changes nothing. Setting starts no series.
+    void choicesReadAndSetAsWords_data()
+    {
+        QTest::addColumn<QString>("figures");
+        QTest::addColumn<QString>("timing");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("4, meer tijd") << "4" << "meer tijd" << "opt2 optMeerTijd" << "gekozen";
+        QTest::newRow("vanzelf, geen tijd") << "vanzelf" << "geen tijd" << "optVanzelf optGeenTijd" << "vanzelf";
+        QTest::newRow("5, gewoon") << "5" << "gewoon" << "opt3 optGewoon" << "gekozen";
+        QTest::newRow("unknown words") << "9" << "snel" << "opt1 optGewoon" << "gekozen";
+    }
+    void choicesReadAndSetAsWords()
+    {
+        QFETCH(QString, figures);
+        QFETCH(QString, timing);
+        QFETCH(QString, checked);
+        Fixture f;
+        QSignalSpy sluiten(f.panel, &SettingsPanel::sluitenClicked);
+        f.panel->setFiguresChoice(figures);
+        f.panel->setTimingChoice(timing);
+        const QStringList want = checked.split(' ');
+        QVERIFY(f.button(want[0])->isChecked());
+        QVERIFY(f.button(want[1])->isChecked());
+        QTEST(f.panel->figuresMode(), "mode");
+        QCOMPARE(f.panel->figuresChoice(), f.button(want[0])->text() == "vanzelf" ? "vanzelf" : f.button(want[0])->text());
+        QCOMPARE(f.panel->timingChoice(), f.button(want[1])->text());
+        QCOMPARE(f.panel->figuresAutomatic(), want[0] == "optVanzelf");
+        QCOMPARE(f.panel->figures(), want[0] == "optVanzelf" ? 0 : f.button(want[0])->text().toInt());
+        QCOMPARE(sluiten.count(), 0);
+        QVERIFY(!f.panel->isShown());
+
+        // Back from "vanzelf" to a chosen number.
+        f.panel->setFiguresAutomatic(false);
+        QVERIFY(!f.panel->figuresAutomatic());
+        QVERIFY(f.panel->figures() >= 3);
+    }
+
+    // At every scale the new choices show their whole caption inside their
+    // frame, and no two frames of the panel cover each other's controls.
+    void newChoicesFitAtEveryScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("small window") << 700.0 / 840;
+        QTest::newRow("classic") << 1.0;
+        QTest::newRow("1366 x 768") << 740.0 / 600;
+        QTest::newRow("1920 x 1080") << 1.75;
+        QTest::newRow("large") << 3.0;
+    }
+    void newChoicesFitAtEveryScale()
+    {
+        QFETCH(double, scale);
+        Fixture f;
+        f.layout->setScale(scale);
+        f.main->show();
+        f.panel->show();
+        QCoreApplication::processEvents();
+        for (const QString& name : NewChoices + QStringList{"opt3", "opt7", "chkGeluid"}) {
+            auto* b = f.control<QAbstractButton>(name);
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(name));
+            QVERIFY2(b->parentWidget()->rect().contains(b->geometry()), qPrintable(name));
+            // The caption is drawn where a click lands on it.
+            QCOMPARE(b->parentWidget()->childAt(b->geometry().center()), b);
+        }
+        for (const QString& a : AllFrames)
+            for (const QString& b : AllFrames) {
+                if (a == b)
+                    continue;
+                QWidget* frame = f.control<QWidget>(b);
+                for (QAbstractButton* c : f.control<QWidget>(a)->findChildren<QAbstractButton*>()) {
+                    const QRect onMain(c->mapTo(f.main.get(), QPoint(0, 0)), c->size());
+                    QVERIFY2(!onMain.intersects(frame->geometry()), qPrintable(c->objectName() + " under " + b));
+                }
+            }
+    }
+
+    // A screen reader names every new choice by its caption and hears the
+    // frame's question with it.
+    void newChoicesAreNamed()
+    {
+        Fixture f;
+        for (const QString& name : NewChoices) {
+            auto* b = f.control<QAbstractButton>(name);
+            QCOMPARE(b->accessibleName(), b->text());
+            QCOMPARE(b->accessibleDescription(), qobject_cast<QGroupBox*>(b->parentWidget())->title().trimmed());
+            QVERIFY(b->focusPolicy() & Qt::TabFocus);
+        }
     }
 
     // The sound switch is read live; figures and exercises do not move.

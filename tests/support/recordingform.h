@@ -15,6 +15,8 @@ public:
     int figures = 3;
     int exercises = 10;
     bool sounds = true;
+    bool automatic = false;
+    Timing timing = Timing::Gewoon;
     QString name = QStringLiteral("Anna");
 
     QStringList log;
@@ -26,6 +28,8 @@ public:
     int figuresSetting() const override { return figures; }
     int exercisesSetting() const override { return exercises; }
     bool soundsSetting() const override { return sounds; }
+    bool automaticFiguresSetting() const override { return automatic; }
+    Timing timingSetting() const override { return timing; }
     QString playerName() const override { return name; }
     void setPlayerName(const QString& n) override
     {
@@ -38,8 +42,11 @@ public:
     void showLevel(const LevelInfo& level) override { log << QStringLiteral("level %1").arg(level.level); }
     void showStartButton(bool shown) override { log << (shown ? "start shown" : "start hidden"); }
     void showTaskFrames(const LevelInfo& level) override { log << QStringLiteral("task frames %1").arg(level.figures); }
-    void placeMemorizeCountdown(int leftTw) override { log << QStringLiteral("countdown at %1").arg(leftTw); }
-    void showTask(const std::array<QString, 5>& figures) override
+    void placeMemorizeCountdown(int leftTw, int topTw) override
+    {
+        log << QStringLiteral("countdown at %1").arg(leftTw) + (topTw == 1200 ? QString() : QStringLiteral(",%1").arg(topTw));
+    }
+    void showTask(const std::array<QString, MaxFigures>& figures) override
     {
         log << QStringLiteral("task ") + QStringList(figures.begin(), figures.end()).join(QLatin1Char(' '));
     }
