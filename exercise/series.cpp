@@ -53,6 +53,8 @@ void Series::Load()
     stopTimers();
     phase_ = Phase::Idle;
     form_.showStartButton(true);
+    if (events_.started)
+        events_.started();
 
     state_.GoodSound = LoadSoundFile(rt_.programFolder(), QStringLiteral("goed.wav"));
     state_.WrongSound = LoadSoundFile(rt_.programFolder(), QStringLiteral("fout.wav"));
@@ -216,6 +218,21 @@ void Series::cmdControleer_Click()
     state_.txtJuist = result.right;
     state_.Score += result.positionPoints;
 
+    if (events_.checked) {
+        CheckedExercise done;
+        done.figures = state_.txtControle;
+        done.task = state_.txtOpdracht;
+        done.answer = state_.txtAntwoord;
+        done.rightPositions = result.right;
+        done.allRight = result.allRight;
+        done.points = result.positionPoints + result.extraPoints;
+        done.timeBonus = result.bonus;
+        done.secondsUsed = state_.ChoiceSeconds;
+        done.exerciseNumber = state_.ExercisesDone;
+        done.seriesLength = state_.txtAantalOef;
+        events_.checked(done);
+    }
+
     if (form_.soundsSetting())
         rt_.effects().playSync(result.allRight ? state_.GoodSound : state_.WrongSound);
     form_.showMark(result.allRight);
@@ -225,6 +242,8 @@ void Series::cmdControleer_Click()
     form_.showScore(state_.Score);
 
     if (state_.ExercisesDone == state_.txtAantalOef) {
+        if (events_.ended)
+            events_.ended();
         form_.showMessage(seriesEndTitle(), seriesEndText(state_.txtAantalOef));
         form_.showSeriesEnd();
     } else {

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace lumo {
@@ -60,6 +61,29 @@ struct SeriesState {
     ScoreTable scoreTable{};
 };
 
+// One checked exercise as the series reports it, before its message shows.
+struct CheckedExercise {
+    int figures = 0;
+    std::array<QString, 5> task;   // the first `figures` count
+    std::array<QString, 5> answer; // empty where nothing was clicked
+    int rightPositions = 0;
+    bool allRight = false;
+    int points = 0;    // all this exercise adds to the score
+    int timeBonus = 0; // counted in `points` only when all right
+    int secondsUsed = 0;
+    int exerciseNumber = 0; // 1 for the first of the series
+    int seriesLength = 0;
+};
+
+// What a series tells whoever keeps its history: a new series loaded, an
+// exercise checked (before the player sees its message, so that a kill
+// meanwhile loses nothing), the last exercise checked.
+struct SeriesEvents {
+    std::function<void()> started;
+    std::function<void(const CheckedExercise&)> checked;
+    std::function<void()> ended;
+};
+
 class Series {
 public:
     // The runtime, the form and the score file must outlive the series.
@@ -69,6 +93,7 @@ public:
     Series& operator=(const Series&) = delete;
 
     const SeriesState& state() const { return state_; }
+    void setEvents(SeriesEvents events) { events_ = std::move(events); }
     Phase phase() const { return phase_; }
     const Timer& tmrTijd() const { return *tmrTijd_; }
     const Timer& tmrTijd2() const { return *tmrTijd2_; }
@@ -130,6 +155,7 @@ private:
     bool choiceWaits_ = false;
     // The player has been told that the scores cannot be kept.
     bool scoresNotKeptTold_ = false;
+    SeriesEvents events_;
 };
 
 } // namespace lumo

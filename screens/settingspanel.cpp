@@ -123,6 +123,21 @@ bool SettingsPanel::soundsOn() const
     return chkGeluid_->isChecked();
 }
 
+void SettingsPanel::setFigures(int figures)
+{
+    (figures == 5 ? opt3_ : figures == 4 ? opt2_ : opt1_)->setChecked(true);
+}
+
+void SettingsPanel::setExercisesPerSeries(int exercises)
+{
+    (exercises == 30 ? opt9_ : exercises == 20 ? opt8_ : opt7_)->setChecked(true);
+}
+
+void SettingsPanel::setSoundsOn(bool on)
+{
+    chkGeluid_->setChecked(on);
+}
+
 void SettingsPanel::show()
 {
     // The main screen lays its own controls after the panel; the open panel

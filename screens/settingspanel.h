@@ -28,6 +28,11 @@ public:
     int figures() const;            // 3, 4 or 5
     int exercisesPerSeries() const; // 10, 20 or 30
     bool soundsOn() const;
+    // A player's remembered choices; any other number is taken as the
+    // smallest choice.
+    void setFigures(int figures);
+    void setExercisesPerSeries(int exercises);
+    void setSoundsOn(bool on);
 
     // Opening puts the keyboard focus on the chosen number of figures.
     void show();

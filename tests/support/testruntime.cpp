@@ -121,6 +121,20 @@ QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& ti
     return onInput ? onInput(r) : QString();
 }
 
+QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& title,
+                             const QStringList& earlier)
+{
+    BoxRecord r{BoxRecord::Input, prompt, title, BoxButtons::Ok, BoxIcon::None, clock.now(), earlier};
+    boxes.push_back(r);
+    return onInput ? onInput(r) : QString();
+}
+
+QString TestRuntime::saveFileName(QWidget*, const QString&, const QString& suggested, const QString&)
+{
+    saveDialogs << suggested;
+    return onSaveFile ? onSaveFile(suggested) : QString();
+}
+
 QList<BoxRecord> TestRuntime::messageBoxes() const
 {
     QList<BoxRecord> out;
