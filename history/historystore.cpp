@@ -199,35 +199,44 @@ bool HistoryStore::moveAside()
 
 bool HistoryStore::openConnection()
 {
+    // The connection's handles must be gone before fail() removes it.
+    const Fault f = connect();
+    if (f != Fault::None)
+        return fail(f);
+    open_ = true;
+    return true;
+}
+
+HistoryStore::Fault HistoryStore::connect()
+{
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
     // Another game on the same account may be writing a moment.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open())
-        return fail(Fault::ReadOnly);
+        return Fault::ReadOnly;
 
     QSqlQuery q(db);
-    auto pragma = [&q](const QString& sql) { return q.exec(sql); };
+    auto failed = [&q] { return isDamageError(q.lastError()) ? Fault::Damaged : Fault::ReadOnly; };
     // SQLite's own settings: the write-ahead journal lets readers and one
     // writer work side by side and survives a killed process; NORMAL
     // syncing is safe with it.
-    if (!pragma(QStringLiteral("PRAGMA journal_mode=WAL")))
-        return fail(isDamageError(q.lastError()) ? Fault::Damaged : Fault::ReadOnly);
-    pragma(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    if (!pragma(QStringLiteral("PRAGMA quick_check")))
-        return fail(isDamageError(q.lastError()) ? Fault::Damaged : Fault::ReadOnly);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        return failed();
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    if (!q.exec(QStringLiteral("PRAGMA quick_check")))
+        return failed();
     if (!q.next() || q.value(0).toString() != QLatin1String("ok"))
-        return fail(Fault::Damaged);
-    if (!pragma(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return fail(isDamageError(q.lastError()) ? Fault::Damaged : Fault::ReadOnly);
+        return Fault::Damaged;
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return failed();
     const int version = q.value(0).toInt();
     q.finish();
     if (version > SchemaVersion)
-        return fail(Fault::Newer);
+        return Fault::Newer;
     if (!migrate(version))
-        return fault_ == Fault::None ? fail(Fault::WriteFailed) : false;
-    open_ = true;
-    return true;
+        return fault_ == Fault::Damaged ? Fault::Damaged : Fault::WriteFailed;
+    return Fault::None;
 }
 
 bool HistoryStore::migrate(int from)

@@ -115,6 +115,7 @@ public:
 
 private:
     bool openConnection();
+    Fault connect();
     bool migrate(int from);
     bool fail(Fault f);
     bool moveAside();
