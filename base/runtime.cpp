@@ -7,6 +7,11 @@ namespace lumo {
 
 QString Runtime::dataFolder() const
 {
+    return userDataFolder();
+}
+
+QString Runtime::userDataFolder()
+{
     // The generic location honours XDG_DATA_HOME whatever the program's
     // own name is.
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

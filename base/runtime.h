@@ -103,6 +103,8 @@ public:
     // ($XDG_DATA_HOME/lumo, by default ~/.local/share/lumo); it may not
     // exist yet.
     virtual QString dataFolder() const;
+    // The same folder for a process that has no runtime (the command line).
+    static QString userDataFolder();
 
     // Asks where to save a file, starting from `suggested`; returns the
     // chosen path, or the empty text when the player cancels.
