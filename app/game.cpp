@@ -27,6 +27,7 @@ Game::~Game()
     music_.reset();
     delete about_;
     delete scores_;
+    delete progress_;
     for (const QPointer<HelpScreen>& h : helps_)
         delete h;
 }
@@ -300,6 +301,30 @@ void Game::openAboutScreen()
         main_->series().setHeld(Series::Hold::AboutScreen, true);
         main_->hide();
     }
+}
+
+void Game::openProgressWindow()
+{
+    if (progress_) {
+        progress_->raise();
+        progress_->activateWindow();
+        return;
+    }
+    HistoryStore* h = history();
+    if (!h) {
+        rt_.messageBox(main_, QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
+                       ProgressWindow::title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+        return;
+    }
+    progress_ = new ProgressWindow(rt_, *h, historyPlayer_, screenScale());
+    connect(progress_, &ProgressWindow::closing, this, [this] {
+        if (main_)
+            main_->series().setHeld(Series::Hold::ProgressWindow, false);
+    });
+    if (main_)
+        main_->series().setHeld(Series::Hold::ProgressWindow, true);
+    progress_->show();
+    progress_->activateWindow();
 }
 
 double Game::screenScale() const

@@ -12,6 +12,7 @@
 #include "history/historystore.h"
 #include "scores/scorefile.h"
 #include "scores/scoresscreen.h"
+#include "progress/progresswindow.h"
 #include "screens/aboutscreen.h"
 
 #include <QList>
@@ -41,6 +42,9 @@ public:
     void openHelpScreen();
     void closeAllHelpScreens();
     void openAboutScreen();
+    // "Mijn voortgang"; the exercise waits while it is open.
+    void openProgressWindow();
+    ProgressWindow* progressWindow() const { return progress_; }
     void toggleMusic();
 
     Runtime& runtime() { return rt_; }
@@ -88,6 +92,7 @@ private:
     QPointer<EndScreen> end_;
     QPointer<AboutScreen> about_;
     QPointer<ScoresScreen> scores_;
+    QPointer<ProgressWindow> progress_;
     ScoreFile scoreFile_;
     std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;

@@ -132,7 +132,7 @@ public:
     // What can make the exercise wait: while any of them holds, both
     // countdowns stand still, also one that a click starts meanwhile; when
     // the last hold ends they go on where they stood.
-    enum class Hold { HelpScreen, AboutScreen, Minimized };
+    enum class Hold { HelpScreen, AboutScreen, Minimized, ProgressWindow };
     void setHeld(Hold why, bool held);
     bool isHeld() const { return holds_ != 0; }
 

@@ -105,10 +105,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 # without linking: the sound libraries (opened at the first sound, so the
 # program starts sooner; the versions that have every function it uses),
 # the SoundFont for its tunes, the fonts its screens name and Qt's Dutch
-# button texts ("Ja", "Nee", "Annuleren").
+# button texts ("Ja", "Nee", "Annuleren") and the SQLite driver the history
+# is kept with (a plugin, loaded once the window is up).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n")
+    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libqt6sql6-sqlite")
 
 # A build folder belongs to the checkout it was configured from: its install
 # scripts name that tree by absolute paths. Packing from a copy would take

@@ -7,6 +7,9 @@
 #include "history/historystore.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -93,6 +96,102 @@ private Q_SLOTS:
         QCOMPARE(m.settings().exercisesPerSeries(), 10);
         QVERIFY(m.settings().soundsOn());
         QCOMPARE(f.game->history()->players(), QStringList({"vriendje"}));
+    }
+
+    // "Mijn voortgang": opened by its menu picture, the exercise waits
+    // behind it, it tells the child about the day, and Escape closes it.
+    void progressWindow()
+    {
+        GameFixture f;
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        playRightAnswer(m);
+        QVERIFY(m.series().tmrTijd().isEnabled());
+        m.imgVoortgang_Click();
+        ProgressWindow* w = f.game->progressWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("  LUMO  -  VOORTGANG."));
+        QVERIFY(m.series().isHeld());
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        const QString said = QStringLiteral("Vandaag heb je 2 oefeningen gedaan. Je langste rij was 3 figuren.");
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblVoortgang"))->text(), said);
+        QCOMPARE(w->accessibleDescription(), said);
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtRij")));
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtOefeningen")));
+        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100 %"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("3"));
+
+        // Saved as CSV where the parent chooses.
+        const QString csv = f.rt.dataDir + QStringLiteral("/uit.csv");
+        f.rt.onSaveFile = [csv](const QString&) { return csv; };
+        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\nAnna;"), 2);
+
+        // Deleting asks first; No keeps everything.
+        table->selectRow(0);
+        f.rt.onMessage = [](const BoxRecord& b) {
+            return b.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
+        };
+        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        QCOMPARE(f.rt.messageBoxes().last().text,
+                 QStringLiteral("Wil je alles wissen wat Lumo van Anna bewaard heeft ?"));
+        QCOMPARE(f.game->history()->exercises().size(), 2);
+        f.rt.onMessage = nullptr;
+        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        QVERIFY(f.game->history()->exercises().isEmpty());
+        QCOMPARE(table->rowCount(), 0);
+
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.game->progressWindow() || !f.game->progressWindow()->isVisible());
+        QVERIFY(!m.series().isHeld());
+        QVERIFY(m.series().tmrTijd().isEnabled());
+    }
+
+    void sentencesForAChild_data()
+    {
+        QTest::addColumn<QList<int>>("longest"); // per day, the last is today
+        QTest::addColumn<int>("exercises");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing yet") << QList<int>{} << 0
+                                     << "Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!";
+        QTest::newRow("one exercise, nothing right") << QList<int>{0} << 1
+                                                     << "Vandaag heb je 1 oefening gedaan. Nog geen rij helemaal "
+                                                        "juist, maar dat komt nog!";
+        QTest::newRow("longer than before") << QList<int>{3, 4} << 12
+                                            << "Vandaag heb je 12 oefeningen gedaan. Je langste rij was 4 figuren. "
+                                               "Dat is langer dan de keer daarvoor. Goed zo!";
+        QTest::newRow("as long") << QList<int>{4, 4} << 3
+                                 << "Vandaag heb je 3 oefeningen gedaan. Je langste rij was 4 figuren. Net zo lang "
+                                    "als de keer daarvoor.";
+        QTest::newRow("shorter") << QList<int>{5, 3} << 3
+                                 << "Vandaag heb je 3 oefeningen gedaan. Je langste rij was 3 figuren. Blijf "
+                                    "oefenen, dan gaat het steeds beter.";
+    }
+    void sentencesForAChild()
+    {
+        QFETCH(QList<int>, longest);
+        QFETCH(int, exercises);
+        QFETCH(QString, said);
+        const QDate today(2026, 3, 10);
+        QList<DayStats> days;
+        for (qsizetype i = 0; i < longest.size(); ++i) {
+            DayStats d;
+            d.day = today.addDays(i - longest.size() + 1);
+            d.longestRight = longest[i];
+            d.exercises = exercises;
+            days << d;
+        }
+        QCOMPARE(ProgressWindow::sentences(days, today), said);
+        if (!days.isEmpty())
+            QVERIFY(ProgressWindow::sentences(days, today.addDays(1)).startsWith("Op 10 maart heb je "));
     }
 
     // The game plays on, the top 10 is kept and the player hears it once.
