@@ -19,6 +19,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -30,7 +31,7 @@ namespace lumo {
 namespace {
 
 // At most this many days stand in the charts: the most recent ones.
-constexpr int DaysShown = 14;
+constexpr int DaysShown = 10;
 
 QString count(int n, const char* one, const char* many)
 {
@@ -97,8 +98,8 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     charts_ = new QWidget(this);
     charts_->setObjectName(QStringLiteral("fraGrafieken"));
     new QHBoxLayout(charts_);
-    charts_->setMinimumHeight(static_cast<int>(260 * scale_));
-    outer->addWidget(charts_, 3);
+    charts_->setMinimumHeight(static_cast<int>(220 * scale_));
+    outer->addWidget(charts_, 4);
 
     auto* parents = new QGroupBox(QStringLiteral("Voor ouders en leerkrachten"), this);
     parents->setObjectName(QStringLiteral("fraOuders"));
@@ -124,7 +125,7 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     buttons->addWidget(bewaren);
     buttons->addStretch();
     pl->addLayout(buttons);
-    outer->addWidget(parents, 2);
+    outer->addWidget(parents, 1);
     connect(wissen, &QPushButton::clicked, this, [this] { deleteSelectedPlayer(); });
     connect(bewaren, &QPushButton::clicked, this, [this] { exportCsv(); });
 
@@ -137,7 +138,11 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     connect(sluiten_, &QPushButton::clicked, this, &QWidget::close);
     sluiten_->setDefault(true);
 
-    resize(static_cast<int>(760 * scale_), static_cast<int>(680 * scale_));
+    // As large as the main screen's scale asks, within the screen.
+    QSize size(static_cast<int>(700 * scale_), static_cast<int>(560 * scale_));
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
     refresh();
     sluiten_->setFocus();
 }
@@ -160,12 +165,14 @@ void ProgressWindow::refresh()
     for (const DayStats& d : days)
         labels << d.day.toString(QStringLiteral("d-M"));
 
-    auto makeView = [this](QChart* chart, const QString& name) {
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.8);
+    auto makeView = [this, small](QChart* chart, const QString& name) {
         chart->setBackgroundRoundness(0);
         QFont tf = font();
         tf.setBold(true);
         chart->setTitleFont(tf);
-        chart->legend()->setFont(font());
+        chart->legend()->setFont(small);
         auto* view = new QChartView(chart, charts_);
         view->setObjectName(name);
         view->setRenderHint(QPainter::Antialiasing);
@@ -178,9 +185,9 @@ void ProgressWindow::refresh()
     auto* rows = new QChart();
     rows->setTitle(QStringLiteral("Je langste rij en je juiste plaatsen"));
     auto* longest = new QLineSeries(rows);
-    longest->setName(QStringLiteral("langste rij helemaal juist"));
+    longest->setName(QStringLiteral("langste rij"));
     auto* share = new QLineSeries(rows);
-    share->setName(QStringLiteral("juiste plaatsen (van de 100)"));
+    share->setName(QStringLiteral("juiste plaatsen"));
     for (qsizetype i = 0; i < days.size(); ++i) {
         longest->append(static_cast<double>(i), days[i].longestRight);
         share->append(static_cast<double>(i),
@@ -198,20 +205,20 @@ void ProgressWindow::refresh()
     rows->addSeries(share);
     auto* x = new QBarCategoryAxis(rows);
     x->append(labels.isEmpty() ? QStringList{QString()} : labels);
-    x->setLabelsFont(font());
+    x->setLabelsFont(small);
     rows->addAxis(x, Qt::AlignBottom);
     auto* yRow = new QValueAxis(rows);
     yRow->setRange(0, 7);
     yRow->setTickCount(8);
     yRow->setLabelFormat(QStringLiteral("%d"));
     yRow->setTitleText(QStringLiteral("figuren"));
-    yRow->setLabelsFont(font());
+    yRow->setLabelsFont(small);
     rows->addAxis(yRow, Qt::AlignLeft);
     auto* yShare = new QValueAxis(rows);
     yShare->setRange(0, 100);
     yShare->setLabelFormat(QStringLiteral("%d"));
     yShare->setTitleText(QStringLiteral("van de 100"));
-    yShare->setLabelsFont(font());
+    yShare->setLabelsFont(small);
     rows->addAxis(yShare, Qt::AlignRight);
     longest->attachAxis(x);
     longest->attachAxis(yRow);
@@ -235,12 +242,13 @@ void ProgressWindow::refresh()
     count->addSeries(bars);
     auto* bx = new QBarCategoryAxis(count);
     bx->append(labels.isEmpty() ? QStringList{QString()} : labels);
-    bx->setLabelsFont(font());
+    bx->setLabelsFont(small);
     count->addAxis(bx, Qt::AlignBottom);
     auto* by = new QValueAxis(count);
     by->setRange(0, most);
+    by->applyNiceNumbers();
     by->setLabelFormat(QStringLiteral("%d"));
-    by->setLabelsFont(font());
+    by->setLabelsFont(small);
     count->addAxis(by, Qt::AlignLeft);
     bars->attachAxis(bx);
     bars->attachAxis(by);
