@@ -98,8 +98,8 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     charts_ = new QWidget(this);
     charts_->setObjectName(QStringLiteral("fraGrafieken"));
     new QHBoxLayout(charts_);
-    charts_->setMinimumHeight(static_cast<int>(220 * scale_));
-    outer->addWidget(charts_, 4);
+    charts_->setMinimumHeight(static_cast<int>(200 * scale_));
+    outer->addWidget(charts_, 3);
 
     auto* parents = new QGroupBox(QStringLiteral("Voor ouders en leerkrachten"), this);
     parents->setObjectName(QStringLiteral("fraOuders"));
@@ -114,7 +114,8 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     players_->setSelectionBehavior(QAbstractItemView::SelectRows);
     players_->setSelectionMode(QAbstractItemView::SingleSelection);
     players_->verticalHeader()->hide();
-    players_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    players_->horizontalHeader()->setStretchLastSection(true);
     pl->addWidget(players_);
     auto* buttons = new QHBoxLayout();
     auto* wissen = new QPushButton(QStringLiteral("Geschiedenis wissen"), parents);
@@ -125,7 +126,7 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     buttons->addWidget(bewaren);
     buttons->addStretch();
     pl->addLayout(buttons);
-    outer->addWidget(parents, 1);
+    outer->addWidget(parents, 2);
     connect(wissen, &QPushButton::clicked, this, [this] { deleteSelectedPlayer(); });
     connect(bewaren, &QPushButton::clicked, this, [this] { exportCsv(); });
 
@@ -206,6 +207,7 @@ void ProgressWindow::refresh()
     auto* x = new QBarCategoryAxis(rows);
     x->append(labels.isEmpty() ? QStringList{QString()} : labels);
     x->setLabelsFont(small);
+    x->setLabelsAngle(-90);
     rows->addAxis(x, Qt::AlignBottom);
     auto* yRow = new QValueAxis(rows);
     yRow->setRange(0, 7);
@@ -243,6 +245,7 @@ void ProgressWindow::refresh()
     auto* bx = new QBarCategoryAxis(count);
     bx->append(labels.isEmpty() ? QStringList{QString()} : labels);
     bx->setLabelsFont(small);
+    bx->setLabelsAngle(-90);
     count->addAxis(bx, Qt::AlignBottom);
     auto* by = new QValueAxis(count);
     by->setRange(0, most);
