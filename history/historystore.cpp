@@ -608,52 +608,42 @@ bool HistoryStore::exportCsv(QIODevice& out)
         return false;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
+    // The numbers and figure lists are joined by the database: they hold
+    // no separator, and a row then costs a handful of values, not thirteen.
     if (!q.exec(QStringLiteral(
-            "SELECT player, played_at, figures, task, answer, right_positions, fully_right, points, "
-            "time_bonus, seconds_used, timing, level_mode FROM exercises ORDER BY player, played_at")))
+            "SELECT player, substr(played_at, 1, 10) || ';' || substr(played_at, 12, 8) || ';' || figures "
+            "|| ';' || task || ';' || answer || ';' || right_positions || ';' || "
+            "CASE WHEN fully_right = 1 THEN 'ja' ELSE 'nee' END || ';' || points || ';' || time_bonus "
+            "|| ';' || seconds_used, timing, level_mode FROM exercises ORDER BY player, played_at")))
         return false;
 
     // CRLF ends every line: spreadsheets on every system read it.
     const QByteArray eol("\r\n");
     QByteArray chunk("\xEF\xBB\xBF");
     chunk += historyCsvColumns().join(QLatin1Char(';')).toUtf8() + eol;
-    QString line;
     QString lastName;
-    QString lastNameField;
-    while (q.next()) {
-        const QString name = q.value(0).toString();
-        if (name != lastName) {
-            lastName = name;
-            lastNameField = csvField(name);
+    QByteArray lastNameField;
+    QString lastTiming;
+    QByteArray lastTimingField;
+    QString lastLevel;
+    QByteArray lastLevelField;
+    // Names, timing and level repeat from row to row: each is made into a
+    // field once.
+    auto field = [](const QString& v, QString& last, QByteArray& made) -> const QByteArray& {
+        if (v != last || made.isNull()) {
+            last = v;
+            made = csvField(v).toUtf8();
         }
-        const QString at = q.value(1).toString();
-        line.clear();
-        line += lastNameField;
-        line += QLatin1Char(';');
-        line += QStringView(at).left(10);
-        line += QLatin1Char(';');
-        line += QStringView(at).mid(11, 8);
-        line += QLatin1Char(';');
-        line += q.value(2).toString();
-        line += QLatin1Char(';');
-        line += csvField(q.value(3).toString());
-        line += QLatin1Char(';');
-        line += csvField(q.value(4).toString());
-        line += QLatin1Char(';');
-        line += q.value(5).toString();
-        line += QLatin1Char(';');
-        line += q.value(6).toInt() != 0 ? QStringLiteral("ja") : QStringLiteral("nee");
-        line += QLatin1Char(';');
-        line += q.value(7).toString();
-        line += QLatin1Char(';');
-        line += q.value(8).toString();
-        line += QLatin1Char(';');
-        line += q.value(9).toString();
-        line += QLatin1Char(';');
-        line += csvField(q.value(10).toString());
-        line += QLatin1Char(';');
-        line += csvField(q.value(11).toString());
-        chunk += line.toUtf8();
+        return made;
+    };
+    while (q.next()) {
+        chunk += field(q.value(0).toString(), lastName, lastNameField);
+        chunk += ';';
+        chunk += q.value(1).toString().toUtf8();
+        chunk += ';';
+        chunk += field(q.value(2).toString(), lastTiming, lastTimingField);
+        chunk += ';';
+        chunk += field(q.value(3).toString(), lastLevel, lastLevelField);
         chunk += eol;
         if (chunk.size() > (1 << 16)) {
             if (out.write(chunk) != chunk.size())
