@@ -168,6 +168,14 @@ void Game::watchSeries()
         HistoryStore* h = history();
         if (!h || historyPlayer_.isEmpty())
             return;
+        // A parent may have deleted this player's history meanwhile: the
+        // player plays on, and is known again from this exercise on.
+        if (h->knownName(historyPlayer_).isEmpty()) {
+            historyPlayer_ = h->remember(historyPlayer_, QDateTime::currentDateTime());
+            seriesId_ = 0;
+            if (historyPlayer_.isEmpty())
+                return historyNotKept();
+        }
         if (seriesId_ == 0)
             seriesId_ = h->startSeries(historyPlayer_, seriesStart_, playerSettings());
         ExerciseRecord r;

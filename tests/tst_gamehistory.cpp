@@ -153,6 +153,11 @@ private Q_SLOTS:
         QVERIFY(!f.game->progressWindow() || !f.game->progressWindow()->isVisible());
         QVERIFY(!m.series().isHeld());
         QVERIFY(m.series().tmrTijd().isEnabled());
+
+        // Anna plays on after her history was deleted, and is known again.
+        playRightAnswer(m);
+        QCOMPARE(f.game->history()->overview().size(), 1);
+        QCOMPARE(f.game->history()->overview().first().exercises, 1);
     }
 
     void sentencesForAChild_data()
