@@ -7,8 +7,11 @@
 #include "base/twipslayout.h"
 #include "screens/settingspanel.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSysInfo>
+#include <QUuid>
 
 #include <algorithm>
 
@@ -24,6 +27,7 @@ Game::~Game()
     music_.reset();
     delete about_;
     delete scores_;
+    delete progress_;
     for (const QPointer<HelpScreen>& h : helps_)
         delete h;
 }
@@ -51,6 +55,7 @@ void Game::startupSequence()
     music_->ToggleMusic();
 
     main_ = new MainScreen(*this);
+    watchSeries();
     main_->Load();
     // Laid out for the whole screen from the start, so that the name box
     // over it already speaks at its scale; maximizing then trims the size.
@@ -61,10 +66,38 @@ void Game::startupSequence()
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
+    // The history is opened once the window is up: the name box offers
+    // the earlier players of this account.
+    openHistory();
+    const QStringList earlier = history_ && history_->isOpen() ? history_->players() : QStringList();
     rt_.speak(prompt);
-    playerName_ = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
+    playerName_ = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier);
     if (playerName_.isEmpty())
         playerName_ = QStringLiteral("vriendje");
+
+    if (history_ && !history_->movedAside().isEmpty())
+        rt_.messageBox(main_,
+                       QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.") + QStringLiteral("\r\n")
+                           + QStringLiteral("Het is opzij gezet als ") + QFileInfo(history_->movedAside()).fileName()
+                           + QStringLiteral(",") + QStringLiteral("\r\n")
+                           + QStringLiteral("en Lumo begint een nieuw bestand."),
+                       ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
+    if (history_ && history_->isOpen()) {
+        historyPlayer_ = history_->remember(playerName_, QDateTime::currentDateTime());
+        if (historyPlayer_.isEmpty()) {
+            historyNotKept();
+        } else {
+            const SettingsMap before = playerSettings();
+            applyPlayerSettings(history_->settings(historyPlayer_));
+            // The player's own choices start a series of their own; a new
+            // player starts exactly as before.
+            if (playerSettings() != before && main_)
+                main_->Load();
+            history_->setSettings(historyPlayer_, playerSettings());
+        }
+    } else {
+        historyNotKept();
+    }
 
     // The intro goes now; it is deleted once its timer's tick has returned.
     if (IntroScreen* intro = intro_.data()) {
@@ -72,6 +105,121 @@ void Game::startupSequence()
         intro->close();
         intro->deleteLater();
     }
+}
+
+void Game::openHistory()
+{
+    if (history_)
+        return;
+    const QString folder = rt_.dataFolder();
+    history_ = std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
+    history_->open();
+}
+
+void Game::historyNotKept()
+{
+    if (historyToldOnce_)
+        return;
+    historyToldOnce_ = true;
+    history_.reset();
+    rt_.messageBox(main_,
+                   QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.") + QStringLiteral("\r\n")
+                       + QStringLiteral("Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard."),
+                   ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
+}
+
+SettingsMap Game::playerSettings() const
+{
+    SettingsMap s;
+    if (!main_)
+        return s;
+    SettingsPanel& panel = main_->settings();
+    s.insert(QStringLiteral("figuren"), panel.figuresChoice());
+    s.insert(QStringLiteral("tijd"), panel.timingChoice());
+    s.insert(QStringLiteral("rijlengte"), QString::number(main_->series().automaticFigures()));
+    s.insert(QStringLiteral("voorlezen"), panel.speechOn() ? QStringLiteral("aan") : QStringLiteral("uit"));
+    s.insert(QStringLiteral("oefeningen"), QString::number(panel.exercisesPerSeries()));
+    s.insert(QStringLiteral("geluiden"), panel.soundsOn() ? QStringLiteral("aan") : QStringLiteral("uit"));
+    return s;
+}
+
+void Game::applyPlayerSettings(const SettingsMap& s)
+{
+    if (!main_)
+        return;
+    SettingsPanel& panel = main_->settings();
+    if (s.contains(QStringLiteral("figuren")))
+        panel.setFiguresChoice(s.value(QStringLiteral("figuren")));
+    if (s.contains(QStringLiteral("tijd")))
+        panel.setTimingChoice(s.value(QStringLiteral("tijd")));
+    // A new player starts the automatic row at 3.
+    main_->series().setAutomaticFigures(s.value(QStringLiteral("rijlengte"), QStringLiteral("3")).toInt());
+    if (s.contains(QStringLiteral("voorlezen"))) {
+        panel.setSpeechOn(s.value(QStringLiteral("voorlezen")) == QLatin1String("aan"));
+        rt_.setSpeechOn(panel.speechOn());
+    }
+    if (s.contains(QStringLiteral("oefeningen")))
+        panel.setExercisesPerSeries(s.value(QStringLiteral("oefeningen")).toInt());
+    if (s.contains(QStringLiteral("geluiden")))
+        panel.setSoundsOn(s.value(QStringLiteral("geluiden")) != QLatin1String("uit"));
+}
+
+void Game::watchSeries()
+{
+    SeriesEvents events;
+    events.started = [this] {
+        seriesId_ = 0;
+        seriesStart_ = QDateTime::currentDateTime();
+        // Every new series (also after the settings panel) keeps the
+        // player's choices.
+        if (HistoryStore* h = history(); h && !historyPlayer_.isEmpty())
+            if (!h->setSettings(historyPlayer_, playerSettings()))
+                historyNotKept();
+    };
+    events.checked = [this](const CheckedExercise& done) {
+        HistoryStore* h = history();
+        if (!h || historyPlayer_.isEmpty())
+            return;
+        // A parent may have deleted this player's history meanwhile: the
+        // player plays on, and is known again from this exercise on.
+        if (h->knownName(historyPlayer_).isEmpty()) {
+            historyPlayer_ = h->remember(historyPlayer_, QDateTime::currentDateTime());
+            seriesId_ = 0;
+            if (historyPlayer_.isEmpty())
+                return historyNotKept();
+        }
+        if (seriesId_ == 0)
+            seriesId_ = h->startSeries(historyPlayer_, seriesStart_, playerSettings());
+        ExerciseRecord r;
+        r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        r.player = historyPlayer_;
+        r.playedAt = QDateTime::currentDateTime();
+        r.figures = done.figures;
+        for (int p = 0; p < done.figures && p < int(done.task.size()); ++p) {
+            r.task << done.task[p].toInt();
+            bool ok = false;
+            const int a = done.answer[p].toInt(&ok);
+            r.answer << (ok ? a : -1);
+        }
+        r.rightPositions = done.rightPositions;
+        r.fullyRight = done.allRight;
+        r.points = done.points;
+        r.timeBonus = done.allRight ? done.timeBonus : 0;
+        r.secondsUsed = done.secondsUsed;
+        r.timing = done.timing;
+        r.levelMode = done.levelMode;
+        r.machine = QSysInfo::machineHostName();
+        if (seriesId_ == 0 || !h->record(r, seriesId_))
+            return historyNotKept();
+        // The automatic row's next length goes with the player.
+        if (done.levelMode == QLatin1String("vanzelf"))
+            h->setSettings(historyPlayer_, playerSettings());
+    };
+    events.ended = [this] {
+        if (HistoryStore* h = history())
+            h->endSeries(seriesId_, QDateTime::currentDateTime());
+    };
+    main_->series().setEvents(std::move(events));
 }
 
 void Game::quit()
@@ -189,6 +337,30 @@ void Game::openAboutScreen()
         main_->series().setHeld(Series::Hold::AboutScreen, true);
         main_->hide();
     }
+}
+
+void Game::openProgressWindow()
+{
+    if (progress_) {
+        progress_->raise();
+        progress_->activateWindow();
+        return;
+    }
+    HistoryStore* h = history();
+    if (!h) {
+        rt_.messageBox(main_, QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
+                       ProgressWindow::title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+        return;
+    }
+    progress_ = new ProgressWindow(rt_, *h, historyPlayer_, screenScale());
+    connect(progress_, &ProgressWindow::closing, this, [this] {
+        if (main_)
+            main_->series().setHeld(Series::Hold::ProgressWindow, false);
+    });
+    if (main_)
+        main_->series().setHeld(Series::Hold::ProgressWindow, true);
+    progress_->show();
+    progress_->activateWindow();
 }
 
 double Game::screenScale() const

@@ -9,8 +9,10 @@
 #include "base/runtime.h"
 #include "audio/musicform.h"
 #include "help/helpscreen.h"
+#include "history/historystore.h"
 #include "scores/scorefile.h"
 #include "scores/scoresscreen.h"
+#include "progress/progresswindow.h"
 #include "screens/aboutscreen.h"
 
 #include <QList>
@@ -40,6 +42,9 @@ public:
     void openHelpScreen();
     void closeAllHelpScreens();
     void openAboutScreen();
+    // "Mijn voortgang"; the exercise waits while it is open.
+    void openProgressWindow();
+    ProgressWindow* progressWindow() const { return progress_; }
     void toggleMusic();
 
     Runtime& runtime() { return rt_; }
@@ -71,13 +76,28 @@ public:
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name) { playerName_ = name; }
 
+    // The history of this account; null when it is not kept this run.
+    HistoryStore* history() const { return history_ && history_->isOpen() ? history_.get() : nullptr; }
+    // The player as the history knows them (the name as first typed).
+    const QString& historyPlayer() const { return historyPlayer_; }
+    // The settings panel's choices as the history keeps them per player,
+    // and back. A new setting adds one line to each.
+    SettingsMap playerSettings() const;
+    void applyPlayerSettings(const SettingsMap& settings);
+
 private:
+    void openHistory();
+    // Once a run: the player hears that the history is not kept.
+    void historyNotKept();
+    void watchSeries();
+
     Runtime& rt_;
     QPointer<IntroScreen> intro_;
     QPointer<MainScreen> main_;
     QPointer<EndScreen> end_;
     QPointer<AboutScreen> about_;
     QPointer<ScoresScreen> scores_;
+    QPointer<ProgressWindow> progress_;
     ScoreFile scoreFile_;
     std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;
@@ -85,6 +105,11 @@ private:
     quint64 readingText_ = 0;      // and which text that was
     QString playerName_;
     double lastScale_ = 1.0;
+    std::unique_ptr<HistoryStore> history_;
+    QString historyPlayer_;
+    bool historyToldOnce_ = false;
+    qint64 seriesId_ = 0;
+    QDateTime seriesStart_;
 };
 
 } // namespace lumo

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/commandline.h"
 #include "app/game.h"
 #include "base/qtruntime.h"
 #include "audio/sdlaudio.h"
@@ -7,10 +8,20 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTextStream>
 #include <QTranslator>
 
 int main(int argc, char* argv[])
 {
+    if (argc > 1) {
+        // Options are answered without a window (and without a display).
+        QCoreApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("lumo"));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return lumo::runCommandLine(QCoreApplication::arguments(), lumo::Runtime::userDataFolder(), out, err);
+    }
+
     QApplication app(argc, argv);
     // The game ends only through its end screen. The top-10 screen is a tool
     // window, which Qt would not count as a window left open.

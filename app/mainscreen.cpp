@@ -230,7 +230,7 @@ void MainScreen::buildPlayArea()
 void MainScreen::buildMenuBar()
 {
     ui_.shp1 = new Shape(this, QStringLiteral("shp1"), Qt::black, 1, colors::LightYellow);
-    layout_->place(ui_.shp1, 240, 7440, 4455, 855);
+    layout_->place(ui_.shp1, 240, 7440, 5175, 855);
 
     struct MenuButton {
         Picture** target;
@@ -247,7 +247,9 @@ void MainScreen::buildMenuBar()
          &MainScreen::imgMuziek2_Click},
         {&ui_.imgHelp, "imgHelp", 2520, "HELP : Uitleg", "menu-help", &MainScreen::imgHelp_Click},
         {&ui_.imgInstellen, "imgInstellen", 3240, "INSTELLINGEN", "menu-settings", &MainScreen::imgInstellen_Click},
-        {&ui_.imgSluiten, "imgSluiten", 3960, "AFSLUITEN", "menu-quit", &MainScreen::imgSluiten_Click},
+        {&ui_.imgVoortgang, "imgVoortgang", 3960, "Mijn voortgang", "menu-progress",
+         &MainScreen::imgVoortgang_Click},
+        {&ui_.imgSluiten, "imgSluiten", 4680, "AFSLUITEN", "menu-quit", &MainScreen::imgSluiten_Click},
     };
     for (const MenuButton& b : buttons) {
         auto* p = new Picture(this, QString::fromLatin1(b.name));
@@ -272,8 +274,8 @@ void MainScreen::setUpKeysAndNames()
     // change together.
     figureNames_ = loadFigureNames(programPath(rt_, QStringLiteral("Beeld/namen.txt")));
 
-    const std::array<Picture*, 6> menu{ui_.imgInfo, ui_.imgMuziek, ui_.imgMuziek2,
-                                       ui_.imgHelp, ui_.imgInstellen, ui_.imgSluiten};
+    const std::array<Picture*, 7> menu{ui_.imgInfo,      ui_.imgMuziek,    ui_.imgMuziek2, ui_.imgHelp,
+                                       ui_.imgInstellen, ui_.imgVoortgang, ui_.imgSluiten};
     for (Picture* p : menu) {
         p->setButton(true);
         // Reached by Tab; a mouse click on the menu leaves the focus in the
@@ -533,6 +535,11 @@ void MainScreen::imgMuziek2_Click()
 void MainScreen::imgHelp_Click()
 {
     game_.openHelpScreen();
+}
+
+void MainScreen::imgVoortgang_Click()
+{
+    game_.openProgressWindow();
 }
 
 void MainScreen::imgInstellen_Click()

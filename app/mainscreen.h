@@ -68,6 +68,7 @@ public:
         Picture* imgMuziek2 = nullptr;
         Picture* imgHelp = nullptr;
         Picture* imgInstellen = nullptr;
+        Picture* imgVoortgang = nullptr;
         Picture* imgSluiten = nullptr;
     };
 
@@ -95,6 +96,7 @@ public:
     void imgMuziek2_Click();
     void imgHelp_Click();
     void imgInstellen_Click();
+    void imgVoortgang_Click();
     void imgSluiten_Click();
     void cmdInstellen_Click();
 

@@ -6,7 +6,9 @@
 #include "base/widgets.h"
 
 #include <QCoreApplication>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
@@ -121,17 +123,41 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
 
 QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QString& title)
 {
+    return inputBox(parent, prompt, title, QStringList());
+}
+
+QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                            const QStringList& earlier)
+{
     QInputDialog dialog(parent);
     keepFromMinimizing(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     nameTextForReaders(dialog, prompt);
     dialog.setInputMode(QInputDialog::TextInput);
+    if (!earlier.isEmpty()) {
+        // An editable list: the arrows go through the earlier names, the
+        // most recent first, and the edit starts empty as the plain box does.
+        dialog.setComboBoxItems(earlier);
+        dialog.setComboBoxEditable(true);
+        if (auto* combo = dialog.findChild<QComboBox*>()) {
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->setCurrentIndex(-1);
+            combo->setEditText(QString());
+            combo->setAccessibleName(title);
+        }
+    }
     dialog.setTextValue(QString());
     scaleBox(dialog, parent);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
+}
+
+QString QtRuntime::saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                const QString& filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, suggested, filter);
 }
 
 void QtRuntime::randomize()

@@ -24,6 +24,10 @@ public:
     BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
                          BoxButtons buttons, BoxIcon icon) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QStringList& earlier) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                         const QString& filter) override;
     void randomize() override;
     float rnd() override;
     QString programFolder() const override;

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -95,6 +96,15 @@ public:
                                  BoxButtons buttons, BoxIcon icon) = 0;
     // Returns the typed text, or the empty text for Cancel.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
+    // The same box, offering earlier answers in an editable list (the first
+    // one on top); the edit starts empty and typing works as in the plain
+    // box. Without a list of its own a runtime shows the plain box.
+    virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                             const QStringList& earlier)
+    {
+        (void)earlier;
+        return inputBox(parent, prompt, title);
+    }
 
     // Uniform random numbers in [0, 1), single precision, and reseeding
     // from the clock.
@@ -104,6 +114,17 @@ public:
     // The folder that holds the program, and the process's current directory.
     virtual QString programFolder() const = 0;
     virtual QString currentDirectory() const = 0;
+    // The player's own data folder for what the game keeps between runs
+    // ($XDG_DATA_HOME/lumo, by default ~/.local/share/lumo); it may not
+    // exist yet.
+    virtual QString dataFolder() const;
+    // The same folder for a process that has no runtime (the command line).
+    static QString userDataFolder();
+
+    // Asks where to save a file, starting from `suggested`; returns the
+    // chosen path, or the empty text when the player cancels.
+    virtual QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                                 const QString& filter);
 
     // Hands a link (mailto: or http:) to the desktop; newWindow asks for a
     // new browser window.

@@ -74,6 +74,8 @@ void Series::Load()
     stopTimers();
     phase_ = Phase::Idle;
     form_.showStartButton(true);
+    if (events_.started)
+        events_.started();
 
     state_.GoodSound = LoadSoundFile(rt_.programFolder(), QStringLiteral("goed.wav"));
     state_.WrongSound = LoadSoundFile(rt_.programFolder(), QStringLiteral("fout.wav"));
@@ -262,6 +264,27 @@ void Series::cmdControleer_Click()
     state_.txtBonus = result.bonus;
     state_.txtJuist = result.right;
     state_.Score += result.positionPoints;
+    // The next row's length is known before the history hears of this one,
+    // so that a player's automatic length is kept with the exercise.
+    if (state_.Automatic)
+        staircase_.record(result.allRight);
+
+    if (events_.checked) {
+        CheckedExercise done;
+        done.figures = state_.txtControle;
+        done.task = state_.txtOpdracht;
+        done.answer = state_.txtAntwoord;
+        done.rightPositions = result.right;
+        done.allRight = result.allRight;
+        done.points = result.positionPoints + result.extraPoints;
+        done.timeBonus = result.bonus;
+        done.secondsUsed = state_.ChoiceSeconds;
+        done.exerciseNumber = state_.ExercisesDone;
+        done.seriesLength = state_.txtAantalOef;
+        done.timing = timing();
+        done.levelMode = figuresMode();
+        events_.checked(done);
+    }
 
     if (form_.soundsSetting())
         rt_.effects().playSync(result.allRight ? state_.GoodSound : state_.WrongSound);
@@ -270,10 +293,10 @@ void Series::cmdControleer_Click()
 
     state_.Score += result.extraPoints;
     form_.showScore(state_.Score);
-    if (state_.Automatic)
-        staircase_.record(result.allRight);
 
     if (state_.ExercisesDone == state_.txtAantalOef) {
+        if (events_.ended)
+            events_.ended();
         form_.showMessage(seriesEndTitle(), seriesEndText(state_.txtAantalOef));
         form_.showSeriesEnd();
     } else {

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace lumo {
@@ -67,6 +68,31 @@ struct SeriesState {
     ScoreTable scoreTable{};
 };
 
+// One checked exercise as the series reports it, before its message shows.
+struct CheckedExercise {
+    int figures = 0;
+    std::array<QString, MaxFigures> task;   // the first `figures` count
+    std::array<QString, MaxFigures> answer; // empty where nothing was clicked
+    int rightPositions = 0;
+    bool allRight = false;
+    int points = 0;    // all this exercise adds to the score
+    int timeBonus = 0; // counted in `points` only when all right
+    int secondsUsed = 0;
+    int exerciseNumber = 0; // 1 for the first of the series
+    int seriesLength = 0;
+    QString timing;    // "gewoon", "meer tijd" or "geen tijd"
+    QString levelMode; // "gekozen" or "vanzelf"
+};
+
+// What a series tells whoever keeps its history: a new series loaded, an
+// exercise checked (before the player sees its message, so that a kill
+// meanwhile loses nothing), the last exercise checked.
+struct SeriesEvents {
+    std::function<void()> started;
+    std::function<void(const CheckedExercise&)> checked;
+    std::function<void()> ended;
+};
+
 class Series {
 public:
     // The runtime, the form and the score file must outlive the series.
@@ -76,6 +102,7 @@ public:
     Series& operator=(const Series&) = delete;
 
     const SeriesState& state() const { return state_; }
+    void setEvents(SeriesEvents events) { events_ = std::move(events); }
     Phase phase() const { return phase_; }
     const Timer& tmrTijd() const { return *tmrTijd_; }
     const Timer& tmrTijd2() const { return *tmrTijd2_; }
@@ -127,7 +154,7 @@ public:
     // What can make the exercise wait: while any of them holds, both
     // countdowns stand still, also one that a click starts meanwhile; when
     // the last hold ends they go on where they stood.
-    enum class Hold { HelpScreen, AboutScreen, Minimized };
+    enum class Hold { HelpScreen, AboutScreen, Minimized, ProgressWindow };
     void setHeld(Hold why, bool held);
     bool isHeld() const { return holds_ != 0; }
 
@@ -153,6 +180,7 @@ private:
     bool choiceWaits_ = false;
     // The player has been told that the scores cannot be kept.
     bool scoresNotKeptTold_ = false;
+    SeriesEvents events_;
 };
 
 } // namespace lumo

@@ -239,6 +239,16 @@ void SettingsPanel::setSpeechAvailable(bool available)
         chkVoorlezen_->setChecked(false);
 }
 
+void SettingsPanel::setExercisesPerSeries(int exercises)
+{
+    (exercises == 30 ? opt9_ : exercises == 20 ? opt8_ : opt7_)->setChecked(true);
+}
+
+void SettingsPanel::setSoundsOn(bool on)
+{
+    chkGeluid_->setChecked(on);
+}
+
 void SettingsPanel::show()
 {
     // The main screen lays its own controls after the panel; the open panel

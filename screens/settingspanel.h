@@ -54,6 +54,10 @@ public:
     QString timingChoice() const { return timingName(timing()); }
     void setTimingChoice(const QString& choice) { setTiming(timingFromName(choice, timing())); }
     void setTiming(Timing timing);
+    // A player's remembered choices; any other number is taken as the
+    // smallest choice.
+    void setExercisesPerSeries(int exercises);
+    void setSoundsOn(bool on);
 
     // Opening puts the keyboard focus on the chosen number of figures.
     void show();

@@ -70,15 +70,15 @@ class TestAccessible : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     // The menu pictures are buttons named by their tool tips.
-    void theMenuIsSixNamedButtons()
+    void theMenuIsSevenNamedButtons()
     {
         GameFixture f;
         MainScreen& m = f.start();
-        const std::array<Picture*, 6> menu{m.ui().imgInfo, m.ui().imgMuziek, m.ui().imgMuziek2,
-                                           m.ui().imgHelp, m.ui().imgInstellen, m.ui().imgSluiten};
+        const std::array<Picture*, 7> menu{m.ui().imgInfo,      m.ui().imgMuziek,    m.ui().imgMuziek2, m.ui().imgHelp,
+                                           m.ui().imgInstellen, m.ui().imgVoortgang, m.ui().imgSluiten};
         QCOMPARE(namesOf(menu), QStringList({"Over DAVIRO", "MUZIEK : aan / uit",
                                              "ACHTERGRONDMUZIEK : maak je keuze", "HELP : Uitleg",
-                                             "INSTELLINGEN", "AFSLUITEN"}));
+                                             "INSTELLINGEN", "Mijn voortgang", "AFSLUITEN"}));
         QVERIFY(allHaveRole(menu, QAccessible::Button));
         // A screen reader's press works as a click.
         a11y(m.ui().imgInstellen)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());

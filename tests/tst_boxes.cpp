@@ -6,6 +6,8 @@
 #include "base/twipslayout.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -82,6 +84,51 @@ private Q_SLOTS:
         rt.inputBox(&screen, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(name.points, normal * factor);
         QCOMPARE(name.buttons.size(), 2);
+    }
+
+    // The name box with earlier players: the edit starts empty (OK still
+    // gives the empty answer), the arrows go through the names from the
+    // top, and typing replaces what stands there.
+    void nameBoxOffersEarlierPlayers_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("answer");
+        QTest::newRow("OK at once") << "" << "";
+        QTest::newRow("one down") << "v" << "Bram";
+        QTest::newRow("two down") << "vv" << "Anna";
+        QTest::newRow("typed") << "Kim" << "Kim";
+        QTest::newRow("down, then typed over") << "v!Kim" << "Kim";
+    }
+    void nameBoxOffersEarlierPlayers()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, answer);
+        QtRuntime rt(nullptr, nullptr);
+        QStringList offered;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* combo = box->findChild<QComboBox*>();
+            QVERIFY(combo);
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            QVERIFY(combo->currentText().isEmpty());
+            QWidget* edit = combo->lineEdit();
+            QVERIFY(edit);
+            for (int i = 0; i < keys.size(); ++i) {
+                if (keys[i] == QLatin1Char('v'))
+                    QTest::keyClick(edit, Qt::Key_Down);
+                else if (keys[i] == QLatin1Char('!'))
+                    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+                else
+                    QTest::keyClicks(edit, QString(keys[i]));
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+        });
+        QCOMPARE(rt.inputBox(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
+                             {QStringLiteral("Bram"), QStringLiteral("Anna")}),
+                 answer);
+        QCOMPARE(offered, QStringList({"Bram", "Anna"}));
     }
 
     // A box without a screen behind it is drawn at the normal size.

@@ -87,7 +87,7 @@ QString tabWalk(int count, bool backwards = false)
 }
 
 const QString Menu =
-    QStringLiteral("imgInfo imgMuziek imgMuziek2 imgHelp imgInstellen imgSluiten");
+    QStringLiteral("imgInfo imgMuziek imgMuziek2 imgHelp imgInstellen imgVoortgang imgSluiten");
 
 QList<int> keys(std::initializer_list<int> k)
 {
@@ -279,7 +279,7 @@ private Q_SLOTS:
     }
 
     // Tab reaches the visible big button, the grid (as one stop) and the
-    // six menu pictures, in that order, and goes round; Shift+Tab back.
+    // seven menu pictures, in that order, and goes round; Shift+Tab back.
     void tabOrder_data()
     {
         QTest::addColumn<QString>("phase");
@@ -324,6 +324,7 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = startActive(f);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused(), m.ui().imgInstellen);

@@ -47,7 +47,7 @@ fmt, sizes = qt_sizes('Beeld/draak.gif')
 need(fmt == 'gif' and sizes and all(int(v) >= m for v, m in zip(sizes[0].split('x'), (433, 409))),
      'draak.gif: want a GIF of at least 433x409, got %s %s' % (fmt, sizes))
 ui = {'logo.png': None, 'hand.png': '32x32', 'lumo.png': '256x256'}
-for name in ('menu-info', 'menu-music', 'menu-music-choice', 'menu-help', 'menu-settings',
+for name in ('menu-info', 'menu-music', 'menu-music-choice', 'menu-help', 'menu-settings', 'menu-progress',
              'menu-quit', 'mark-right', 'mark-wrong'):
     ui[name + '.png'] = '128x128'
 for name, size in ui.items():

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Draw the program's UI pictures as SVG and render them with rsvg-convert.
 
-Writes assets/ui/*.png (logo, six menu pictures, right/wrong signs, hand
+Writes assets/ui/*.png (logo, seven menu pictures, right/wrong signs, hand
 pointer, program icon), assets/ui/lumo.svg and the freedesktop icon theme
 copies under assets/icons/hicolor/.
 """
@@ -95,6 +95,15 @@ QUIT = ('<g fill="none" stroke="#fff" stroke-width="9" stroke-linejoin="round" s
         '<path d="M66 32 H36 V96 H66"/>'
         '<path d="M58 64 H100"/><path d="M86 48 L102 64 L86 80"/></g>'
         '<circle cx="48" cy="66" r="4" fill="#fff"/>')
+
+PROGRESS = ('<g fill="#fff">'
+            '<rect x="30" y="78" width="16" height="20" rx="3"/>'
+            '<rect x="52" y="62" width="16" height="36" rx="3"/>'
+            '<rect x="74" y="44" width="16" height="54" rx="3"/></g>'
+            '<path d="M30 60 L54 42 L72 48 L98 26" fill="none" stroke="#fff" stroke-width="7" '
+            'stroke-linecap="round" stroke-linejoin="round"/>'
+            '<path d="M86 24 L100 24 L100 38" fill="none" stroke="#fff" stroke-width="7" '
+            'stroke-linecap="round" stroke-linejoin="round"/>')
 
 RIGHT = ('<path d="M34 66 L55 87 L96 42" fill="none" stroke="#fff" stroke-width="16" '
          'stroke-linecap="round" stroke-linejoin="round"/>')
@@ -204,6 +213,7 @@ def main():
         'menu-music-choice': ('#f39c12', '#a65d00', MUSIC_CHOICE),
         'menu-help': ('#27ae60', '#13683a', HELP),
         'menu-settings': ('#5d6d7e', '#2c3640', SETTINGS),
+        'menu-progress': ('#16a2b8', '#0b5e6b', PROGRESS),
         'menu-quit': ('#e74c3c', '#8e1f14', QUIT),
         'mark-right': ('#2ecc40', '#187a24', RIGHT),
         'mark-wrong': ('#ff4136', '#a01810', WRONG),

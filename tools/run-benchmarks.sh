@@ -21,7 +21,7 @@ if [ "$what" != --startup ]; then
   for b in build/bench/bench_*; do
     [ -x "$b" ] || continue
     echo "== $(basename "$b")"
-    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$b" -median 9 | grep -E -A1 "^RESULT|^  |MB|%" || true
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy "$b" -median 9 | grep -E -A1 "^RESULT|^  |MB|%|goal" || true
   done
 fi
 if [ "$what" != --quick ]; then

@@ -107,7 +107,7 @@ std::unique_ptr<Timer> TestRuntime::createTimer(int intervalMs)
 BoxAnswer TestRuntime::messageBox(QWidget*, const QString& text, const QString& title,
                                   BoxButtons buttons, BoxIcon icon)
 {
-    BoxRecord r{BoxRecord::Message, text, title, buttons, icon, clock.now()};
+    BoxRecord r{BoxRecord::Message, text, title, buttons, icon, clock.now(), {}};
     boxes.push_back(r);
     if (onMessage)
         return onMessage(r);
@@ -116,9 +116,23 @@ BoxAnswer TestRuntime::messageBox(QWidget*, const QString& text, const QString& 
 
 QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& title)
 {
-    BoxRecord r{BoxRecord::Input, prompt, title, BoxButtons::Ok, BoxIcon::None, clock.now()};
+    BoxRecord r{BoxRecord::Input, prompt, title, BoxButtons::Ok, BoxIcon::None, clock.now(), {}};
     boxes.push_back(r);
     return onInput ? onInput(r) : QString();
+}
+
+QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& title,
+                             const QStringList& earlier)
+{
+    BoxRecord r{BoxRecord::Input, prompt, title, BoxButtons::Ok, BoxIcon::None, clock.now(), earlier};
+    boxes.push_back(r);
+    return onInput ? onInput(r) : QString();
+}
+
+QString TestRuntime::saveFileName(QWidget*, const QString&, const QString& suggested, const QString&)
+{
+    saveDialogs << suggested;
+    return onSaveFile ? onSaveFile(suggested) : QString();
 }
 
 QList<BoxRecord> TestRuntime::messageBoxes() const

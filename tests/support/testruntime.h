@@ -66,6 +66,8 @@ struct BoxRecord {
     BoxButtons buttons = BoxButtons::Ok;
     BoxIcon icon = BoxIcon::None;
     qint64 shownAt = 0;
+    // The earlier answers an input box offered, the first on top.
+    QStringList choices;
 };
 
 class RecordingEffectPlayer : public EffectPlayer {
@@ -127,10 +129,15 @@ public:
     BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
                          BoxButtons buttons, BoxIcon icon) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
+                     const QStringList& earlier) override;
+    QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
+                         const QString& filter) override;
     void randomize() override;
     float rnd() override;
     QString programFolder() const override { return programDir; }
     QString currentDirectory() const override { return currentDir; }
+    QString dataFolder() const override { return dataDir; }
     void openUrl(const QString& url, bool newWindow) override;
     void endProcess() override { ++endCount; }
     EffectPlayer& effects() override { return realEffects ? *realEffects : effectPlayer; }
@@ -154,6 +161,13 @@ public:
 
     QString programDir;
     QString currentDir;
+    // The player's data folder: a fresh temporary one, never the real one.
+    QTemporaryDir dataHome;
+    QString dataDir = dataHome.path() + QStringLiteral("/lumo");
+    // File dialogs: each asks onSaveFile (the suggested path is recorded);
+    // without it the dialog is cancelled.
+    QStringList saveDialogs;
+    std::function<QString(const QString& suggested)> onSaveFile;
     QStringList openedUrls; // "url" or "url [new window]"
     int endCount = 0;
 

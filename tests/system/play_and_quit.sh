@@ -31,8 +31,8 @@ click_tw $(( 1080 + 787 )) $(( 2160 + 367 ))
 # A grid picture (row 0, column 0) fills the first answer slot.
 click_tw $(( 360 + 120 + 307 )) $(( 3480 + 120 + 307 ))
 
-# The quit picture (3960, 7560 twips): Yes to the top 10, then "Sluiten".
-click_tw $(( 3960 + 315 )) $(( 7560 + 315 ))
+# The quit picture (4680, 7560 twips): Yes to the top 10, then "Sluiten".
+click_tw $(( 4680 + 315 )) $(( 7560 + 315 ))
 question=$(wait_window "EINDE van LUMO" 10)
 press_return "$question"
 top=$(wait_window "DE TOP 10" 10)

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The options a Linux program is expected to take. With none the game
+// starts; with any, the program does what it asks without a window.
+
+#include <QString>
+#include <QStringList>
+
+class QTextStream;
+
+namespace lumo {
+
+// The usage text, as --help prints it.
+QString usageText();
+
+// Runs the options in `args` (the program's name first): --help,
+// --version, --export-history FILE. Returns the exit status: 0 done, 1 the
+// export failed, 2 an unknown option or a missing file name.
+int runCommandLine(const QStringList& args, const QString& dataFolder, QTextStream& out, QTextStream& err);
+
+} // namespace lumo

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/progresswindow.h"
+
+#include "base/colors.h"
+#include "base/widgets.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QCloseEvent>
+#include <QDir>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lumo {
+
+namespace {
+
+// At most this many days stand in the charts: the most recent ones.
+constexpr int DaysShown = 10;
+
+QString count(int n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? one : many);
+}
+
+QString dayText(const QDate& day)
+{
+    return QLocale(QLocale::Dutch).toString(day, QStringLiteral("d MMMM"));
+}
+
+} // namespace
+
+QString ProgressWindow::sentences(const QList<DayStats>& days, const QDate& today)
+{
+    if (days.isEmpty())
+        return QStringLiteral("Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!");
+    const DayStats& last = days.last();
+    QString text = last.day == today ? QStringLiteral("Vandaag heb je ")
+                                     : QStringLiteral("Op ") + dayText(last.day) + QStringLiteral(" heb je ");
+    text += count(last.exercises, "oefening", "oefeningen") + QStringLiteral(" gedaan.");
+    if (last.longestRight == 0)
+        text += QStringLiteral(" Nog geen rij helemaal juist, maar dat komt nog!");
+    else
+        text += QStringLiteral(" Je langste rij was ") + count(last.longestRight, "figuur", "figuren")
+            + QStringLiteral(".");
+    if (days.size() >= 2) {
+        const int before = days[days.size() - 2].longestRight;
+        if (last.longestRight > before)
+            text += QStringLiteral(" Dat is langer dan de keer daarvoor. Goed zo!");
+        else if (last.longestRight == before && before > 0)
+            text += QStringLiteral(" Net zo lang als de keer daarvoor.");
+        else
+            text += QStringLiteral(" Blijf oefenen, dan gaat het steeds beter.");
+    }
+    return text;
+}
+
+ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& player, double scale,
+                               QWidget* parent)
+    : QWidget(parent, Qt::Window), rt_(rt), store_(store), player_(player), scale_(std::clamp(scale, 0.5, 3.0))
+{
+    setObjectName(QStringLiteral("frmVoortgang"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title());
+    setAccessibleName(title().trimmed());
+    keepFromMinimizing(this);
+    QFont f = font();
+    f.setPointSizeF(11.0 * scale_);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colors::LightYellow);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* outer = new QVBoxLayout(this);
+    sentences_ = new QLabel(this);
+    sentences_->setObjectName(QStringLiteral("lblVoortgang"));
+    sentences_->setWordWrap(true);
+    sentences_->setFont(lumo::font(QStringLiteral("Arial"), 15.75 * scale_, true));
+    sentences_->setStyleSheet(QStringLiteral("color: #000080"));
+    outer->addWidget(sentences_);
+
+    charts_ = new QWidget(this);
+    charts_->setObjectName(QStringLiteral("fraGrafieken"));
+    new QHBoxLayout(charts_);
+    charts_->setMinimumHeight(static_cast<int>(200 * scale_));
+    outer->addWidget(charts_, 3);
+
+    auto* parents = new QGroupBox(QStringLiteral("Voor ouders en leerkrachten"), this);
+    parents->setObjectName(QStringLiteral("fraOuders"));
+    auto* pl = new QVBoxLayout(parents);
+    players_ = new QTableWidget(0, 5, parents);
+    players_->setObjectName(QStringLiteral("tblSpelers"));
+    players_->setAccessibleName(QStringLiteral("Alle spelers"));
+    players_->setHorizontalHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Laatst gespeeld"),
+                                         QStringLiteral("Oefeningen"), QStringLiteral("Helemaal juist"),
+                                         QStringLiteral("Langste rij")});
+    players_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    players_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    players_->setSelectionMode(QAbstractItemView::SingleSelection);
+    players_->verticalHeader()->hide();
+    players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    players_->horizontalHeader()->setStretchLastSection(true);
+    pl->addWidget(players_);
+    auto* buttons = new QHBoxLayout();
+    auto* wissen = new QPushButton(QStringLiteral("Geschiedenis wissen"), parents);
+    wissen->setObjectName(QStringLiteral("cmdWissen"));
+    auto* bewaren = new QPushButton(QStringLiteral("Bewaren als CSV ..."), parents);
+    bewaren->setObjectName(QStringLiteral("cmdExporteren"));
+    buttons->addWidget(wissen);
+    buttons->addWidget(bewaren);
+    buttons->addStretch();
+    pl->addLayout(buttons);
+    outer->addWidget(parents, 2);
+    connect(wissen, &QPushButton::clicked, this, [this] { deleteSelectedPlayer(); });
+    connect(bewaren, &QPushButton::clicked, this, [this] { exportCsv(); });
+
+    sluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), colors::Green,
+                          lumo::font(QStringLiteral("Arial"), 15.75 * scale_));
+    auto* bottom = new QHBoxLayout();
+    bottom->addStretch();
+    bottom->addWidget(sluiten_);
+    outer->addLayout(bottom);
+    connect(sluiten_, &QPushButton::clicked, this, &QWidget::close);
+    sluiten_->setDefault(true);
+
+    // As large as the main screen's scale asks, within the screen.
+    QSize size(static_cast<int>(700 * scale_), static_cast<int>(560 * scale_));
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
+    refresh();
+    sluiten_->setFocus();
+}
+
+void ProgressWindow::refresh()
+{
+    const QList<DayStats> all = store_.days(player_);
+    const QString text = sentences(all, QDate::currentDate());
+    sentences_->setText(text);
+    setAccessibleDescription(text);
+
+    // The charts are made anew: a handful of days, drawn at once.
+    QLayout* row = charts_->layout();
+    while (QLayoutItem* item = row->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const QList<DayStats> days = all.mid(std::max<qsizetype>(0, all.size() - DaysShown));
+    QStringList labels;
+    for (const DayStats& d : days)
+        labels << d.day.toString(QStringLiteral("d-M"));
+
+    QFont small = font();
+    small.setPointSizeF(font().pointSizeF() * 0.8);
+    auto makeView = [this, small](QChart* chart, const QString& name) {
+        chart->setBackgroundRoundness(0);
+        QFont tf = font();
+        tf.setBold(true);
+        chart->setTitleFont(tf);
+        chart->legend()->setFont(small);
+        auto* view = new QChartView(chart, charts_);
+        view->setObjectName(name);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setAccessibleName(chart->title());
+        charts_->layout()->addWidget(view);
+        return view;
+    };
+
+    // The longest row fully right and the share of right places, per day.
+    auto* rows = new QChart();
+    rows->setTitle(QStringLiteral("Je langste rij en je juiste plaatsen"));
+    auto* longest = new QLineSeries(rows);
+    longest->setName(QStringLiteral("langste rij"));
+    auto* share = new QLineSeries(rows);
+    share->setName(QStringLiteral("juiste plaatsen"));
+    for (qsizetype i = 0; i < days.size(); ++i) {
+        longest->append(static_cast<double>(i), days[i].longestRight);
+        share->append(static_cast<double>(i),
+                      days[i].positions > 0 ? 100.0 * days[i].rightPositions / days[i].positions : 0.0);
+    }
+    QPen lp(QColor(0x16, 0xa2, 0xb8));
+    lp.setWidthF(3 * scale_);
+    longest->setPen(lp);
+    longest->setPointsVisible(true);
+    QPen sp(QColor(0xf3, 0x9c, 0x12));
+    sp.setWidthF(3 * scale_);
+    share->setPen(sp);
+    share->setPointsVisible(true);
+    rows->addSeries(longest);
+    rows->addSeries(share);
+    auto* x = new QBarCategoryAxis(rows);
+    x->append(labels.isEmpty() ? QStringList{QString()} : labels);
+    x->setLabelsFont(small);
+    x->setLabelsAngle(-90);
+    rows->addAxis(x, Qt::AlignBottom);
+    auto* yRow = new QValueAxis(rows);
+    yRow->setRange(0, 7);
+    yRow->setTickCount(8);
+    yRow->setLabelFormat(QStringLiteral("%d"));
+    yRow->setTitleText(QStringLiteral("figuren"));
+    yRow->setLabelsFont(small);
+    rows->addAxis(yRow, Qt::AlignLeft);
+    auto* yShare = new QValueAxis(rows);
+    yShare->setRange(0, 100);
+    yShare->setLabelFormat(QStringLiteral("%d"));
+    yShare->setTitleText(QStringLiteral("van de 100"));
+    yShare->setLabelsFont(small);
+    rows->addAxis(yShare, Qt::AlignRight);
+    longest->attachAxis(x);
+    longest->attachAxis(yRow);
+    share->attachAxis(x);
+    share->attachAxis(yShare);
+    rows->legend()->setAlignment(Qt::AlignBottom);
+    makeView(rows, QStringLiteral("chtRij"));
+
+    // How many exercises, per day.
+    auto* count = new QChart();
+    count->setTitle(QStringLiteral("Oefeningen per dag"));
+    auto* set = new QBarSet(QStringLiteral("oefeningen"));
+    set->setColor(QColor(0x27, 0xae, 0x60));
+    int most = 1;
+    for (const DayStats& d : days) {
+        *set << d.exercises;
+        most = std::max(most, d.exercises);
+    }
+    auto* bars = new QBarSeries(count);
+    bars->append(set);
+    count->addSeries(bars);
+    auto* bx = new QBarCategoryAxis(count);
+    bx->append(labels.isEmpty() ? QStringList{QString()} : labels);
+    bx->setLabelsFont(small);
+    bx->setLabelsAngle(-90);
+    count->addAxis(bx, Qt::AlignBottom);
+    auto* by = new QValueAxis(count);
+    by->setRange(0, most);
+    by->applyNiceNumbers();
+    by->setLabelFormat(QStringLiteral("%d"));
+    by->setLabelsFont(small);
+    count->addAxis(by, Qt::AlignLeft);
+    bars->attachAxis(bx);
+    bars->attachAxis(by);
+    count->legend()->hide();
+    makeView(count, QStringLiteral("chtOefeningen"));
+
+    const QList<PlayerOverview> overview = store_.overview();
+    players_->setRowCount(static_cast<int>(overview.size()));
+    const QLocale nl(QLocale::Dutch);
+    for (int r = 0; r < overview.size(); ++r) {
+        const PlayerOverview& o = overview[r];
+        const int sharePct = o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0;
+        const QStringList cells = {o.name, o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                   QString::number(o.exercises), QString::number(sharePct) + QStringLiteral(" %"),
+                                   QString::number(o.longestRight)};
+        for (int c = 0; c < cells.size(); ++c)
+            players_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+}
+
+void ProgressWindow::deleteSelectedPlayer()
+{
+    const int row = players_->currentRow();
+    if (row < 0 || !players_->item(row, 0)) {
+        rt_.messageBox(this, QStringLiteral("Kies eerst een speler in de lijst."), title().trimmed(), BoxButtons::Ok,
+                       BoxIcon::Information);
+        return;
+    }
+    const QString name = players_->item(row, 0)->text();
+    const BoxAnswer answer = rt_.messageBox(
+        this, QStringLiteral("Wil je alles wissen wat Lumo van ") + name + QStringLiteral(" bewaard heeft ?"),
+        title().trimmed(), BoxButtons::YesNo, BoxIcon::Information);
+    if (answer != BoxAnswer::Yes)
+        return;
+    if (!store_.deletePlayer(name))
+        rt_.messageBox(this, QStringLiteral("Het wissen is niet gelukt."), title().trimmed(), BoxButtons::Ok,
+                       BoxIcon::Information);
+    refresh();
+}
+
+void ProgressWindow::exportCsv()
+{
+    const QString file = rt_.saveFileName(this, QStringLiteral("Bewaren als CSV"),
+                                          QDir::homePath() + QStringLiteral("/lumo-oefeningen.csv"),
+                                          QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty())
+        return;
+    QString why;
+    if (store_.exportCsv(file, &why))
+        return;
+    rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + why,
+                   title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* e)
+{
+    Q_EMIT closing();
+    QWidget::closeEvent(e);
+}
+
+} // namespace lumo

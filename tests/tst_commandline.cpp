@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's options: help, version, the history as CSV without a
+// window, and what a wrong option gets. Also through the built program,
+// which must answer them without a display.
+#include "app/commandline.h"
+#include "history/historystore.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+
+using namespace lumo;
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");   // the start of stdout
+        QTest::addColumn<QString>("err");   // the start of stderr
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Gebruik: lumo [OPTIE]" << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "lumo 1." << "";
+        QTest::newRow("unknown") << QStringList{"--kleur"} << 2 << "" << "lumo: onbekende optie: --kleur\nGebruik:";
+        QTest::newRow("a Qt option is unknown too") << QStringList{"-platform", "xcb"} << 2 << ""
+                                                    << "lumo: onbekende optie: -platform";
+        QTest::newRow("export without file") << QStringList{"--export-history"} << 2 << ""
+                                             << "lumo: --export-history verwacht";
+        QTest::newRow("export") << QStringList{"--export-history", "@/uit.csv"} << 0 << "" << "";
+        QTest::newRow("export with =") << QStringList{"--export-history=@/uit.csv"} << 0 << "" << "";
+        QTest::newRow("export to a missing folder") << QStringList{"--export-history", "@/geen/uit.csv"} << 1 << ""
+                                                    << "lumo: kan @/geen/uit.csv niet schrijven: ";
+        QTest::newRow("help and more") << QStringList{"--help", "--version"} << 2 << "" << "lumo: onbekende optie";
+    }
+    void options()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QTemporaryDir dir;
+        for (QString& a : args)
+            a.replace('@', dir.path());
+        err.replace('@', dir.path());
+        {
+            HistoryStore s(HistoryStore::fileIn(dir.path() + "/data"));
+            QVERIFY(s.open());
+            s.remember("Anna", QDateTime::currentDateTime());
+            ExerciseRecord r;
+            r.uuid = "u1";
+            r.player = "Anna";
+            r.playedAt = QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate);
+            r.figures = 3;
+            r.task = {1, 2, 3};
+            r.answer = {1, 2, 3};
+            QVERIFY(s.record(r));
+        }
+        QString o;
+        QString e;
+        QTextStream os(&o);
+        QTextStream es(&e);
+        QCOMPARE(runCommandLine(QStringList{"lumo"} + args, dir.path() + "/data", os, es), status);
+        QVERIFY2(out.isEmpty() || o.startsWith(out), qPrintable(o));
+        QVERIFY2(err.isEmpty() || e.startsWith(err), qPrintable(e));
+        QCOMPARE(o.isEmpty(), out.isEmpty());
+        QCOMPARE(e.isEmpty(), err.isEmpty());
+        if (status == 0 && args[0].startsWith("--export-history")) {
+            QFile csv(dir.path() + "/uit.csv");
+            QVERIFY(csv.open(QIODevice::ReadOnly));
+            const QList<QByteArray> lines = csv.readAll().split('\n');
+            QCOMPARE(lines.size(), 3);
+            QVERIFY(lines[1].startsWith("Anna;2026-03-01;10:00:00;3;1 2 3;1 2 3;"));
+        }
+    }
+
+    // The program itself, with no display at all.
+    void theProgramAnswersWithoutADisplay()
+    {
+        QTemporaryDir home;
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        env.insert("XDG_DATA_HOME", home.path());
+        p.setProcessEnvironment(env);
+        p.start(LUMO_BINARY, {"--export-history", home.path() + "/alles.csv"});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(QFile::exists(home.path() + "/alles.csv"));
+        QVERIFY(QFile::exists(home.path() + "/lumo/history.sqlite"));
+        p.start(LUMO_BINARY, {"--onbekend"});
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitCode(), 2);
+        QVERIFY(p.readAllStandardError().contains("Gebruik: lumo"));
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

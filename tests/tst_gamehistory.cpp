@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The whole game with its history: a player's exercises are recorded as
+// they are checked, the next start offers the player and restores their
+// settings, and a history that cannot be kept changes nothing but one box.
+#include "support/gamefixture.h"
+
+#include "history/historystore.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace lumo;
+using namespace lumo::test;
+
+namespace {
+
+const QString NotKept = QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.");
+
+int boxesTitled(const TestRuntime& rt, const QString& start)
+{
+    int n = 0;
+    for (const BoxRecord& b : rt.boxes)
+        n += b.text.startsWith(start) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+class TestGameHistory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void annaIsRememberedWithHerSettings()
+    {
+        GameFixture f;
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        QCOMPARE(f.rt.boxes.size(), size_t(1));
+        QVERIFY(f.rt.boxes[0].choices.isEmpty());
+        QVERIFY(f.game->history());
+        chooseFigures(m, 4);
+        chooseExercises(m, 20);
+        chooseSounds(m, false);
+        closeSettings(m);
+
+        // Each exercise is in the history before its message shows.
+        int recordedAtMessage = -1;
+        f.rt.onMessage = [&](const BoxRecord& b) {
+            if (b.title == QLatin1String("PRIMA !"))
+                recordedAtMessage = static_cast<int>(f.game->history()->exercises(QStringLiteral("Anna")).size());
+            return BoxAnswer::Ok;
+        };
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        QCOMPARE(recordedAtMessage, 1);
+        playRightAnswer(m);
+        QCOMPARE(recordedAtMessage, 2);
+        const QList<ExerciseRecord> done = f.game->history()->exercises(QStringLiteral("Anna"));
+        QCOMPARE(done.size(), 2);
+        QCOMPARE(done[0].figures, 4);
+        QVERIFY(done[0].fullyRight);
+        QCOMPARE(done[0].rightPositions, 4);
+        QCOMPARE(done[0].task, done[0].answer);
+        QCOMPARE(done[0].points, 8 + 14);
+        QCOMPARE(done[0].timeBonus, 14);
+        QCOMPARE(f.game->history()->overview().size(), 1);
+
+        // The next start: Anna is offered, and her choices come back.
+        f.game.reset();
+        f.rt.boxes.clear();
+        f.game = std::make_unique<Game>(f.rt);
+        MainScreen& again = f.start(QStringLiteral(" anna"));
+        QCOMPARE(f.rt.boxes.size(), size_t(1));
+        QCOMPARE(f.rt.boxes[0].title, QStringLiteral("JE NAAM IS ..."));
+        QCOMPARE(f.rt.boxes[0].choices, QStringList({"Anna"}));
+        QCOMPARE(f.game->historyPlayer(), QStringLiteral("Anna"));
+        QCOMPARE(again.settings().figures(), 4);
+        QCOMPARE(again.settings().exercisesPerSeries(), 20);
+        QVERIFY(!again.settings().soundsOn());
+        QCOMPARE(state(again).Level, 2);
+        QCOMPARE(state(again).txtAantalOef, 20);
+        // The top 10 and the end screen keep the name as typed.
+        QCOMPARE(f.game->playerName(), QStringLiteral(" anna"));
+    }
+
+    void aNewPlayerStartsAsBefore()
+    {
+        GameFixture f;
+        MainScreen& m = f.start(QString());
+        QCOMPARE(f.game->playerName(), QStringLiteral("vriendje"));
+        QCOMPARE(f.rt.boxes.size(), size_t(1));
+        QCOMPARE(m.settings().figures(), 3);
+        QCOMPARE(m.settings().exercisesPerSeries(), 10);
+        QVERIFY(m.settings().soundsOn());
+        QCOMPARE(f.game->history()->players(), QStringList({"vriendje"}));
+    }
+
+    // "Mijn voortgang": opened by its menu picture, the exercise waits
+    // behind it, it tells the child about the day, and Escape closes it.
+    void progressWindow()
+    {
+        GameFixture f;
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        playRightAnswer(m);
+        QVERIFY(m.series().tmrTijd().isEnabled());
+        m.imgVoortgang_Click();
+        ProgressWindow* w = f.game->progressWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("  LUMO  -  VOORTGANG."));
+        QVERIFY(m.series().isHeld());
+        QVERIFY(!m.series().tmrTijd().isEnabled());
+        const QString said = QStringLiteral("Vandaag heb je 2 oefeningen gedaan. Je langste rij was 3 figuren.");
+        QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblVoortgang"))->text(), said);
+        QCOMPARE(w->accessibleDescription(), said);
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtRij")));
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtOefeningen")));
+        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
+        QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100 %"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("3"));
+
+        // Saved as CSV where the parent chooses.
+        const QString csv = f.rt.dataDir + QStringLiteral("/uit.csv");
+        f.rt.onSaveFile = [csv](const QString&) { return csv; };
+        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\nAnna;"), 2);
+
+        // Deleting asks first; No keeps everything.
+        table->selectRow(0);
+        f.rt.onMessage = [](const BoxRecord& b) {
+            return b.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
+        };
+        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        QCOMPARE(f.rt.messageBoxes().last().text,
+                 QStringLiteral("Wil je alles wissen wat Lumo van Anna bewaard heeft ?"));
+        QCOMPARE(f.game->history()->exercises().size(), 2);
+        f.rt.onMessage = nullptr;
+        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        QVERIFY(f.game->history()->exercises().isEmpty());
+        QCOMPARE(table->rowCount(), 0);
+
+        QTest::keyClick(w, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QVERIFY(!f.game->progressWindow() || !f.game->progressWindow()->isVisible());
+        QVERIFY(!m.series().isHeld());
+        QVERIFY(m.series().tmrTijd().isEnabled());
+
+        // Anna plays on after her history was deleted, and is known again.
+        playRightAnswer(m);
+        QCOMPARE(f.game->history()->overview().size(), 1);
+        QCOMPARE(f.game->history()->overview().first().exercises, 1);
+    }
+
+    void sentencesForAChild_data()
+    {
+        QTest::addColumn<QList<int>>("longest"); // per day, the last is today
+        QTest::addColumn<int>("exercises");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nothing yet") << QList<int>{} << 0
+                                     << "Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!";
+        QTest::newRow("one exercise, nothing right") << QList<int>{0} << 1
+                                                     << "Vandaag heb je 1 oefening gedaan. Nog geen rij helemaal "
+                                                        "juist, maar dat komt nog!";
+        QTest::newRow("longer than before") << QList<int>{3, 4} << 12
+                                            << "Vandaag heb je 12 oefeningen gedaan. Je langste rij was 4 figuren. "
+                                               "Dat is langer dan de keer daarvoor. Goed zo!";
+        QTest::newRow("as long") << QList<int>{4, 4} << 3
+                                 << "Vandaag heb je 3 oefeningen gedaan. Je langste rij was 4 figuren. Net zo lang "
+                                    "als de keer daarvoor.";
+        QTest::newRow("shorter") << QList<int>{5, 3} << 3
+                                 << "Vandaag heb je 3 oefeningen gedaan. Je langste rij was 3 figuren. Blijf "
+                                    "oefenen, dan gaat het steeds beter.";
+    }
+    void sentencesForAChild()
+    {
+        QFETCH(QList<int>, longest);
+        QFETCH(int, exercises);
+        QFETCH(QString, said);
+        const QDate today(2026, 3, 10);
+        QList<DayStats> days;
+        for (qsizetype i = 0; i < longest.size(); ++i) {
+            DayStats d;
+            d.day = today.addDays(i - longest.size() + 1);
+            d.longestRight = longest[i];
+            d.exercises = exercises;
+            days << d;
+        }
+        QCOMPARE(ProgressWindow::sentences(days, today), said);
+        if (!days.isEmpty())
+            QVERIFY(ProgressWindow::sentences(days, today.addDays(1)).startsWith("Op 10 maart heb je "));
+    }
+
+    // The game plays on, the top 10 is kept and the player hears it once.
+    void historyThatCannotBeKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("a folder") << "folder";
+        QTest::newRow("newer schema") << "newer";
+        QTest::newRow("damaged") << "damaged";
+    }
+    void historyThatCannotBeKept()
+    {
+        QFETCH(QString, kind);
+        GameFixture f;
+        const QString path = HistoryStore::fileIn(f.rt.dataDir);
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "newer") {
+            QVERIFY(QDir().mkpath(f.rt.dataDir));
+            {
+                HistoryStore s(path);
+                QVERIFY(s.open());
+            }
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("PRAGMA user_version=7"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("newer");
+        } else {
+            QVERIFY(QDir().mkpath(f.rt.dataDir));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("dit is geen database");
+        }
+        const QByteArray scoresBefore = f.folder.read("Data/scores1.dat");
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        m.series().cmdStarten_Click();
+        for (int i = 0; i < 3; ++i)
+            playRightAnswer(m);
+        QCOMPARE(state(m).ExercisesDone, 3);
+        QVERIFY(f.folder.read("Data/scores1.dat") != scoresBefore);
+        if (kind == "damaged") {
+            // Put aside, and a fresh history keeps the exercises.
+            QCOMPARE(boxesTitled(f.rt, NotKept), 0);
+            QCOMPARE(boxesTitled(f.rt, QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.")), 1);
+            QCOMPARE(f.game->history()->exercises().size(), 3);
+            QCOMPARE(QDir(f.rt.dataDir).entryList({"history.sqlite.beschadigd-*"}).size(), 1);
+        } else {
+            QCOMPARE(boxesTitled(f.rt, NotKept), 1);
+            QVERIFY(!f.game->history());
+        }
+    }
+};
+
+QTEST_MAIN(TestGameHistory)
+#include "tst_gamehistory.moc"

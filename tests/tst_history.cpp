@@ -1,0 +1,388 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history store on real files in temporary folders: players and their
+// settings, exercises and what is drawn from them, the CSV export, every
+// kind of broken file, a full disk and a writer killed at random moments.
+#include "history/historystore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace lumo;
+
+namespace {
+
+ExerciseRecord exercise(const QString& player, const QString& at, QList<int> task, QList<int> answer)
+{
+    ExerciseRecord r;
+    r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.player = player;
+    r.playedAt = QDateTime::fromString(at, Qt::ISODate);
+    r.figures = static_cast<int>(task.size());
+    for (qsizetype p = 0; p < task.size(); ++p)
+        r.rightPositions += task[p] == answer.value(p, -1) ? 1 : 0;
+    r.fullyRight = r.rightPositions == r.figures;
+    r.points = r.rightPositions + (r.fullyRight ? 7 : 0);
+    r.timeBonus = r.fullyRight ? 7 : 0;
+    r.secondsUsed = 3;
+    r.task = std::move(task);
+    r.answer = std::move(answer);
+    return r;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A store with a few hundred exercises, closed again.
+void fillStore(const QString& path, int count)
+{
+    HistoryStore s(path);
+    QVERIFY(s.open());
+    const QString anna = s.remember(QStringLiteral("Anna"), QDateTime::currentDateTime());
+    for (int i = 0; i < count; ++i)
+        QVERIFY(s.record(exercise(anna, QStringLiteral("2026-03-01T10:00:00"), {1, 2, 3}, {1, 2, 3})));
+}
+
+QStringList filesIn(const QString& dir)
+{
+    return QDir(dir).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void playersAreNamesComparedLoosely()
+    {
+        QTemporaryDir dir;
+        HistoryStore s(HistoryStore::fileIn(dir.path() + "/lumo"));
+        QVERIFY(s.open());
+        QCOMPARE(s.lastPlayer(), QString());
+        QCOMPARE(s.remember("Anna", QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate)), "Anna");
+        QCOMPARE(s.remember("Bram", QDateTime::fromString("2026-03-02T10:00:00", Qt::ISODate)), "Bram");
+        QCOMPARE(s.players(), QStringList({"Bram", "Anna"}));
+        // Trimmed and without regard to case; kept as first typed.
+        QCOMPARE(s.remember("  aNNA ", QDateTime::fromString("2026-03-03T10:00:00", Qt::ISODate)), "Anna");
+        QCOMPARE(s.players(), QStringList({"Anna", "Bram"}));
+        QCOMPARE(s.lastPlayer(), "Anna");
+        // Names are data, also where SQL has a meaning for them.
+        const QString odd = "x'); DROP TABLE players; --";
+        QCOMPARE(s.remember(odd, QDateTime::fromString("2026-03-04T10:00:00", Qt::ISODate)), odd);
+        QCOMPARE(s.players().size(), 3);
+    }
+
+    void settingsPerPlayer()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        {
+            HistoryStore s(path);
+            QVERIFY(s.open());
+            s.remember("Anna", QDateTime::currentDateTime());
+            s.remember("Bram", QDateTime::currentDateTime());
+            QVERIFY(s.settings("Anna").isEmpty());
+            QVERIFY(s.setSettings("Anna", {{"figuren", "4"}, {"geluiden", "uit"}}));
+            QVERIFY(s.setSettings("anna", {{"figuren", "5"}, {"later-toegevoegd", "ja"}}));
+            QVERIFY(s.setSettings("Bram", {{"figuren", "3"}}));
+            QVERIFY(!s.setSettings("Niemand", {{"figuren", "3"}}));
+        }
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        const SettingsMap expected{{"figuren", "5"}, {"geluiden", "uit"}, {"later-toegevoegd", "ja"}};
+        QCOMPARE(s.settings("ANNA"), expected);
+        QCOMPARE(s.settings("Bram"), SettingsMap({{"figuren", "3"}}));
+    }
+
+    void exercisesDaysAndOverview()
+    {
+        QTemporaryDir dir;
+        HistoryStore s(HistoryStore::fileIn(dir.path()));
+        QVERIFY(s.open());
+        s.remember("Anna", QDateTime::fromString("2026-03-02T09:00:00", Qt::ISODate));
+        s.remember("Bram", QDateTime::fromString("2026-03-01T09:00:00", Qt::ISODate));
+        const qint64 series = s.startSeries("Anna", QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate),
+                                            {{"figuren", "3"}});
+        QVERIFY(series > 0);
+        const ExerciseRecord first = exercise("Anna", "2026-03-01T10:00:05", {5, 9, 2}, {9, 5, 2});
+        QVERIFY(s.record(first, series));
+        QVERIFY(s.record(exercise("Anna", "2026-03-01T10:00:30", {1, 2, 3}, {1, 2, 3}), series));
+        QVERIFY(s.record(exercise("Anna", "2026-03-02T10:00:00", {1, 2, 3, 4}, {1, 2, 3, 4}), series));
+        QVERIFY(s.record(exercise("Anna", "2026-03-02T10:01:00", {1, 2, 3, 4, 5}, {1, -1})));
+        QVERIFY(s.endSeries(series, QDateTime::fromString("2026-03-02T10:02:00", Qt::ISODate)));
+        // A uuid is one exercise: the same one twice is refused.
+        QVERIFY(!s.record(first, series));
+
+        const QList<ExerciseRecord> all = s.exercises("anna");
+        QCOMPARE(all.size(), 4);
+        QCOMPARE(all[0].uuid, first.uuid);
+        QCOMPARE(all[0].task, QList<int>({5, 9, 2}));
+        QCOMPARE(all[0].answer, QList<int>({9, 5, 2}));
+        QCOMPARE(all[0].rightPositions, 1);
+        QCOMPARE(all[0].playedAt, first.playedAt);
+        QCOMPARE(all[3].answer, QList<int>({1, -1}));
+
+        const QList<DayStats> days = s.days("Anna");
+        QCOMPARE(days.size(), 2);
+        QCOMPARE(days[0].day, QDate(2026, 3, 1));
+        QCOMPARE(days[0].exercises, 2);
+        QCOMPARE(days[0].fullyRight, 1);
+        QCOMPARE(days[0].longestRight, 3);
+        QCOMPARE(days[0].rightPositions, 4);
+        QCOMPARE(days[0].positions, 6);
+        QCOMPARE(days[1].longestRight, 4);
+        QCOMPARE(days[1].rightPositions, 5);
+        QCOMPARE(days[1].positions, 9);
+        QVERIFY(s.days("Bram").isEmpty());
+
+        const QList<PlayerOverview> o = s.overview();
+        QCOMPARE(o.size(), 2);
+        QCOMPARE(o[0].name, "Anna");
+        QCOMPARE(o[0].exercises, 4);
+        QCOMPARE(o[0].fullyRight, 2);
+        QCOMPARE(o[0].longestRight, 4);
+        QCOMPARE(o[1].name, "Bram");
+        QCOMPARE(o[1].exercises, 0);
+
+        QVERIFY(s.deletePlayer("ANNA"));
+        QVERIFY(s.exercises().isEmpty());
+        QCOMPARE(s.players(), QStringList({"Bram"}));
+        QVERIFY(s.settings("Anna").isEmpty());
+        QVERIFY(!s.deletePlayer("Anna"));
+    }
+
+    void csvForASpreadsheet()
+    {
+        QTemporaryDir dir;
+        HistoryStore s(HistoryStore::fileIn(dir.path()));
+        QVERIFY(s.open());
+        for (const QString n : {"Anna", "Jan; \"de\" Vries", "=1+1"})
+            s.remember(n, QDateTime::currentDateTime());
+        QVERIFY(s.record(exercise("Anna", "2026-03-01T10:00:05", {5, 9, 2}, {9, 5, 2})));
+        ExerciseRecord r = exercise("Jan; \"de\" Vries", "2026-03-02T08:07:06", {1, 2, 3, 4}, {1, 2, 3, 4});
+        r.timing = "meer tijd";
+        r.levelMode = "vanzelf";
+        QVERIFY(s.record(r));
+        QVERIFY(s.record(exercise("=1+1", "2026-03-03T23:59:59", {0, 24, 7}, {0})));
+        const QString file = dir.path() + "/uit.csv";
+        QString error;
+        QVERIFY2(s.exportCsv(file, &error), qPrintable(error));
+        const QByteArray expected = "\xEF\xBB\xBF"
+                                    "naam;datum;tijd;figuren;opdracht;antwoord;juiste plaatsen;helemaal juist;punten;"
+                                    "tijdbonus;seconden;tijd;niveau\r\n"
+                                    "'=1+1;2026-03-03;23:59:59;3;0 24 7;0;1;nee;1;0;3;gewoon;gekozen\r\n"
+                                    "Anna;2026-03-01;10:00:05;3;5 9 2;9 5 2;1;nee;1;0;3;gewoon;gekozen\r\n"
+                                    "\"Jan; \"\"de\"\" Vries\";2026-03-02;08:07:06;4;1 2 3 4;1 2 3 4;4;ja;11;7;3;"
+                                    "meer tijd;vanzelf\r\n";
+        QCOMPARE(readAll(file), expected);
+    }
+
+    void csvThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << "/geen/map/uit.csv";
+        QTest::newRow("a folder") << ".";
+    }
+    void csvThatCannotBeWritten()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir dir;
+        HistoryStore s(HistoryStore::fileIn(dir.path()));
+        QVERIFY(s.open());
+        QString error;
+        QVERIFY(!s.exportCsv(target == "." ? dir.path() : target, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    // Every broken file: the store says why it is not kept, or moves a
+    // damaged file aside (never deleting it) and starts afresh.
+    void brokenFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<bool>("movedAside");
+        QTest::newRow("a folder") << "folder" << int(HistoryStore::Fault::Directory) << false;
+        QTest::newRow("no database") << "text" << int(HistoryStore::Fault::None) << true;
+        QTest::newRow("damaged") << "damaged" << int(HistoryStore::Fault::None) << true;
+        QTest::newRow("newer schema") << "newer" << int(HistoryStore::Fault::Newer) << false;
+    }
+    void brokenFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, fault);
+        QFETCH(bool, movedAside);
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == "text") {
+            QVERIFY(writeAll(path, "naam;punten\r\nAnna;12\r\n"));
+        } else if (kind == "damaged") {
+            fillStore(path, 400);
+            QByteArray bytes = readAll(path);
+            QVERIFY(bytes.size() > 16384);
+            // The header stays; the pages behind it are overwritten.
+            for (qsizetype i = 100; i < bytes.size(); i += 7)
+                bytes[i] = char(0xA5);
+            QVERIFY(writeAll(path, bytes));
+        } else if (kind == "newer") {
+            fillStore(path, 1);
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("PRAGMA user_version=99"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("newer");
+        }
+        const QByteArray before = QFileInfo(path).isFile() ? readAll(path) : QByteArray();
+
+        HistoryStore s(path);
+        QCOMPARE(s.open(), fault == int(HistoryStore::Fault::None));
+        QCOMPARE(int(s.fault()), fault);
+        QCOMPARE(!s.movedAside().isEmpty(), movedAside);
+        if (movedAside) {
+            QVERIFY(s.movedAside().startsWith(path + ".beschadigd-" + QDate::currentDate().toString(Qt::ISODate)));
+            QCOMPARE(readAll(s.movedAside()), before);
+            // A fresh store in its place takes exercises.
+            const QString anna = s.remember("Anna", QDateTime::currentDateTime());
+            QVERIFY(s.record(exercise(anna, "2026-03-01T10:00:00", {1, 2, 3}, {1, 2, 3})));
+            QCOMPARE(s.exercises().size(), 1);
+        } else if (kind == "newer") {
+            QCOMPARE(readAll(path), before);
+        }
+        QCOMPARE(s.remember("Anna", QDateTime::currentDateTime()).isEmpty(), !s.isOpen());
+    }
+
+    // A file (and folder) this user cannot write. As root every file can
+    // be written, so the store is then opened by a helper running as
+    // nobody.
+    void readOnlyFile()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        fillStore(path, 3);
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::ExeOther);
+        const QByteArray before = readAll(path);
+        int fault = 0;
+        if (::geteuid() != 0) {
+            HistoryStore s(path);
+            QVERIFY(!s.open());
+            fault = int(s.fault());
+        } else {
+            QProcess p;
+            p.setChildProcessModifier([] {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(99);
+            });
+            p.start(LUMO_HISTORYWRITER, {"--open", path});
+            QVERIFY(p.waitForFinished(30000));
+            fault = p.exitCode();
+        }
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(fault, int(HistoryStore::Fault::ReadOnly));
+        QCOMPARE(readAll(path), before);
+        QCOMPARE(filesIn(dir.path()), QStringList({"history.sqlite"}));
+    }
+
+    // A disk that fills up while a series is played: the write that does
+    // not fit fails, and what was written before is all there afterwards.
+    void fullDisk()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        fillStore(path, 1);
+        QStringList kept;
+        {
+            HistoryStore s(path);
+            QVERIFY(s.open());
+            rlimit saved{};
+            QCOMPARE(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+            const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+            rlimit small = saved;
+            small.rlim_cur = 256 * 1024;
+            QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+            bool failed = false;
+            for (int i = 0; i < 20000 && !failed; ++i) {
+                const ExerciseRecord r = exercise("Anna", "2026-03-01T10:00:00", {1, 2, 3}, {1, 2, 3});
+                failed = !s.record(r);
+                if (!failed)
+                    kept << r.uuid;
+            }
+            ::setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+            QVERIFY(failed);
+        }
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        QStringList stored;
+        for (const ExerciseRecord& r : s.exercises("Anna"))
+            stored << r.uuid;
+        for (const QString& u : kept)
+            QVERIFY(stored.contains(u));
+    }
+
+    // A game killed at random moments while it records: every exercise it
+    // reported as committed is there when the store opens next.
+    void killedWhileRecording()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        std::mt19937 random(2323);
+        QStringList committed;
+        for (int run = 0; run < 100; ++run) {
+            QProcess p;
+            p.start(LUMO_HISTORYWRITER, {path});
+            QVERIFY(p.waitForStarted());
+            const int wanted = std::uniform_int_distribution<int>(1, 6)(random);
+            int seen = 0;
+            while (seen < wanted && p.state() == QProcess::Running) {
+                if (!p.canReadLine())
+                    p.waitForReadyRead(10000);
+                while (p.canReadLine()) {
+                    committed << QString::fromLatin1(p.readLine()).trimmed();
+                    ++seen;
+                }
+            }
+            QCOMPARE(p.state(), QProcess::Running);
+            ::kill(static_cast<pid_t>(p.processId()), SIGKILL);
+            p.waitForFinished();
+            // Lines already on their way were committed too.
+            for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+                if (!line.trimmed().isEmpty())
+                    committed << QString::fromLatin1(line).trimmed();
+        }
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        QSet<QString> stored;
+        for (const ExerciseRecord& r : s.exercises())
+            stored.insert(r.uuid);
+        for (const QString& u : std::as_const(committed))
+            QVERIFY2(stored.contains(u), qPrintable(u));
+        QVERIFY(committed.size() >= 100);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"
