@@ -4,6 +4,7 @@
 #include "app/endscreen.h"
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
+#include "base/playername.h"
 #include "base/twipslayout.h"
 
 #include <QGuiApplication>
@@ -60,7 +61,7 @@ void Game::startupSequence()
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
-    playerName_ = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
+    playerName_ = WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ...")));
     if (playerName_.isEmpty())
         playerName_ = QStringLiteral("vriendje");
 
