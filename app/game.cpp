@@ -14,6 +14,11 @@
 
 namespace lumo {
 
+QString FilesNotFoundText()
+{
+    return QStringLiteral("De bestanden van het spel zijn niet te vinden.");
+}
+
 Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
 
 Game::~Game()
@@ -57,6 +62,11 @@ void Game::startupSequence()
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
+
+    // Without its folder the game has no pictures, sounds or table: said
+    // once, and nothing is saved (see ScoreFile).
+    if (!scoreFile_.programFolderFound())
+        rt_.messageBox(main_, FilesNotFoundText(), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")

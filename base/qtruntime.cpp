@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QTimer>
@@ -16,6 +18,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace lumo {
 
@@ -55,7 +63,43 @@ void scaleBox(QDialog& box, const QWidget* parent)
     box.setFont(f);
 }
 
+#ifdef Q_OS_LINUX
+QByteArray programFolderBytes()
+{
+    char buffer[PATH_MAX + 1];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, PATH_MAX);
+    if (n <= 0)
+        return QByteArray();
+    const QByteArray exe(buffer, n);
+    const qsizetype slash = exe.lastIndexOf('/');
+    return slash > 0 ? exe.left(slash) : QByteArray("/");
+}
+
+QByteArray currentDirectoryBytes()
+{
+    char buffer[PATH_MAX + 1];
+    return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
+}
+#endif
+
 } // namespace
+
+QString folderPathFromBytes(const QByteArray& bytes)
+{
+    const QString text = QFile::decodeName(bytes);
+    if (QFile::encodeName(text) == bytes)
+        return text;
+#ifdef Q_OS_LINUX
+    const int fd = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        const QString handle = QStringLiteral("/proc/self/fd/%1").arg(fd);
+        if (QFileInfo(handle).isDir())
+            return handle;
+        ::close(fd);
+    }
+#endif
+    return text;
+}
 
 double boxScale(const QWidget* parent)
 {
@@ -66,6 +110,17 @@ QtRuntime::QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<Musi
     : effects_(std::move(effects)), music_(std::move(music))
 {
     randomize();
+    // Found once, by the bytes the system gives: the game never changes
+    // its folder.
+#ifdef Q_OS_LINUX
+    const QByteArray program = programFolderBytes();
+    programFolder_ = program.isEmpty() ? QCoreApplication::applicationDirPath() : folderPathFromBytes(program);
+    const QByteArray current = currentDirectoryBytes();
+    currentDirectory_ = current.isEmpty() ? QDir::currentPath() : folderPathFromBytes(current);
+#else
+    programFolder_ = QCoreApplication::applicationDirPath();
+    currentDirectory_ = QDir::currentPath();
+#endif
 }
 
 QtRuntime::~QtRuntime() = default;
@@ -126,12 +181,12 @@ float QtRuntime::rnd()
 
 QString QtRuntime::programFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    return programFolder_;
 }
 
 QString QtRuntime::currentDirectory() const
 {
-    return QDir::currentPath();
+    return currentDirectory_;
 }
 
 void QtRuntime::openUrl(const QString& url, bool /*newWindow*/)
