@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -82,6 +84,53 @@ QByteArray currentDirectoryBytes()
 }
 #endif
 
+// The whole box on the screen's free area, its buttons too, at any scale:
+// as large as its contents need, its font made smaller while that is more
+// than the area holds, and moved inside the area. Done once the box is
+// shown, since a message box sizes itself then.
+void fitOnScreen(QDialog& box)
+{
+    const QScreen* screen = box.screen();
+    if (!screen)
+        return;
+    // Room for the window manager's frame and title bar.
+    constexpr int Border = 4;
+    constexpr int TitleBar = 30;
+    const QRect area = screen->availableGeometry().adjusted(Border, TitleBar, -Border, -Border);
+    auto needed = [&box] {
+        if (box.layout())
+            box.layout()->activate();
+        return box.sizeHint().expandedTo(box.minimumSizeHint());
+    };
+    QSize need = needed();
+    for (int i = 0; i < 16 && (need.width() > area.width() || need.height() > area.height()); ++i) {
+        QFont f = box.font();
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(std::max(3.0, f.pointSizeF() * 0.85));
+        else
+            f.setPixelSize(std::max(4, int(f.pixelSize() * 0.85)));
+        box.setFont(f);
+        need = needed();
+    }
+    const QSize size = box.size().expandedTo(need).boundedTo(area.size());
+    if (box.minimumSize() == box.maximumSize())
+        box.setFixedSize(size);
+    else {
+        box.setMinimumSize(box.minimumSize().boundedTo(size));
+        box.resize(size);
+    }
+    const QRect now = box.geometry();
+    const QPoint inside(std::clamp(now.left(), area.left(), std::max(area.left(), area.right() - size.width() + 1)),
+                        std::clamp(now.top(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+    box.move(box.pos() + (inside - now.topLeft()));
+}
+
+// Runs `fit` once the box's own loop has shown it.
+void fitWhenShown(QDialog& box)
+{
+    QMetaObject::invokeMethod(&box, [&box] { fitOnScreen(box); }, Qt::QueuedConnection);
+}
+
 } // namespace
 
 QString folderPathFromBytes(const QByteArray& bytes)
@@ -147,6 +196,7 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
+    fitWhenShown(box);
     const int answer = box.exec();
     if (buttons == BoxButtons::Ok)
         return BoxAnswer::Ok;
@@ -162,6 +212,7 @@ QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QStrin
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(QString());
     scaleBox(dialog, parent);
+    fitWhenShown(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
