@@ -4,6 +4,7 @@
 #include "app/endscreen.h"
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
+#include "base/playername.h"
 #include "base/twipslayout.h"
 #include "screens/settingspanel.h"
 
@@ -16,6 +17,11 @@
 #include <algorithm>
 
 namespace lumo {
+
+QString FilesNotFoundText()
+{
+    return QStringLiteral("De bestanden van het spel zijn niet te vinden.");
+}
 
 Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
 
@@ -63,6 +69,11 @@ void Game::startupSequence()
         main_->setGeometry(screen->availableGeometry());
     main_->showMaximized();
 
+    // Without its folder the game has no pictures, sounds or table: said
+    // once, and nothing is saved (see ScoreFile).
+    if (!scoreFile_.programFolderFound())
+        rt_.messageBox(main_, FilesNotFoundText(), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
+
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
@@ -71,7 +82,7 @@ void Game::startupSequence()
     openHistory();
     const QStringList earlier = history_ && history_->isOpen() ? history_->players() : QStringList();
     rt_.speak(prompt);
-    playerName_ = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier);
+    playerName_ = WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
     if (playerName_.isEmpty())
         playerName_ = QStringLiteral("vriendje");
 

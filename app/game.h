@@ -24,6 +24,9 @@
 
 namespace lumo {
 
+// Said once at the start when the program folder cannot be found.
+QString FilesNotFoundText();
+
 class Game : public QObject {
     Q_OBJECT
 public:

@@ -12,8 +12,12 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <thread>
 
 namespace lumo {
 
@@ -225,77 +229,83 @@ private:
 // The one mixer of the process. Effects and music share it, so an effect
 // sound plays over the music instead of interrupting it. All calls come
 // from the UI thread; SDL mixes in its own audio thread.
+//
+// The device is opened in a thread of its own: a sound server that takes
+// the connection and never answers would otherwise hold the whole game in
+// SDL's connect, the name box with it. Until the device is open, a tune
+// asked for is kept and starts as soon as it is; a device that never
+// opens means silence.
 class Mixer {
 public:
-    // Opens the mixer at the first sound. Without a usable sound card it
-    // falls back to the silent dummy driver so the game still runs; should
-    // even that fail, the game stays silent for the rest of the run.
+    // Starts opening the mixer, at the first sound. Without a usable sound
+    // card it falls back to the silent dummy driver so the game still
+    // runs; should even that fail, the game stays silent. Returns at once:
+    // whether the mixer is open by now.
     bool open()
     {
-        if (open_)
-            return true;
-        if (failed_)
-            return false;
-        if (!sound().loaded) {
-            failed_ = true;
-            return false;
-        }
-        const SoundLibraries& f = sound();
-
-        // Qt owns the process's signals; SDL must not take SIGINT/SIGTERM.
-        f.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        f.SDL_SetMainReady();
-
-        if (!tryOpen()) {
-            f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            // Override, because an SDL_AUDIODRIVER in the environment
-            // outranks an ordinary hint and may name the driver that failed.
-            f.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-            if (!tryOpen()) {
-                f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
-                failed_ = true;
-                return false;
-            }
-        }
-        open_ = true;
-        return true;
+        std::lock_guard lock(mutex_);
+        startOpening();
+        return state_ == State::Open;
     }
 
-    bool isOpen() const { return open_; }
+    // Waits at most `ms` for an opening under way; whether the mixer is
+    // open. Once a wait has been in vain, an effect sound (which holds the
+    // caller anyway) waits no more until the opening ends.
+    bool waitOpen(int ms)
+    {
+        std::unique_lock lock(mutex_);
+        startOpening();
+        if (state_ == State::Opening && !waitedInVain_
+            && !opened_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return state_ != State::Opening; }))
+            waitedInVain_ = true;
+        return state_ == State::Open;
+    }
+
+    bool isOpen()
+    {
+        std::lock_guard lock(mutex_);
+        return state_ == State::Open;
+    }
 
     // Starts a tune from its beginning. A file that is not a MIDI file, or
     // music that cannot start (no SoundFont), leaves the music stopped.
+    // While the mixer opens, the tune waits for it.
     void playMusic(const QString& path, int count)
     {
         stopMusic();
         const QByteArray midi = readMidi(path);
         if (midi.isEmpty())
             return;
-        if (!synth_) {
-            int rate = 0;
-            Uint16 format = 0;
-            int channels = 0;
-            if (!sound().Mix_QuerySpec(&rate, &format, &channels))
-                return;
-            synth_ = Synth::create(rate);
-            if (!synth_)
-                return;
-            sound().Mix_HookMusic(&Synth::render, synth_.get());
-        }
-        synth_->play(midi, count);
+        std::lock_guard lock(mutex_);
+        if (state_ == State::Opening)
+            wanted_ = Tune{midi, count};
+        else if (state_ == State::Open)
+            startTune(Tune{midi, count});
     }
 
     void stopMusic()
     {
+        std::lock_guard lock(mutex_);
+        wanted_.reset();
         if (synth_)
             synth_->stop();
     }
 
-    bool musicPlaying() const { return synth_ && synth_->playing(); }
+    // A tune waiting for the mixer counts as playing: it will.
+    bool musicPlaying()
+    {
+        std::lock_guard lock(mutex_);
+        if (state_ == State::Opening)
+            return wanted_.has_value();
+        return synth_ && synth_->playing();
+    }
 
     void close()
     {
-        if (!open_)
+        std::unique_lock lock(mutex_);
+        wanted_.reset();
+        opened_.wait_for(lock, std::chrono::milliseconds(CloseWaitMs), [this] { return state_ != State::Opening; });
+        if (state_ != State::Open)
             return;
         const SoundLibraries& f = sound();
         f.Mix_HaltChannel(-1);
@@ -303,10 +313,95 @@ public:
         synth_.reset();
         f.Mix_CloseAudio();
         f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        open_ = false;
+        state_ = State::Closed;
+        waitedInVain_ = false;
     }
 
 private:
+    enum class State { Closed, Opening, Open, Failed };
+    struct Tune {
+        QByteArray midi;
+        int count = 1;
+    };
+    static constexpr int CloseWaitMs = 3000;
+
+    // With the mutex held.
+    void startOpening()
+    {
+        if (state_ != State::Closed)
+            return;
+        state_ = State::Opening;
+        std::thread([this] { openDevice(); }).detach();
+    }
+
+    // In the opening thread: the libraries, the device, and the synthesiser
+    // when a tune already waits for it (reading the SoundFont takes a
+    // moment too). The mixer never goes away, so the thread may outlive
+    // any player.
+    void openDevice()
+    {
+        const bool ok = sound().loaded && openWithFallback();
+        std::unique_ptr<Synth> synth;
+        if (ok) {
+            bool tuneWaits = false;
+            {
+                std::lock_guard lock(mutex_);
+                tuneWaits = wanted_.has_value();
+            }
+            if (tuneWaits)
+                synth = createSynth();
+        }
+        std::lock_guard lock(mutex_);
+        state_ = ok ? State::Open : State::Failed;
+        if (ok && synth)
+            synth_ = std::move(synth);
+        if (ok && wanted_)
+            startTune(*wanted_);
+        wanted_.reset();
+        opened_.notify_all();
+    }
+
+    static bool openWithFallback()
+    {
+        const SoundLibraries& f = sound();
+        // Qt owns the process's signals; SDL must not take SIGINT/SIGTERM.
+        f.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        f.SDL_SetMainReady();
+        if (tryOpen())
+            return true;
+        f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Override, because an SDL_AUDIODRIVER in the environment
+        // outranks an ordinary hint and may name the driver that failed.
+        f.SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        if (tryOpen())
+            return true;
+        f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+
+    // A synthesiser at the mixer's rate, hooked into its music stream.
+    static std::unique_ptr<Synth> createSynth()
+    {
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        if (!sound().Mix_QuerySpec(&rate, &format, &channels))
+            return nullptr;
+        auto synth = Synth::create(rate);
+        if (synth)
+            sound().Mix_HookMusic(&Synth::render, synth.get());
+        return synth;
+    }
+
+    // With the mutex held and the mixer open.
+    void startTune(const Tune& tune)
+    {
+        if (!synth_)
+            synth_ = createSynth();
+        if (synth_)
+            synth_->play(tune.midi, tune.count);
+    }
+
     // A file named .mid may hold anything; FluidSynth would accept it and
     // only find out while playing, so the state would read "playing" for a
     // moment over silence. A Standard MIDI File (or one wrapped in RIFF) is
@@ -339,8 +434,11 @@ private:
         return f.Mix_OpenAudioDevice(32000, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
     }
 
-    bool open_ = false;
-    bool failed_ = false;
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    State state_ = State::Closed;
+    bool waitedInVain_ = false;
+    std::optional<Tune> wanted_;
     std::unique_ptr<Synth> synth_;
 };
 
@@ -351,6 +449,9 @@ Mixer& mixer()
     static Mixer* const m = new Mixer;
     return *m;
 }
+
+// How long an effect sound waits for a mixer that is still being opened.
+constexpr int EffectOpenWaitMs = 2000;
 
 // How long a chunk plays, in milliseconds, for the mixer's output format.
 Uint64 chunkMs(const Mix_Chunk* chunk)
@@ -371,7 +472,9 @@ void SdlEffectPlayer::playSync(const QByteArray& image)
 {
     if (image.isEmpty() || image.size() > INT_MAX)
         return;
-    if (!mixer().open())
+    // The sound holds the game for its length anyway; a mixer still being
+    // opened is given a little longer, once.
+    if (!mixer().waitOpen(EffectOpenWaitMs))
         return;
     const SoundLibraries& f = sound();
     SDL_RWops* rw = f.SDL_RWFromConstMem(image.constData(), int(image.size()));
@@ -394,8 +497,7 @@ void SdlEffectPlayer::playSync(const QByteArray& image)
 
 SdlMusicPlayer::~SdlMusicPlayer()
 {
-    if (mixer().isOpen())
-        mixer().stopMusic();
+    mixer().stopMusic();
 }
 
 void SdlMusicPlayer::setFileName(const QString& path)
@@ -405,21 +507,17 @@ void SdlMusicPlayer::setFileName(const QString& path)
 
 void SdlMusicPlayer::play()
 {
-    if (!mixer().open())
-        return;
+    mixer().open();
     mixer().playMusic(file_, repeat_);
 }
 
 void SdlMusicPlayer::stop()
 {
-    if (mixer().isOpen())
-        mixer().stopMusic();
+    mixer().stopMusic();
 }
 
 int SdlMusicPlayer::playState() const
 {
-    if (!mixer().isOpen())
-        return Stopped;
     return mixer().musicPlaying() ? Playing : Stopped;
 }
 
@@ -440,7 +538,9 @@ std::unique_ptr<MusicPlayer> makeMusicPlayer()
 
 bool openMixer()
 {
-    return mixer().open();
+    // Speech needs the device as an effect sound does, and waits for it the
+    // same way: at most once, briefly, while it is being opened.
+    return mixer().waitOpen(EffectOpenWaitMs);
 }
 
 void setMusicLowered(bool lowered)
@@ -451,6 +551,11 @@ void setMusicLowered(bool lowered)
 void closeAudio()
 {
     mixer().close();
+}
+
+bool waitForAudioDevice(int ms)
+{
+    return mixer().waitOpen(ms);
 }
 
 } // namespace lumo

@@ -2,7 +2,10 @@
 #pragma once
 // The real sound: effect sounds through SDL2_mixer, background music from
 // FluidSynth (with the SoundFont named by LUMO_SOUNDFONT) into the same
-// mixer. The libraries are loaded and the mixer opened at the first sound.
+// mixer. The libraries are loaded and the mixer opened at the first sound,
+// in a thread of their own: the user interface never waits for a sound
+// server. A tune asked for meanwhile starts once the mixer is open; the
+// first effect sound waits a moment for it.
 //
 // Nothing here ever reports a failure: without a sound card the mixer runs
 // on SDL's silent "dummy" driver, and a file that cannot be played is
@@ -60,5 +63,9 @@ void setMusicLowered(bool lowered);
 // ends at once), but safe at any time and more than once; a later sound
 // opens the mixer again.
 void closeAudio();
+
+// Waits at most ms for the mixer that the first sound began to open (and
+// starts opening it if no sound has yet); whether it is open.
+bool waitForAudioDevice(int ms);
 
 } // namespace lumo

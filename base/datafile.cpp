@@ -12,22 +12,26 @@
 
 namespace lumo {
 
-bool isRegularFile(const QString& path)
+bool isRegularFile(const QString& path, Links links)
 {
-    return !path.isEmpty() && QFileInfo(path).isFile();
+    if (path.isEmpty())
+        return false;
+    const QFileInfo fi(path);
+    return fi.isFile() && (links == Links::Follow || !fi.isSymLink());
 }
 
-bool openRegularFile(QFile& file)
+bool openRegularFile(QFile& file, Links links)
 {
     // The look first, so that a device is never even opened: opening some
     // of them does something by itself.
-    if (!isRegularFile(file.fileName()))
+    if (!isRegularFile(file.fileName(), links))
         return false;
 #ifdef Q_OS_UNIX
     // Opened without waiting and checked again on the open file: the name
-    // may have been given to a pipe meanwhile.
+    // may have been given to a pipe (or a link) meanwhile.
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC
+                              | (links == Links::NoFollow ? O_NOFOLLOW : 0));
     if (fd < 0)
         return false;
     struct stat st {};

@@ -16,13 +16,18 @@ class QFile;
 
 namespace lumo {
 
-// Whether path names a regular file (a link to one counts).
-bool isRegularFile(const QString& path);
+// Whether a symbolic link in a file's place is followed. A file that other
+// users may have put in place (a table in a shared folder) is read only
+// when it is itself a regular file, never through a link.
+enum class Links { Follow, NoFollow };
+
+// Whether path names a regular file (a link to one counts, unless NoFollow).
+bool isRegularFile(const QString& path, Links links = Links::Follow);
 
 // Opens file (by its fileName()) for reading, but only when it is a regular
 // file; anything else stays closed and gives false. Never waits, also when
 // the file is swapped for a pipe between the look and the opening.
-bool openRegularFile(QFile& file);
+bool openRegularFile(QFile& file, Links links = Links::Follow);
 
 // Reads the device in blocks, at most maxBytes in all, handing each block
 // to take(QByteArrayView) until take returns false or the end is reached.

@@ -10,9 +10,13 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -20,6 +24,12 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+
+#ifdef Q_OS_LINUX
+#include <climits>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace lumo {
 
@@ -74,8 +84,90 @@ public:
     void speak(const QString&) override {}
     void stop() override {}
 };
+#ifdef Q_OS_LINUX
+QByteArray programFolderBytes()
+{
+    char buffer[PATH_MAX + 1];
+    const ssize_t n = ::readlink("/proc/self/exe", buffer, PATH_MAX);
+    if (n <= 0)
+        return QByteArray();
+    const QByteArray exe(buffer, n);
+    const qsizetype slash = exe.lastIndexOf('/');
+    return slash > 0 ? exe.left(slash) : QByteArray("/");
+}
+
+QByteArray currentDirectoryBytes()
+{
+    char buffer[PATH_MAX + 1];
+    return ::getcwd(buffer, sizeof buffer) ? QByteArray(buffer) : QByteArray();
+}
+#endif
+
+// The whole box on the screen's free area, its buttons too, at any scale:
+// as large as its contents need, its font made smaller while that is more
+// than the area holds, and moved inside the area. Done once the box is
+// shown, since a message box sizes itself then.
+void fitOnScreen(QDialog& box)
+{
+    const QScreen* screen = box.screen();
+    if (!screen)
+        return;
+    // Room for the window manager's frame and title bar.
+    constexpr int Border = 4;
+    constexpr int TitleBar = 30;
+    const QRect area = screen->availableGeometry().adjusted(Border, TitleBar, -Border, -Border);
+    auto needed = [&box] {
+        if (box.layout())
+            box.layout()->activate();
+        return box.sizeHint().expandedTo(box.minimumSizeHint());
+    };
+    QSize need = needed();
+    for (int i = 0; i < 16 && (need.width() > area.width() || need.height() > area.height()); ++i) {
+        QFont f = box.font();
+        if (f.pointSizeF() > 0)
+            f.setPointSizeF(std::max(3.0, f.pointSizeF() * 0.85));
+        else
+            f.setPixelSize(std::max(4, int(f.pixelSize() * 0.85)));
+        box.setFont(f);
+        need = needed();
+    }
+    const QSize size = box.size().expandedTo(need).boundedTo(area.size());
+    if (box.minimumSize() == box.maximumSize())
+        box.setFixedSize(size);
+    else {
+        box.setMinimumSize(box.minimumSize().boundedTo(size));
+        box.resize(size);
+    }
+    const QRect now = box.geometry();
+    const QPoint inside(std::clamp(now.left(), area.left(), std::max(area.left(), area.right() - size.width() + 1)),
+                        std::clamp(now.top(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+    box.move(box.pos() + (inside - now.topLeft()));
+}
+
+// Runs `fit` once the box's own loop has shown it.
+void fitWhenShown(QDialog& box)
+{
+    QMetaObject::invokeMethod(&box, [&box] { fitOnScreen(box); }, Qt::QueuedConnection);
+}
 
 } // namespace
+
+QString folderPathFromBytes(const QByteArray& bytes)
+{
+    const QString text = QFile::decodeName(bytes);
+    if (QFile::encodeName(text) == bytes)
+        return text;
+#ifdef Q_OS_LINUX
+    const int fd = ::open(bytes.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        const QString handle = QStringLiteral("/proc/self/fd/%1").arg(fd);
+        if (QFileInfo(handle).isDir())
+            return handle;
+        ::close(fd);
+    }
+#endif
+    return text;
+}
 
 double boxScale(const QWidget* parent)
 {
@@ -88,6 +180,17 @@ QtRuntime::QtRuntime(std::unique_ptr<EffectPlayer> effects, std::unique_ptr<Musi
       speaker_(speaker ? std::move(speaker) : std::make_unique<NoVoice>())
 {
     randomize();
+    // Found once, by the bytes the system gives: the game never changes
+    // its folder.
+#ifdef Q_OS_LINUX
+    const QByteArray program = programFolderBytes();
+    programFolder_ = program.isEmpty() ? QCoreApplication::applicationDirPath() : folderPathFromBytes(program);
+    const QByteArray current = currentDirectoryBytes();
+    currentDirectory_ = current.isEmpty() ? QDir::currentPath() : folderPathFromBytes(current);
+#else
+    programFolder_ = QCoreApplication::applicationDirPath();
+    currentDirectory_ = QDir::currentPath();
+#endif
 }
 
 QtRuntime::~QtRuntime() = default;
@@ -115,6 +218,7 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
+    fitWhenShown(box);
     const int answer = box.exec();
     if (buttons == BoxButtons::Ok)
         return BoxAnswer::Ok;
@@ -149,6 +253,7 @@ QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QStrin
     }
     dialog.setTextValue(QString());
     scaleBox(dialog, parent);
+    fitWhenShown(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     return dialog.textValue();
@@ -174,12 +279,12 @@ float QtRuntime::rnd()
 
 QString QtRuntime::programFolder() const
 {
-    return QCoreApplication::applicationDirPath();
+    return programFolder_;
 }
 
 QString QtRuntime::currentDirectory() const
 {
-    return QDir::currentPath();
+    return currentDirectory_;
 }
 
 void QtRuntime::openUrl(const QString& url, bool /*newWindow*/)

@@ -13,6 +13,14 @@ namespace lumo {
 // of the screen they are shown over, between 1 and 2.
 double boxScale(const QWidget* parent);
 
+// A folder's path, given as the system gives it, in bytes, as a path that
+// reaches that folder. Paths that are not valid UTF-8 (a Latin-1 "ë" on a
+// UTF-8 system) do not survive as text: such a folder is opened and reached
+// through its open handle (/proc/self/fd/N), which stays open for the rest
+// of the run. When even that is impossible, the text as near as it gets,
+// which names no folder.
+QString folderPathFromBytes(const QByteArray& bytes);
+
 class QtRuntime : public Runtime {
 public:
     // Without a speaker there is no voice: voorlezen cannot be switched on.
@@ -43,6 +51,8 @@ private:
     std::unique_ptr<MusicPlayer> music_;
     std::unique_ptr<Speaker> speaker_;
     std::mt19937 gen_;
+    QString programFolder_;
+    QString currentDirectory_;
 };
 
 } // namespace lumo

@@ -2,6 +2,7 @@
 #include "base/twipslayout.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QRadioButton>
@@ -69,6 +70,22 @@ QString indicatorStyleSheet(const QWidget* w, double s)
     return QString();
 }
 
+// The smallest scale for a design: MinScale, or less on a screen too small
+// to hold the design even at MinScale, so that the whole of it (the menu
+// bar at its bottom, a button in a corner) stays on the screen.
+double smallestScale(QSize designTw)
+{
+    // Below this nothing can be made out any more.
+    constexpr double Tiny = 0.1;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || designTw.isEmpty())
+        return MinScale;
+    const QSize room = screen->availableGeometry().size();
+    const double fits = std::min(room.width() * TwipsPerPixel / designTw.width(),
+                                 room.height() * TwipsPerPixel / designTw.height());
+    return std::clamp(fits, Tiny, MinScale);
+}
+
 } // namespace
 
 double pinnedScale()
@@ -86,7 +103,7 @@ double fitScale(QSize client, QSize designTw)
         return pinned;
     const double sx = client.width() * TwipsPerPixel / designTw.width();
     const double sy = client.height() * TwipsPerPixel / designTw.height();
-    return std::max(MinScale, std::min(sx, sy));
+    return std::max(smallestScale(designTw), std::min(sx, sy));
 }
 
 double maximizedScale(const QScreen* screen, QSize designTw)
@@ -238,7 +255,7 @@ void TwipsLayout::setScale(double s)
 {
     if (sizing_ == Sizing::FitWindow)
         return;
-    s = std::max(MinScale, s);
+    s = std::max(smallestScale(designTw_), s);
     if (sizing_ == Sizing::SizeWindow)
         screen_->setFixedSize(twAt(s, designTw_.width()), twAt(s, designTw_.height()));
     apply(s, originFor(s));

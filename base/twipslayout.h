@@ -29,6 +29,8 @@ class QWidget;
 namespace lumo {
 
 // The smallest scale: a small netbook screen still shows the whole game.
+// A screen too small for even that takes a smaller scale, so that nothing
+// lies off it.
 constexpr double MinScale = 0.5;
 
 // The scale pinned through the environment (LUMO_SCALE=1 gives the classic
@@ -37,7 +39,8 @@ double pinnedScale();
 
 // The scale at which a design of designTw twips fits a client area of
 // `client` logical pixels: the smaller of the two ratios, at least
-// MinScale, unless a scale is pinned.
+// MinScale (or what the screen holds, when it is smaller), unless a scale
+// is pinned.
 double fitScale(QSize client, QSize designTw);
 
 // The scale a maximized window on this screen would take, for a screen

@@ -289,7 +289,7 @@ void Series::cmdControleer_Click()
     if (form_.soundsSetting())
         rt_.effects().playSync(result.allRight ? state_.GoodSound : state_.WrongSound);
     form_.showMark(result.allRight);
-    form_.showMessage(result.title, result.text);
+    showMessage(result.title, result.text);
 
     state_.Score += result.extraPoints;
     form_.showScore(state_.Score);
@@ -297,7 +297,7 @@ void Series::cmdControleer_Click()
     if (state_.ExercisesDone == state_.txtAantalOef) {
         if (events_.ended)
             events_.ended();
-        form_.showMessage(seriesEndTitle(), seriesEndText(state_.txtAantalOef));
+        showMessage(seriesEndTitle(), seriesEndText(state_.txtAantalOef));
         form_.showSeriesEnd();
     } else {
         form_.ResetRoundDisplay();
@@ -343,7 +343,14 @@ void Series::SaveScoreList()
     if (!scoreFile_.write(state_.scoreTable).isEmpty() || scoresNotKeptTold_)
         return;
     scoresNotKeptTold_ = true;
-    form_.showMessage(ScoresNotKeptTitle(), ScoresNotKeptText());
+    showMessage(ScoresNotKeptTitle(), ScoresNotKeptText());
+}
+
+void Series::showMessage(const QString& title, const QString& text)
+{
+    setHeld(Hold::MessageBox, true);
+    form_.showMessage(title, text);
+    setHeld(Hold::MessageBox, false);
 }
 
 void Series::stopTimers()

@@ -154,7 +154,7 @@ public:
     // What can make the exercise wait: while any of them holds, both
     // countdowns stand still, also one that a click starts meanwhile; when
     // the last hold ends they go on where they stood.
-    enum class Hold { HelpScreen, AboutScreen, Minimized, ProgressWindow };
+    enum class Hold { HelpScreen, AboutScreen, Minimized, ProgressWindow, MessageBox };
     void setHeld(Hold why, bool held);
     bool isHeld() const { return holds_ != 0; }
 
@@ -166,6 +166,9 @@ private:
     // Switches a countdown on or off, or, while held, marks whether it
     // goes on when the hold ends.
     void switchTimer(Timer& timer, bool on);
+    // A box the game opens itself: the exercise waits while the child
+    // reads it.
+    void showMessage(const QString& title, const QString& text);
 
     Runtime& rt_;
     SeriesForm& form_;

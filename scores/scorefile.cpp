@@ -8,49 +8,159 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <algorithm>
 #include <utility>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace lumo {
 
 namespace {
 
-// A table that could not be read whole is no table: the caller's places
-// keep what they held, as for a missing file.
-void readFile(const QString& path, ScoreTable& table)
+// The records of the file, read into places 1, 2, ... of `table`; the
+// number read. A table that could not be read whole is no table: nothing
+// is read, as for a missing file. A link in the table's place is never
+// followed: in a shared folder it may point at another player's file.
+int readRecords(const QString& path, ScoreTable& table)
 {
     QFile f(path);
-    if (!openRegularFile(f))
-        return;
+    if (!openRegularFile(f, Links::NoFollow))
+        return 0;
     ScoreTable read = table;
     bool failed = false;
-    ParseScoreTable(f, read, &failed);
-    if (!failed)
-        table = read;
+    const int n = ParseScoreTable(f, read, &failed);
+    if (failed)
+        return 0;
+    table = read;
+    return n;
 }
 
-// Something in the table's place that is not a regular file (a pipe, a
-// device, a folder) is never replaced.
-bool placeTakenByOther(const QString& path)
+enum class Place { Empty, RegularFile, Other };
+
+// What stands in a place, the link itself when it is one.
+Place placeOf(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT ? Place::Empty : Place::Other;
+    return S_ISREG(st.st_mode) ? Place::RegularFile : Place::Other;
+#else
+    const QFileInfo fi(path);
+    if (!fi.exists() && !fi.isSymLink())
+        return Place::Empty;
+    return fi.isFile() && !fi.isSymLink() ? Place::RegularFile : Place::Other;
+#endif
+}
+
+// A folder every user may write in, without the sticky bit that keeps them
+// from replacing each other's files: anyone could swap the table for a link.
+bool openToEveryone(const QString& dir)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(dir).constData(), &st) != 0)
+        return false;
+    return (st.st_mode & S_IWOTH) && !(st.st_mode & S_ISVTX);
+#else
+    Q_UNUSED(dir);
+    return false;
+#endif
+}
+
+// A symbolic link that points nowhere cannot be anyone's lock or table; it
+// goes, so that the place it stands in is usable again.
+void removeDanglingLink(const QString& path)
 {
     const QFileInfo fi(path);
-    return (fi.exists() || fi.isSymLink()) && !fi.isFile();
+    if (fi.isSymLink() && !fi.exists())
+        QFile::remove(path);
+}
+
+QString lockPathOf(const QString& table)
+{
+    return table + QStringLiteral(".lock");
+}
+
+// Entries of `table` that `base` does not hold, in the table's order: what
+// was entered since the table was `base`.
+QList<ScoreEntry> addedEntries(const ScoreTable& table, const ScoreTable& base)
+{
+    QList<ScoreEntry> rest(base.begin(), base.end());
+    QList<ScoreEntry> added;
+    for (const ScoreEntry& e : table) {
+        const qsizetype at = rest.indexOf(e);
+        if (at >= 0)
+            rest.remove(at);
+        else
+            added << e;
+    }
+    return added;
+}
+
+ScoreTable withEntries(ScoreTable table, const QList<ScoreEntry>& entries)
+{
+    for (const ScoreEntry& e : entries)
+        InsertScore(table, e.name, e.score, e.level);
+    return StoredScoreTable(table);
 }
 
 // Written beside the old file and renamed over it, so a failure on the way
-// (disk full, folder read-only) leaves the previous table whole.
+// (disk full, folder read-only) leaves the previous table whole. The new
+// file is made afresh (never opened through a link), and the rename
+// replaces the name itself, never a file that a link points at.
 bool saveBytes(const QString& path, const QByteArray& bytes)
 {
-    if (path.isEmpty() || placeTakenByOther(path) || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path.isEmpty() || placeOf(path) == Place::Other || !QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
+#ifdef Q_OS_UNIX
+    const QByteArray target = QFile::encodeName(path);
+    struct stat old {};
+    const bool hadOld = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    // The table's name, a dot and six letters or digits: what
+    // removeLeftovers() knows as a save's leftover.
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + '.';
+        for (int i = 0; i < 6; ++i)
+            temp += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters - 1))];
+        fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return false;
+    }
+    if (fd < 0)
+        return false;
+    bool ok = !hadOld || ::fchmod(fd, old.st_mode & 07777) == 0;
+    for (qsizetype done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        ok = n > 0;
+        done += ok ? n : 0;
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    // Looked at once more: a link put in the table's place meanwhile stays.
+    ok = ok && placeOf(path) != Place::Other && ::rename(temp.constData(), target.constData()) == 0;
+    if (!ok)
+        ::unlink(temp.constData());
+    return ok;
+#else
     QSaveFile f(path);
-    // Unbuffered, so that a write that fails on the way is seen here: an
-    // error that only shows when the buffer is flushed at commit() would
-    // still let the half-written file replace the old one.
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     if (f.write(bytes) != bytes.size() || f.error() != QFileDevice::NoError) {
@@ -58,6 +168,7 @@ bool saveBytes(const QString& path, const QByteArray& bytes)
         return false;
     }
     return f.commit();
+#endif
 }
 
 // A lock file that is still empty a while after it was made: its run was
@@ -135,49 +246,98 @@ QString ScoreFile::userPath() const
 
 QString ScoreFile::savePath() const
 {
+    if (!programFolderFound())
+        return QString();
     return programFolderWritable() ? path() : userPath();
+}
+
+bool ScoreFile::programFolderFound() const
+{
+    return !programFolder_.isEmpty() && QFileInfo(programFolder_).isDir();
 }
 
 bool ScoreFile::programFolderWritable() const
 {
-    const QFileInfo data(programFolder_ + QStringLiteral("/Data"));
-    if (!data.exists())
-        return QFileInfo(programFolder_).isWritable();
-    if (!data.isDir() || !data.isWritable())
+    const QString dataDir = programFolder_ + QStringLiteral("/Data");
+    const QFileInfo data(dataDir);
+    if (!data.exists()) {
+        const QFileInfo folder(programFolder_);
+        return folder.isDir() && folder.isWritable() && !openToEveryone(programFolder_);
+    }
+    if (!data.isDir() || !data.isWritable() || openToEveryone(dataDir))
         return false;
-    const QFileInfo file(path());
-    return !(file.exists() || file.isSymLink()) || (file.isFile() && file.isWritable());
+    switch (placeOf(path())) {
+    case Place::Other:
+        return false;
+    case Place::RegularFile:
+        if (!QFileInfo(path()).isWritable())
+            return false;
+        break;
+    case Place::Empty:
+        break;
+    }
+    return placeOf(lockPathOf(path())) != Place::Other;
 }
 
 // Where the table lives is decided by the program folder alone: beside the
 // program when that can be written, else in the player's own folder, which
 // the shipped table seeds until its first save. So a copy of the game in a
 // writable folder and an installed one never take each other's table.
+QString ScoreFile::readPath() const
+{
+    if (!programFolderWritable()) {
+        const QString user = userPath();
+        if (placeOf(user) == Place::RegularFile)
+            return user;
+    }
+    return path();
+}
+
+bool ScoreFile::changedSinceSeen(const QString& from, const ScoreTable& onDisk) const
+{
+    return seen_ && seenFrom_ == from && onDisk != *seen_;
+}
+
 void ScoreFile::read(ScoreTable& table) const
 {
+    const QString from = readPath();
+    ScoreTable onDisk{};
+    const int records = readRecords(from, onDisk);
     if (unsaved_) {
+        // Another run saved since: its table, with what this run could not
+        // save offered to it once.
+        if (changedSinceSeen(from, onDisk))
+            unsaved_ = withEntries(onDisk, addedEntries(*unsaved_, *seen_));
+        seen_ = onDisk;
+        seenFrom_ = from;
         table = *unsaved_;
         return;
     }
-    QString from = path();
-    if (!programFolderWritable()) {
-        const QString user = userPath();
-        if (isRegularFile(user))
-            from = user;
-    }
-    readFile(from, table);
+    seen_ = onDisk;
+    seenFrom_ = from;
+    std::copy_n(onDisk.begin(), records, table.begin());
 }
 
 QString ScoreFile::write(const ScoreTable& table)
 {
     const QString to = savePath();
-    if (saveBytes(to, SerializeScoreTable(table))) {
+    const QString from = readPath();
+    ScoreTable onDisk{};
+    readRecords(from, onDisk);
+    // Kept as the file holds it, so the rest of the run shows the same table
+    // whether the save succeeds or not.
+    ScoreTable out = StoredScoreTable(table);
+    if (changedSinceSeen(from, onDisk))
+        out = withEntries(onDisk, addedEntries(out, *seen_));
+    if (saveBytes(to, SerializeScoreTable(out))) {
         unsaved_.reset();
+        seen_ = out;
+        seenFrom_ = to;
         return to;
     }
-    // Kept as the file would have held it, so the rest of the run shows the
-    // same table that a successful save would have given.
-    unsaved_ = StoredScoreTable(table);
+    unsaved_ = out;
+    seen_ = onDisk;
+    seenFrom_ = from;
     return QString();
 }
 
@@ -189,10 +349,16 @@ ScoreFile::Lock::~Lock() = default;
 ScoreFile::Lock ScoreFile::lock(int waitMs) const
 {
     Lock held;
+    removeDanglingLink(lockPathOf(path()));
     const QString to = savePath();
     if (to.isEmpty() || !QDir().mkpath(QFileInfo(to).absolutePath()))
         return held;
-    auto file = std::make_unique<QLockFile>(to + QStringLiteral(".lock"));
+    const QString lockPath = lockPathOf(to);
+    removeDanglingLink(lockPath);
+    // A folder or a link is no lock that any run could ever release.
+    if (placeOf(lockPath) == Place::Other)
+        return held;
+    auto file = std::make_unique<QLockFile>(lockPath);
     file->setStaleLockTime(StaleLockMs);
     // Tried again every few milliseconds rather than with QLockFile's own
     // waits, which double from 100 ms: the other run holds the lock only

@@ -33,15 +33,21 @@ public:
 
     // Reads the records into places 1, 2, ...; places after the last record
     // read keep their values. A missing or unreadable file, or anything but
-    // a regular file, reads no record. After a failed save the table that
-    // could not be saved is read instead, for the rest of the run.
+    // a regular file (a symbolic link too), reads no record. After a failed
+    // save the table that could not be saved is read instead, for the rest
+    // of the run; should another run have saved meanwhile, that run's table
+    // is read with this run's unsaved entries offered to it.
     void read(ScoreTable& table) const;
 
-    // Replaces the file with the whole table, or leaves the old file whole
-    // when that fails; a program folder that cannot be written sends the
-    // table to userPath(). Only a regular file is ever replaced. Returns the
-    // path written, or the empty text when nothing could be; then the table
-    // is kept for this run (see read()) until a later save succeeds.
+    // Replaces the file with the table, or leaves the old file whole when
+    // that fails; a program folder that cannot be written sends the table
+    // to userPath(). Only a regular file is ever replaced, never through a
+    // symbolic link. The file is read again first: when another run has
+    // saved since this run last read it, only the entries this run has not
+    // yet written are offered to the file's table, so nothing the other run
+    // wrote is lost and nothing of this run enters twice. Returns the path
+    // written, or the empty text when nothing could be; then the table is
+    // kept for this run (see read()) until a later save succeeds.
     QString write(const ScoreTable& table);
 
     // True from a failed save until a save succeeds: the table lives only in
@@ -49,16 +55,25 @@ public:
     bool unsaved() const { return unsaved_.has_value(); }
 
     // Whether the table can live beside the program: Data (or, while it is
-    // missing, the program folder) can be written, and the file is a
-    // regular file that can be written or is not there yet.
+    // missing, the program folder) can be written and is not open to every
+    // user without the sticky bit (where anyone could put a link in the
+    // table's place), the file is a regular file that can be written or is
+    // not there yet, and the lock's place holds a regular file or nothing.
     bool programFolderWritable() const;
+
+    // Whether the program folder is there at all. When it cannot be found,
+    // nothing is saved anywhere: a table written now would start from
+    // nothing and stand in for the real one.
+    bool programFolderFound() const;
 
     // Keeps other runs of the game away from the table while one reads,
     // changes and writes it: a lock file beside the table, released when the
     // Lock goes. Never holds the game for long: when the lock cannot be had
     // within the wait (another run holds it, or the place cannot be written),
     // the Lock holds nothing and the game goes on without it. A lock left by
-    // a run that ended without releasing it is taken over.
+    // a run that ended without releasing it is taken over, and a symbolic
+    // link that points nowhere is removed; anything else in the lock's place
+    // that is not a regular file is no lock and is not waited for.
     class Lock {
     public:
         Lock();
@@ -86,8 +101,18 @@ public:
     int removeLeftovers() const;
 
 private:
+    // The file that read() takes the table from.
+    QString readPath() const;
+    // Whether another run has saved since this run last saw the file: the
+    // same file now holds another table.
+    bool changedSinceSeen(const QString& from, const ScoreTable& onDisk) const;
+
     QString programFolder_;
-    std::optional<ScoreTable> unsaved_;
+    // The table of a failed save, and the file's table as this run last
+    // found it (read or written): what this run added is the difference.
+    mutable std::optional<ScoreTable> unsaved_;
+    mutable std::optional<ScoreTable> seen_;
+    mutable QString seenFrom_;
 };
 
 // The message, shown once a run, when a save found no place at all: the

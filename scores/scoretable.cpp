@@ -219,7 +219,37 @@ QByteArray encodeName(const QString& name)
     return name.toUtf8();
 }
 
+// Explicit direction marks: embeddings, overrides and isolates with their
+// closing marks.
+bool isDirectionControl(char32_t c)
+{
+    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 } // namespace
+
+QString DisplayedName(const QString& name)
+{
+    bool rightToLeft = false;
+    bool controls = false;
+    for (char32_t c : QStringView(name).toUcs4()) {
+        switch (QChar::direction(c)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirAN:
+            rightToLeft = true;
+            break;
+        default:
+            controls = controls || isDirectionControl(c);
+        }
+    }
+    if (!rightToLeft && !controls)
+        return name;
+    // The name's own marks could close the isolate early or reach past it.
+    QString inner = name;
+    inner.removeIf([](QChar c) { return isDirectionControl(c.unicode()); });
+    return QChar(0x2068) + inner + QChar(0x2069);
+}
 
 QString FormatScoreNumber(double value)
 {
@@ -236,9 +266,11 @@ QString FormatScoreRow(const ScoreTable& table, int k)
         return QString();
     const ScoreEntry& e = table[k - 1];
     QString row = QString::number(k) + (k < 10 ? QStringLiteral(". ") : QStringLiteral("."));
-    row += e.name;
-    if (e.name.size() < NameWidth)
-        row += QString(NameWidth - e.name.size(), u' ');
+    const QString name = DisplayedName(e.name);
+    row += name;
+    const qsizetype width = name == e.name ? name.size() : name.size() - 2;
+    if (width < NameWidth)
+        row += QString(NameWidth - width, u' ');
     row += QStringLiteral("  ") + FormatScoreNumber(e.score) + QStringLiteral("    ")
         + FormatScoreNumber(e.level);
     return row;

@@ -35,9 +35,17 @@ using ScoreTable = std::array<ScoreEntry, ScoreTableSize>;
 // exponent. A value that is not a number at all is shown as 0.
 QString FormatScoreNumber(double value);
 
-// The display row of place k (1..10): index, ". " (or "." for 10), name,
-// padding to 25 characters, two spaces, score, four spaces, level.
-// Empty for a k outside 1..10.
+// The name as a row shows it. A name written right to left ("محمد") would
+// otherwise draw the score and level that follow it into its own direction
+// and turn the row's columns around: it is set apart as an isolate (FIRST
+// STRONG ISOLATE ... POP DIRECTIONAL ISOLATE), without any direction marks
+// of its own that could end the isolate early. Other names are unchanged.
+QString DisplayedName(const QString& name);
+
+// The display row of place k (1..10): index, ". " (or "." for 10), name
+// (as DisplayedName() shows it), padding to 25 characters, two spaces,
+// score, four spaces, level. The isolate's two marks take no column, so
+// the padding counts the name without them. Empty for a k outside 1..10.
 QString FormatScoreRow(const ScoreTable& table, int k);
 // The ten rows of the table, place 1 first, as the top-10 list shows them.
 QStringList FormatScoreRows(const ScoreTable& table);

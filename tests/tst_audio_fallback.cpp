@@ -29,6 +29,8 @@ private Q_SLOTS:
         SdlMusicPlayer music;
         music.setFileName(f.fileName());
         music.play();
+        // The mixer opens in a thread of its own.
+        QVERIFY(waitForAudioDevice(30000));
         QCOMPARE(QByteArray(SDL_GetCurrentAudioDriver()), QByteArray("dummy"));
         QCOMPARE(music.playState(), int(MusicPlayer::Playing));
 

@@ -4,6 +4,7 @@
 #include "base/qtruntime.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -79,6 +80,53 @@ private Q_SLOTS:
         rt.messageBox(&main, QStringLiteral("OEPS !"), QStringLiteral("OEPS !"), BoxButtons::Ok,
                       BoxIcon::Information);
         QVERIFY(restored);
+    }
+
+    // A box larger than the screen (here: a long text on the test's 800 x
+    // 600 screen; so too any box on a screen of 200 x 200, or at a tiny
+    // scale factor) is made to fit: the box and its buttons lie inside the
+    // screen's free area, with nothing cut off.
+    void boxesStayOnTheScreen_data()
+    {
+        QTest::addColumn<bool>("input");
+        QTest::newRow("message box") << false;
+        QTest::newRow("name box") << true;
+    }
+    void boxesStayOnTheScreen()
+    {
+        QFETCH(bool, input);
+        QStringList lines;
+        for (int i = 1; i <= 80; ++i)
+            lines << QStringLiteral("Regel %1 van een heel lange tekst").arg(i);
+        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>());
+        bool inside = false;
+        QString seen;
+        QTimer::singleShot(0, [&] {
+            // After the box has sized and placed itself.
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                const QRect area = box->screen()->availableGeometry();
+                inside = area.contains(box->geometry());
+                QVERIFY(box->size().width() >= box->minimumSizeHint().width());
+                QVERIFY(box->size().height() >= box->minimumSizeHint().height());
+                const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+                QVERIFY(!buttons.isEmpty());
+                for (QPushButton* b : buttons) {
+                    const QRect r(b->mapToGlobal(QPoint(0, 0)), b->size());
+                    if (!area.contains(r))
+                        seen += b->text() + QLatin1Char(' ');
+                }
+                box->accept();
+            });
+        });
+        if (input)
+            rt.inputBox(nullptr, lines.join(QStringLiteral("\r\n")), QStringLiteral("JE NAAM IS ..."));
+        else
+            rt.messageBox(nullptr, lines.join(QStringLiteral("\r\n")), QStringLiteral("t"), BoxButtons::Ok,
+                          BoxIcon::Information);
+        QVERIFY(inside);
+        QVERIFY2(seen.isEmpty(), qPrintable(QStringLiteral("off the screen: ") + seen));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "scores/scoretable.h"
 
 #include <QBuffer>
+#include <QTextLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -181,6 +182,50 @@ private Q_SLOTS:
         ScoreTable t{};
         t[k - 1] = entry;
         QCOMPARE(FormatScoreRow(t, k), row);
+    }
+
+    // A name written right to left would draw the score and level into its
+    // own direction ("6. 1    2        محمد"): the row sets it apart as an
+    // isolate, without direction marks of its own that could end it early,
+    // so the row draws place, name, score, level from left to right. The
+    // file keeps the name as typed.
+    void rightToLeftNameKeepsTheColumns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Arabic") << QStringLiteral("محمد") << QStringLiteral("محمد");
+        QTest::newRow("Hebrew with a Latin part") << QStringLiteral("שרה Sara") << QStringLiteral("שרה Sara");
+        QTest::newRow("right-to-left override")
+            << QString::fromUtf16(u"Anna\u202E") << QStringLiteral("Anna");
+        QTest::newRow("a mark that would close the isolate")
+            << QString::fromUtf16(u"ع\u2069\u202Eب") << QStringLiteral("عب");
+    }
+    void rightToLeftNameKeepsTheColumns()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        ScoreTable t{};
+        t[5] = ScoreEntry{name, 2, 1};
+        const QString row = FormatScoreRow(t, 6);
+        QCOMPARE(row, "6. " + QChar(0x2068) + shown + QChar(0x2069) + QString(25 - shown.size(), u' ') + "  2    1");
+        QVERIFY(SerializeScoreEntry(t[5]).contains(name.toUtf8()));
+
+        // Drawn as a left-to-right line, as the list draws it.
+        QTextLayout layout(row, QFont(QStringLiteral("Courier New")));
+        QTextOption option;
+        option.setTextDirection(Qt::LeftToRight);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qsizetype score = row.lastIndexOf(u'2', row.size() - 5);
+        const qsizetype level = row.size() - 1;
+        auto x = [&line](qsizetype at) { return line.cursorToX(int(at)); };
+        for (qsizetype i = 3; i < 3 + shown.size() + 2; ++i) {
+            QVERIFY2(x(i) < x(score), qPrintable(QStringLiteral("name character %1 right of the score").arg(i)));
+            QVERIFY(x(i) > x(0));
+        }
+        QVERIFY(x(score) < x(level));
     }
 
     // Names of up to 25 characters put the score in column 31; a longer

@@ -107,6 +107,15 @@ private Q_SLOTS:
         QTest::newRow("only blanks kept") << QStringLiteral("   ") << QStringLiteral("   ");
         QTest::newRow("30 characters kept") << QString(30, QLatin1Char('x')) << QString(30, QLatin1Char('x'));
         QTest::newRow("as typed") << QStringLiteral(" Zoë ") << QStringLiteral(" Zoë ");
+        // Control characters pasted into the box go; text of any script,
+        // with its joiners and marks, stays whole.
+        QTest::newRow("escape, NUL, backspace")
+            << QString::fromUtf16(u"\x1b[31mAn\0na\b\t", 12) << QStringLiteral("[31mAnna");
+        QTest::newRow("C1 controls and DEL") << QString::fromUtf16(u"Bo\x85\x9b\x7f" u"b") << QStringLiteral("Bob");
+        QTest::newRow("only controls") << QString::fromUtf16(u"\x1b\x07") << QStringLiteral("vriendje");
+        QTest::newRow("other scripts whole")
+            << QString::fromUtf16(u"محمد 李雷 नमस्ते 👩\u200d👧 e\u0301")
+            << QString::fromUtf16(u"محمد 李雷 नमस्ते 👩\u200d👧 e\u0301");
     }
     void playerName()
     {

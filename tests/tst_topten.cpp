@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -160,6 +161,44 @@ private Q_SLOTS:
         // The screen's own read finds the same table.
         top.FillTopTenList();
         QVERIFY(top.lstScores()->item(1)->text().endsWith(QStringLiteral("  26    1")));
+    }
+
+    // The box that says the scores cannot be kept opens by itself, while
+    // the next exercise's countdown is already set. A child who reads it
+    // for 30 s comes back to that countdown where it stood, not to an
+    // exercise that ran out unseen.
+    void boxLeftOpenHoldsTheNextExercise()
+    {
+        GameFixture f;
+        QVERIFY(f.folder.remove("Data"));
+        QVERIFY(f.folder.write("Data", "not a folder"));
+        const QString userDir = QFileInfo(f.game->scoreFile().userPath()).absolutePath();
+        QDir(userDir).removeRecursively();
+        QVERIFY(QDir().mkpath(QFileInfo(userDir).absolutePath()));
+        QVERIFY(QFile(userDir).open(QIODevice::WriteOnly));
+
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        f.rt.onMessage = [&f](const BoxRecord& b) {
+            if (b.title == ScoresNotKeptTitle())
+                f.rt.clock.advance(30000);
+            return BoxAnswer::Ok;
+        };
+        m.ui().cmdStarten->click();
+        playRightAnswer(m);
+        QFile::remove(userDir);
+
+        const QList<BoxRecord> boxes = f.rt.messageBoxes();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes.last().title, ScoresNotKeptTitle());
+        QCOMPARE(state(m).ExercisesDone, 1);
+        QCOMPARE(m.series().phase(), Phase::Memorize);
+        QCOMPARE(state(m).MemorizeSeconds, 0);
+        QCOMPARE(m.ui().lblTijd->text(), QStringLiteral("10"));
+        QVERIFY(!m.series().isHeld());
+        // Closed, the countdown goes on.
+        f.rt.clock.advance(11000);
+        QCOMPARE(m.series().phase(), Phase::Choice);
+        QCOMPARE(f.rt.messageBoxes().size(), 2);
     }
 
     // A named pipe in the table's place does not hold the check or the top

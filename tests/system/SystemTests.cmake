@@ -11,6 +11,10 @@ if(LUMO_XVFB AND LUMO_XDOTOOL AND NOT LUMO_SANITIZE)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/scaled_screen.sh $<TARGET_FILE:lumo>)
   set_tests_properties(system_scaled_screen PROPERTIES LABELS system TIMEOUT 120
     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  add_test(NAME system_tiny_screen
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/tiny_screen.sh $<TARGET_FILE:lumo>)
+  set_tests_properties(system_tiny_screen PROPERTIES LABELS system TIMEOUT 120
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   # The same by keyboard alone, the figures learnt from what a screen reader
   # hears.
   add_test(NAME system_play_by_keys
