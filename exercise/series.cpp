@@ -281,7 +281,7 @@ void Series::cmdControleer_Click()
         done.secondsUsed = state_.ChoiceSeconds;
         done.exerciseNumber = state_.ExercisesDone;
         done.seriesLength = state_.txtAantalOef;
-        done.timing = timing();
+        done.timing = timingName(timing());
         done.levelMode = figuresMode();
         events_.checked(done);
     }
