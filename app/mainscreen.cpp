@@ -10,6 +10,8 @@
 #include "scores/scoresscreen.h"
 #include "screens/settingspanel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -55,12 +57,35 @@ QString secondsLeft(int seconds)
 
 // A picture with nothing in it: an answer slot not yet filled.
 const QString Empty = QStringLiteral("leeg");
+
+// A screen reader hears the main screen as a window (a plain widget would
+// be a nameless "filler"), and the task, grid and answer rows as groups,
+// each by its name.
+QAccessibleInterface* mainScreenAccessible(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String(MainScreen::staticMetaObject.className()))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    const QString name = object->objectName();
+    const bool row = name == QLatin1String("fraOpdracht") || name == QLatin1String("fraKiezen")
+                     || name == QLatin1String("fraAntwoord");
+    if (row && qobject_cast<MainScreen*>(w->parentWidget()))
+        return new QAccessibleWidget(w, QAccessible::Grouping);
+    return nullptr;
+}
 } // namespace
 
 MainScreen::MainScreen(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game),
       rt_(game.runtime()), series_(game.runtime(), *this, game.scoreFile())
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(mainScreenAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("frmLumo"));
     setWindowTitle(QStringLiteral("- "));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
@@ -77,6 +102,9 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
         chooser_ = new MusicChooser(*music, this, *layout_);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
     setUpKeysAndNames();
+    if (chooser_)
+        connect(chooser_->okButton(), &QPushButton::clicked, this, [this] { showMusicState(); });
+    showMusicState();
 
     tmrTitel_ = rt_.createTimer(600);
     tmrTitel_->setHandler([this] { tmrTitel_Timer(); });
@@ -242,6 +270,8 @@ void MainScreen::setUpKeysAndNames()
 
     const std::array<Picture*, 6> menu{ui_.imgInfo, ui_.imgMuziek, ui_.imgMuziek2,
                                        ui_.imgHelp, ui_.imgInstellen, ui_.imgSluiten};
+    // The music picture is on while the music plays.
+    ui_.imgMuziek->setCheckable(true);
     for (Picture* p : menu) {
         p->setButton(true);
         // Reached by Tab; a mouse click on the menu leaves the focus in the
@@ -256,10 +286,17 @@ void MainScreen::setUpKeysAndNames()
     }
     makeGridTabStop(0);
 
-    // Tab: the exercise's buttons, the grid, the menu; the settings panel
-    // and the tune chooser, when open, come after the menu.
-    std::vector<QWidget*> order{ui_.cmdStarten, ui_.cmdStarten2, ui_.cmdControleer, ui_.cmdOpnieuw};
+    // The task and the answer rows take the focus, so that a screen reader
+    // reads them: the task when it appears, either one again by Tab.
+    ui_.fraOpdracht->setFocusPolicy(Qt::TabFocus);
+    ui_.fraAntwoord->setFocusPolicy(Qt::TabFocus);
+
+    // Tab: in reading order, the first "Starten", the task, the second
+    // "Starten", the grid, the answer, "Juist ?", "Nog eens", then the menu;
+    // the settings panel and the tune chooser, when open, come after it.
+    std::vector<QWidget*> order{ui_.cmdStarten, ui_.fraOpdracht, ui_.cmdStarten2};
     order.insert(order.end(), ui_.imgKiezen.begin(), ui_.imgKiezen.end());
+    order.insert(order.end(), {ui_.fraAntwoord, ui_.cmdControleer, ui_.cmdOpnieuw});
     order.insert(order.end(), menu.begin(), menu.end());
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -274,7 +311,8 @@ void MainScreen::setUpKeysAndNames()
     ui_.imgFout->setAccessibleName(QStringLiteral("fout"));
     ui_.fraOpdracht->setAccessibleName(QStringLiteral("opdracht"));
     ui_.fraKiezen->setAccessibleName(QStringLiteral("figuren"));
-    ui_.fraAntwoord->setAccessibleName(QStringLiteral("antwoord"));
+    ui_.fraKiezen->setAccessibleDescription(QStringLiteral("5 rijen van 5 figuren"));
+    showAnswerName();
     ui_.lblTijd->setAccessibleName(secondsLeft(0));
     // The caption scrolls a step every 600 ms; a screen reader should hear
     // the game's title, not a new name each time.
@@ -467,6 +505,14 @@ void MainScreen::imgInfo_Click()
 void MainScreen::imgMuziek_Click()
 {
     game_.toggleMusic();
+    showMusicState();
+}
+
+void MainScreen::showMusicState()
+{
+    ui_.imgMuziek->setChecked(rt_.music().playState() == MusicPlayer::Playing);
+    if (chooser_)
+        chooser_->showPlaying();
 }
 
 void MainScreen::imgMuziek2_Click()
@@ -608,11 +654,12 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
         ui_.imgAntwoord[i]->setVisible(i < level.figures);
     }
 
+    rowFigures_ = level.figures;
+
     ui_.fraOpdracht->show();
     ui_.shpOpdracht->show();
     ui_.cmdStarten2->show();
     ui_.cmdStarten2->setEnabled(true);
-    ui_.cmdStarten2->setFocus(Qt::OtherFocusReason);
 }
 
 void MainScreen::placeMemorizeCountdown(int leftTw)
@@ -622,10 +669,19 @@ void MainScreen::placeMemorizeCountdown(int leftTw)
 
 void MainScreen::showTask(const std::array<QString, 5>& figures)
 {
+    QStringList names;
     for (int i = 0; i < 5; ++i) {
         ui_.imgOpdracht[i]->load(figurePath(figures[i]));
         ui_.imgOpdracht[i]->setAccessibleName(figureName(figures[i]));
+        if (i < rowFigures_)
+            names << figureName(figures[i]);
     }
+    // The whole task in one name, in order, on the row that takes the
+    // focus: a screen reader reads it out the moment the task appears.
+    ui_.fraOpdracht->setAccessibleName(QStringLiteral("Onthoud: ") + names.join(QStringLiteral(", ")));
+    if (ui_.fraOpdracht->hasFocus())
+        ui_.fraOpdracht->clearFocus();
+    ui_.fraOpdracht->setFocus(Qt::OtherFocusReason);
 }
 
 void MainScreen::showMemorizeCountdown(int seconds)
@@ -658,6 +714,8 @@ void MainScreen::showChoicePhase()
         p->clear();
         p->setAccessibleName(Empty);
     }
+    answersShown_ = 0;
+    showAnswerName();
     for (Picture* p : ui_.imgKiezen) {
         p->clear();
         p->setAccessibleName(Empty);
@@ -671,7 +729,12 @@ void MainScreen::showGrid(const std::array<QString, 25>& figures)
     for (int k = 0; k < 25; ++k) {
         ui_.imgKiezen[k]->load(figurePath(figures[k]));
         ui_.imgKiezen[k]->tag = figures[k];
-        ui_.imgKiezen[k]->setAccessibleName(figureName(figures[k]));
+        // The name, then the place: a screen reader hears where in the
+        // grid the keyboard is.
+        ui_.imgKiezen[k]->setAccessibleName(QStringLiteral("%1, rij %2, kolom %3")
+                                                .arg(figureName(figures[k]))
+                                                .arg(k / 5 + 1)
+                                                .arg(k % 5 + 1));
     }
 }
 
@@ -691,7 +754,23 @@ void MainScreen::showTimeBar(int value)
 void MainScreen::showAnswer(int slot, int gridIndex)
 {
     ui_.imgAntwoord[slot]->setPicture(ui_.imgKiezen[gridIndex]->picture());
-    ui_.imgAntwoord[slot]->setAccessibleName(ui_.imgKiezen[gridIndex]->accessibleName());
+    ui_.imgAntwoord[slot]->setAccessibleName(figureName(ui_.imgKiezen[gridIndex]->tag));
+    answersShown_ = std::max(answersShown_, slot + 1);
+    showAnswerName();
+    // The row is full: the next key to press is "Juist ?".
+    if (slot == rowFigures_ - 1 && ui_.cmdControleer->isEnabled() && !ui_.cmdControleer->isHidden())
+        ui_.cmdControleer->setFocus(Qt::OtherFocusReason);
+}
+
+void MainScreen::showAnswerName()
+{
+    QStringList picked;
+    for (int i = 0; i < std::min(answersShown_, rowFigures_); ++i)
+        picked << ui_.imgAntwoord[std::size_t(i)]->accessibleName();
+    const QString name = QStringLiteral("Antwoord: ") + (picked.isEmpty() ? Empty : picked.join(QStringLiteral(", ")));
+    ui_.fraAntwoord->setAccessibleName(name);
+    // Heard on "Juist ?" as well, where the focus goes once the row is full.
+    ui_.cmdControleer->setAccessibleDescription(name);
 }
 
 void MainScreen::showCheck()

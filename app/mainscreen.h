@@ -93,6 +93,9 @@ public:
     void imgInfo_Click();
     void imgMuziek_Click();
     void imgMuziek2_Click();
+    // The music picture and the tune chooser show whether, and which, music
+    // plays.
+    void showMusicState();
     void imgHelp_Click();
     void imgInstellen_Click();
     void imgSluiten_Click();
@@ -129,6 +132,8 @@ private:
     // are buttons, and a name for every picture and counter.
     void setUpKeysAndNames();
     QString figureName(const QString& figure) const;
+    // The answer row's name: what has been picked so far.
+    void showAnswerName();
     // The grid is one stop for Tab: the picture that last had the focus.
     // The arrows move over the grid, stopping at its edges.
     void focusGridPicture(int k);
@@ -175,6 +180,9 @@ private:
     std::unique_ptr<Timer> tmrTitel_;
     FigureNames figureNames_;
     int gridTabStop_ = 0;
+    // Figures in the rows of this exercise, and answer slots filled.
+    int rowFigures_ = 3;
+    int answersShown_ = 0;
     QString titleText_;
     bool quitting_ = false;
     Series series_;

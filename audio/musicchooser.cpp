@@ -87,11 +87,20 @@ void MusicChooser::open(QWidget* imgMuziek2)
     imgMuziek2_ = imgMuziek2;
     if (imgMuziek2)
         imgMuziek2->setEnabled(false);
+    showPlaying();
     show();
     raise();
     // Ready for the arrows: on the tune chosen last, else the topmost.
     QAbstractButton* chosen = group_->checkedButton();
     (chosen ? chosen : options_[0])->setFocus(Qt::OtherFocusReason);
+}
+
+void MusicChooser::showPlaying()
+{
+    const int playing = form_.playingTune();
+    for (int i = 0; i < OptionCount; ++i)
+        options_[std::size_t(i)]->setAccessibleDescription(optionTag(i).toInt() == playing ? PlayingMark
+                                                                                         : QString());
 }
 
 void MusicChooser::optMuziek_Click(int index)

@@ -37,6 +37,11 @@ public:
     static QString optionTag(int index);
     QPushButton* okButton() const { return cmdMuziekKeuze_; }
 
+    // Marks the option of the tune that plays, for a screen reader: the
+    // ticked option is only the tune chosen last.
+    void showPlaying();
+    static inline const QString PlayingMark = QStringLiteral("speelt nu");
+
 private:
     void optMuziek_Click(int index);
     void cmdMuziekKeuze_Click();
