@@ -146,7 +146,9 @@ void MainScreen::buildPlayArea()
     layout_->place(ui_.shpOpdracht, 360, 1080, 3735, 855);
 
     ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    layout_->place(ui_.lblTijd, 4440, 1200, 615, 615);
+    // The countdowns are a little wider than drawn up: "10" in their font
+    // needs a pixel more than 615 twips at some scales.
+    layout_->place(ui_.lblTijd, 4440, 1200, 735, 615);
 
     ui_.cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
                              bigButtonFont());
@@ -170,7 +172,7 @@ void MainScreen::buildPlayArea()
     layout_->place(ui_.prgBar1, 360, 2760, 2775, 495);
 
     ui_.lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), colors::DarkRed, counterFont());
-    layout_->place(ui_.lblTijd2, 3360, 2640, 615, 615);
+    layout_->place(ui_.lblTijd2, 3360, 2640, 735, 615);
 
     ui_.fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), colors::LightYellow);
     layout_->place(ui_.fraKiezen, 360, 3480, 3735, 3735);
@@ -221,6 +223,12 @@ void MainScreen::buildPlayArea()
     ui_.imgFout->hide();
 
     ui_.img02->hide();
+
+    // The buttons lie above every label, picture and the time bar of the
+    // play area: an instruction sized to its text reaches under "Nog eens",
+    // and the bar under its lower edge, at the end of a series.
+    for (QPushButton* b : {ui_.cmdStarten, ui_.cmdStarten2, ui_.cmdOpnieuw, ui_.cmdControleer})
+        b->raise();
 }
 
 void MainScreen::buildMenuBar()

@@ -23,6 +23,8 @@ class MusicChooser : public QGroupBox {
     Q_OBJECT
 public:
     static constexpr int OptionCount = 7;
+    // The tune options' width in twips, as wide as the frame allows.
+    static constexpr int OptionWidthTw = 2055;
 
     // A child of the main screen, in the main screen's layout, hidden
     // until open().
