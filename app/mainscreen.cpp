@@ -143,7 +143,8 @@ void MainScreen::buildPlayArea()
         layout_->place(ui_.imgOpdracht[i], 120 + 720 * i, 120, 615, 615);
     }
     ui_.shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), colors::Outline, 10);
-    layout_->place(ui_.shpOpdracht, 360, 1080, 3735, 855);
+    layout_->place(ui_.shpOpdracht, 360 - RowOutlineTw, 1080 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
+                   855 + 2 * RowOutlineTw);
 
     ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
     // The countdowns are a little wider than drawn up: "10" in their font
@@ -183,7 +184,8 @@ void MainScreen::buildPlayArea()
         connect(ui_.imgKiezen[k], &Picture::clicked, this, [this, k] { series_.imgKiezen_Click(k); });
     }
     ui_.shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
-    layout_->place(ui_.shpKiezen, 360, 3480, 3735, 3735);
+    layout_->place(ui_.shpKiezen, 360 - GridOutlineTw, 3480 - GridOutlineTw, 3735 + 2 * GridOutlineTw,
+                   3735 + 2 * GridOutlineTw);
 
     ui_.fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
     layout_->place(ui_.fraAntwoord, 4800, 6360, 3735, 855);
@@ -192,7 +194,8 @@ void MainScreen::buildPlayArea()
         layout_->place(ui_.imgAntwoord[i], 120 + 720 * i, 120, 615, 615);
     }
     ui_.shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
-    layout_->place(ui_.shpAntwoord, 4800, 6360, 3735, 855);
+    layout_->place(ui_.shpAntwoord, 4800 - RowOutlineTw, 6360 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
+                   855 + 2 * RowOutlineTw);
 
     ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
                                bigButtonFont());
@@ -654,9 +657,10 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
                                                       ui_.lbl2, ui_.lblScore, ui_.lblMaxScore})
         w->show();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.shpOpdracht, ui_.fraOpdracht, ui_.shpAntwoord,
-                                                      ui_.fraAntwoord})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.fraOpdracht, ui_.fraAntwoord})
         layout_->setWidth(w, level.rowWidth);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.shpOpdracht, ui_.shpAntwoord})
+        layout_->setWidth(w, level.rowWidth + 2 * RowOutlineTw);
     for (int i = 3; i < 5; ++i) {
         ui_.imgOpdracht[i]->setVisible(i < level.figures);
         ui_.imgAntwoord[i]->setVisible(i < level.figures);

@@ -73,6 +73,12 @@ public:
 
     // The client area the screen is drawn up for, in twips.
     static constexpr QSize DesignTw{12600, 9000};
+    // How far the outlines of the rows (10 pixels) and of the grid (8) lie
+    // outside their frames, in twips: the pictures stand only 120 twips in
+    // from the frame's edge, and an outline laid over the frame would cover
+    // their edges. Outside, it leaves them a pixel or more at any scale.
+    static constexpr int RowOutlineTw = 60;
+    static constexpr int GridOutlineTw = 30;
 
     explicit MainScreen(Game& game, QWidget* parent = nullptr);
     ~MainScreen() override;

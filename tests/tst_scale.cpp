@@ -110,6 +110,25 @@ QStringList coveredButtons(QWidget* screen)
     return out;
 }
 
+// The pictures of a row or the grid that reach under its outline.
+QStringList picturesUnderTheOutline(const MainScreen& m)
+{
+    QStringList out;
+    auto look = [&](const Shape* outline, auto pictures) {
+        const int pen = outline->borderWidth();
+        const QRect inside = outline->geometry().adjusted(pen, pen, -pen, -pen);
+        for (const Picture* p : pictures)
+            if (p->isVisibleTo(&m) && !inside.contains(onScreen(p, &m)))
+                out << QStringLiteral("%1 %2 outside %3").arg(p->objectName(),
+                                                             QString::number(onScreen(p, &m).right()),
+                                                             QString::number(inside.right()));
+    };
+    look(m.ui().shpOpdracht, m.ui().imgOpdracht);
+    look(m.ui().shpKiezen, m.ui().imgKiezen);
+    look(m.ui().shpAntwoord, m.ui().imgAntwoord);
+    return out;
+}
+
 } // namespace
 
 class TestScale : public QObject {
@@ -370,8 +389,10 @@ private Q_SLOTS:
         look(" idle");
         m.ui().cmdStarten->click();
         look(" memorizing");
+        QCOMPARE(picturesUnderTheOutline(m).join(", "), QString());
         m.ui().cmdStarten2->click();
         look(" choosing");
+        QCOMPARE(picturesUnderTheOutline(m).join(", "), QString());
         for (int i = 0; i < 10; ++i) {
             m.series().cmdStarten2_Click();
             m.series().cmdControleer_Click();

@@ -41,6 +41,19 @@ def walk(node):
         yield from walk(child)
 
 
+def walk_showing(node):
+    """Only what is on screen: a hidden panel's controls are passed over,
+    as a screen reader passes over them (and it is much quicker)."""
+    yield node
+    for child in children(node):
+        if showing(child):
+            yield from walk_showing(child)
+
+
+def focused(app):
+    return [n for n in walk_showing(app) if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
+
+
 def game():
     desktop = Atspi.get_desktop(0)
     for app in children(desktop):
@@ -65,9 +78,7 @@ def main():
     if app is None:
         return 1
     if what == 'task':
-        focused = [n.get_name() for n in walk(app)
-                   if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
-        said = [n for n in focused if n.startswith('Onthoud: ')]
+        said = [n.get_name() for n in focused(app) if n.get_name().startswith('Onthoud: ')]
         if not said:
             return 1
         names = said[0][len('Onthoud: '):].split(', ')
@@ -91,8 +102,7 @@ def main():
         r = node.get_extents(Atspi.CoordType.SCREEN)
         names = ['%d %d %d %d' % (r.x, r.y, r.width, r.height)]
     elif what == 'focus':
-        names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in walk(app)
-                 if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
+        names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in focused(app)]
     else:
         names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in walk(app)
                  if n.get_name() and showing(n)]

@@ -38,7 +38,7 @@ press_return "$prima"
 # Quitting by keys: back from the next exercise's task row to the quit
 # picture, Yes to the top 10, then its "Sluiten".
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-poll 5 focus_starts "panel: Onthoud: " || fail "the next task is not heard"
+poll 5 a11y task >/dev/null || fail "the next task is not heard"
 xdotool key shift+Tab
 poll 3 focus_is "push button: AFSLUITEN" || fail "Shift+Tab did not reach the quit picture"
 xdotool key Return
