@@ -301,6 +301,8 @@ void MainScreen::setUpKeysAndNames()
     // reads them: the task when it appears, either one again by Tab.
     ui_.fraOpdracht->setFocusPolicy(Qt::TabFocus);
     ui_.fraAntwoord->setFocusPolicy(Qt::TabFocus);
+    addFocusRing(ui_.fraOpdracht);
+    addFocusRing(ui_.fraAntwoord);
 
     // Tab: in reading order, the first "Starten", the task, the second
     // "Starten", the grid, the answer, "Juist ?", "Nog eens", then the menu;

@@ -299,7 +299,7 @@ private:
     {
         QRect r = control_->rect();
         // An option is often given more room than its caption needs.
-        if (!qobject_cast<QPushButton*>(control_))
+        if (qobject_cast<QAbstractButton*>(control_) && !qobject_cast<QPushButton*>(control_))
             r.setWidth(std::min(r.width(), control_->sizeHint().width() + ringWidth(control_->size()) * 2));
         setGeometry(r);
         setVisible(control_->hasFocus());

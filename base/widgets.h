@@ -160,7 +160,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
                         const QColor& face, const QFont& f);
 
-// Shows the keyboard focus on a button, option or check box with the ring
+// Shows the keyboard focus on a button, option, check box or row with the ring
 // the pictures have: thick and black with a white line inside, as wide as
 // the control's size asks. On an option or check box it lies around the
 // caption, not around the room the control is given.
