@@ -11,6 +11,8 @@
 #include "scores/scoresscreen.h"
 #include "screens/settingspanel.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -76,12 +78,35 @@ void sayPick(QWidget& screen, int slot, const QString& figure, int left)
         notice = new ReaderNotice(&screen, name);
     notice->say(figure + QStringLiteral(" gekozen, ") + placesLeft(left) + QLatin1Char('.'));
 }
+
+// A screen reader hears the main screen as a window (a plain widget would
+// be a nameless "filler"), and the task, grid and answer rows as groups,
+// each by its name.
+QAccessibleInterface* mainScreenAccessible(const QString& className, QObject* object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (className == QLatin1String(MainScreen::staticMetaObject.className()))
+        return new QAccessibleWidget(w, QAccessible::Window);
+    const QString name = object->objectName();
+    const bool row = name == QLatin1String("fraOpdracht") || name == QLatin1String("fraKiezen")
+                     || name == QLatin1String("fraAntwoord");
+    if (row && qobject_cast<MainScreen*>(w->parentWidget()))
+        return new QAccessibleWidget(w, QAccessible::Grouping);
+    return nullptr;
+}
 } // namespace
 
 MainScreen::MainScreen(Game& game, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game),
       rt_(game.runtime()), series_(game.runtime(), *this, game.scoreFile())
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(mainScreenAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("frmLumo"));
     setWindowTitle(QStringLiteral("- "));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
@@ -101,6 +126,9 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     settings_->setSpeechOn(rt_.speechOn());
     connect(settings_, &SettingsPanel::speechToggled, this, [this](bool on) { rt_.setSpeechOn(on); });
     setUpKeysAndNames();
+    if (chooser_)
+        connect(chooser_->okButton(), &QPushButton::clicked, this, [this] { showMusicState(); });
+    showMusicState();
 
     tmrTitel_ = rt_.createTimer(600);
     tmrTitel_->setHandler([this] { tmrTitel_Timer(); });
@@ -147,10 +175,13 @@ void MainScreen::buildPlayArea()
         layout_->place(ui_.imgOpdracht[i], 120 + 720 * i, 120, 615, 615);
     }
     ui_.shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), colors::Outline, 10);
-    layout_->place(ui_.shpOpdracht, 360, 1080, 3735, 855);
+    layout_->place(ui_.shpOpdracht, 360 - RowOutlineTw, 1080 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
+                   855 + 2 * RowOutlineTw);
 
     ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    layout_->place(ui_.lblTijd, 4440, 1200, 615, 615);
+    // The countdowns are a little wider than drawn up: "10" in their font
+    // needs a pixel more than 615 twips at some scales.
+    layout_->place(ui_.lblTijd, 4440, 1200, 735, 615);
 
     ui_.cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
                              bigButtonFont());
@@ -174,7 +205,7 @@ void MainScreen::buildPlayArea()
     layout_->place(ui_.prgBar1, 360, 2760, 2775, 495);
 
     ui_.lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), colors::DarkRed, counterFont());
-    layout_->place(ui_.lblTijd2, 3360, 2640, 615, 615);
+    layout_->place(ui_.lblTijd2, 3360, 2640, 735, 615);
 
     ui_.fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), colors::LightYellow);
     layout_->place(ui_.fraKiezen, 360, 3480, 3735, 3735);
@@ -185,7 +216,8 @@ void MainScreen::buildPlayArea()
         connect(ui_.imgKiezen[k], &Picture::clicked, this, [this, k] { series_.imgKiezen_Click(k); });
     }
     ui_.shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
-    layout_->place(ui_.shpKiezen, 360, 3480, 3735, 3735);
+    layout_->place(ui_.shpKiezen, 360 - GridOutlineTw, 3480 - GridOutlineTw, 3735 + 2 * GridOutlineTw,
+                   3735 + 2 * GridOutlineTw);
 
     ui_.fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
     layout_->place(ui_.fraAntwoord, 4800, 6360, 3735, 855);
@@ -194,7 +226,8 @@ void MainScreen::buildPlayArea()
         layout_->place(ui_.imgAntwoord[i], 120 + 720 * i, 120, 615, 615);
     }
     ui_.shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
-    layout_->place(ui_.shpAntwoord, 4800, 6360, 3735, 855);
+    layout_->place(ui_.shpAntwoord, 4800 - RowOutlineTw, 6360 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
+                   855 + 2 * RowOutlineTw);
 
     ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
                                bigButtonFont());
@@ -225,6 +258,12 @@ void MainScreen::buildPlayArea()
     ui_.imgFout->hide();
 
     ui_.img02->hide();
+
+    // The buttons lie above every label, picture and the time bar of the
+    // play area: an instruction sized to its text reaches under "Nog eens",
+    // and the bar under its lower edge, at the end of a series.
+    for (QPushButton* b : {ui_.cmdStarten, ui_.cmdStarten2, ui_.cmdOpnieuw, ui_.cmdControleer})
+        b->raise();
 }
 
 void MainScreen::buildMenuBar()
@@ -276,6 +315,8 @@ void MainScreen::setUpKeysAndNames()
 
     const std::array<Picture*, 7> menu{ui_.imgInfo,      ui_.imgMuziek,    ui_.imgMuziek2, ui_.imgHelp,
                                        ui_.imgInstellen, ui_.imgVoortgang, ui_.imgSluiten};
+    // The music picture is on while the music plays.
+    ui_.imgMuziek->setCheckable(true);
     for (Picture* p : menu) {
         p->setButton(true);
         // Reached by Tab; a mouse click on the menu leaves the focus in the
@@ -290,10 +331,19 @@ void MainScreen::setUpKeysAndNames()
     }
     makeGridTabStop(0);
 
-    // Tab: the exercise's buttons, the grid, the menu; the settings panel
-    // and the tune chooser, when open, come after the menu.
-    std::vector<QWidget*> order{ui_.cmdStarten, ui_.cmdStarten2, ui_.cmdControleer, ui_.cmdOpnieuw};
+    // The task and the answer rows take the focus, so that a screen reader
+    // reads them: the task when it appears, either one again by Tab.
+    ui_.fraOpdracht->setFocusPolicy(Qt::TabFocus);
+    ui_.fraAntwoord->setFocusPolicy(Qt::TabFocus);
+    addFocusRing(ui_.fraOpdracht);
+    addFocusRing(ui_.fraAntwoord);
+
+    // Tab: in reading order, the first "Starten", the task, the second
+    // "Starten", the grid, the answer, "Juist ?", "Nog eens", then the menu;
+    // the settings panel and the tune chooser, when open, come after it.
+    std::vector<QWidget*> order{ui_.cmdStarten, ui_.fraOpdracht, ui_.cmdStarten2};
     order.insert(order.end(), ui_.imgKiezen.begin(), ui_.imgKiezen.end());
+    order.insert(order.end(), {ui_.fraAntwoord, ui_.cmdControleer, ui_.cmdOpnieuw});
     order.insert(order.end(), menu.begin(), menu.end());
     for (std::size_t i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -308,7 +358,8 @@ void MainScreen::setUpKeysAndNames()
     ui_.imgFout->setAccessibleName(QStringLiteral("fout"));
     ui_.fraOpdracht->setAccessibleName(QStringLiteral("opdracht"));
     ui_.fraKiezen->setAccessibleName(QStringLiteral("figuren"));
-    ui_.fraAntwoord->setAccessibleName(QStringLiteral("antwoord"));
+    ui_.fraKiezen->setAccessibleDescription(QStringLiteral("5 rijen van 5 figuren"));
+    showAnswerName();
     ui_.lblTijd->setAccessibleName(secondsLeft(0));
     // The caption scrolls a step every 600 ms; a screen reader should hear
     // the game's title, not a new name each time.
@@ -523,6 +574,14 @@ void MainScreen::imgInfo_Click()
 void MainScreen::imgMuziek_Click()
 {
     game_.toggleMusic();
+    showMusicState();
+}
+
+void MainScreen::showMusicState()
+{
+    ui_.imgMuziek->setChecked(rt_.music().playState() == MusicPlayer::Playing);
+    if (chooser_)
+        chooser_->showPlaying();
 }
 
 void MainScreen::imgMuziek2_Click()
@@ -674,19 +733,21 @@ void MainScreen::showTaskFrames(const LevelInfo& level)
                                                       ui_.lbl2, ui_.lblScore, ui_.lblMaxScore})
         w->show();
 
-    for (QWidget* w : std::initializer_list<QWidget*>{ui_.shpOpdracht, ui_.fraOpdracht, ui_.shpAntwoord,
-                                                      ui_.fraAntwoord})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.fraOpdracht, ui_.fraAntwoord})
         layout_->setWidth(w, level.rowWidth);
+    for (QWidget* w : std::initializer_list<QWidget*>{ui_.shpOpdracht, ui_.shpAntwoord})
+        layout_->setWidth(w, level.rowWidth + 2 * RowOutlineTw);
     for (int i = 0; i < MaxFigures; ++i) {
         ui_.imgOpdracht[i]->setVisible(i < level.figures);
         ui_.imgAntwoord[i]->setVisible(i < level.figures);
     }
 
+    rowFigures_ = level.figures;
+
     ui_.fraOpdracht->show();
     ui_.shpOpdracht->show();
     ui_.cmdStarten2->show();
     ui_.cmdStarten2->setEnabled(true);
-    ui_.cmdStarten2->setFocus(Qt::OtherFocusReason);
 }
 
 void MainScreen::placeMemorizeCountdown(int leftTw, int topTw)
@@ -697,10 +758,19 @@ void MainScreen::placeMemorizeCountdown(int leftTw, int topTw)
 
 void MainScreen::showTask(const std::array<QString, MaxFigures>& figures)
 {
+    QStringList names;
     for (int i = 0; i < MaxFigures; ++i) {
         ui_.imgOpdracht[i]->load(figurePath(figures[i]));
         ui_.imgOpdracht[i]->setAccessibleName(figureName(figures[i]));
+        if (i < rowFigures_)
+            names << figureName(figures[i]);
     }
+    // The whole task in one name, in order, on the row that takes the
+    // focus: a screen reader reads it out the moment the task appears.
+    ui_.fraOpdracht->setAccessibleName(QStringLiteral("Onthoud: ") + names.join(QStringLiteral(", ")));
+    if (ui_.fraOpdracht->hasFocus())
+        ui_.fraOpdracht->clearFocus();
+    ui_.fraOpdracht->setFocus(Qt::OtherFocusReason);
 }
 
 void MainScreen::showMemorizeCountdown(int seconds)
@@ -734,6 +804,8 @@ void MainScreen::showChoicePhase()
         p->clear();
         p->setAccessibleName(Empty);
     }
+    answersShown_ = 0;
+    showAnswerName();
     for (Picture* p : ui_.imgKiezen) {
         p->clear();
         p->setAccessibleName(Empty);
@@ -747,7 +819,12 @@ void MainScreen::showGrid(const std::array<QString, 25>& figures)
     for (int k = 0; k < 25; ++k) {
         ui_.imgKiezen[k]->load(figurePath(figures[k]));
         ui_.imgKiezen[k]->tag = figures[k];
-        ui_.imgKiezen[k]->setAccessibleName(figureName(figures[k]));
+        // The name, then the place: a screen reader hears where in the
+        // grid the keyboard is.
+        ui_.imgKiezen[k]->setAccessibleName(QStringLiteral("%1, rij %2, kolom %3")
+                                                .arg(figureName(figures[k]))
+                                                .arg(k / 5 + 1)
+                                                .arg(k % 5 + 1));
     }
 }
 
@@ -767,8 +844,24 @@ void MainScreen::showTimeBar(int value)
 void MainScreen::showAnswer(int slot, int gridIndex)
 {
     ui_.imgAntwoord[slot]->setPicture(ui_.imgKiezen[gridIndex]->picture());
-    ui_.imgAntwoord[slot]->setAccessibleName(ui_.imgKiezen[gridIndex]->accessibleName());
-    sayPick(*this, slot, ui_.imgKiezen[gridIndex]->accessibleName(), series().state().txtControle - (slot + 1));
+    ui_.imgAntwoord[slot]->setAccessibleName(figureName(ui_.imgKiezen[gridIndex]->tag));
+    answersShown_ = std::max(answersShown_, slot + 1);
+    showAnswerName();
+    sayPick(*this, slot, ui_.imgAntwoord[slot]->accessibleName(), rowFigures_ - (slot + 1));
+    // The row is full: the next key to press is "Juist ?".
+    if (slot == rowFigures_ - 1 && ui_.cmdControleer->isEnabled() && !ui_.cmdControleer->isHidden())
+        ui_.cmdControleer->setFocus(Qt::OtherFocusReason);
+}
+
+void MainScreen::showAnswerName()
+{
+    QStringList picked;
+    for (int i = 0; i < std::min(answersShown_, rowFigures_); ++i)
+        picked << ui_.imgAntwoord[std::size_t(i)]->accessibleName();
+    const QString name = QStringLiteral("Antwoord: ") + (picked.isEmpty() ? Empty : picked.join(QStringLiteral(", ")));
+    ui_.fraAntwoord->setAccessibleName(name);
+    // Heard on "Juist ?" as well, where the focus goes once the row is full.
+    ui_.cmdControleer->setAccessibleDescription(name);
 }
 
 void MainScreen::showCheck()

@@ -74,6 +74,12 @@ public:
 
     // The client area the screen is drawn up for, in twips.
     static constexpr QSize DesignTw{12600, 9000};
+    // How far the outlines of the rows (10 pixels) and of the grid (8) lie
+    // outside their frames, in twips: the pictures stand only 120 twips in
+    // from the frame's edge, and an outline laid over the frame would cover
+    // their edges. Outside, it leaves them a pixel or more at any scale.
+    static constexpr int RowOutlineTw = 60;
+    static constexpr int GridOutlineTw = 30;
 
     explicit MainScreen(Game& game, QWidget* parent = nullptr);
     ~MainScreen() override;
@@ -94,6 +100,9 @@ public:
     void imgInfo_Click();
     void imgMuziek_Click();
     void imgMuziek2_Click();
+    // The music picture and the tune chooser show whether, and which, music
+    // plays.
+    void showMusicState();
     void imgHelp_Click();
     void imgInstellen_Click();
     void imgVoortgang_Click();
@@ -134,6 +143,8 @@ private:
     // are buttons, and a name for every picture and counter.
     void setUpKeysAndNames();
     QString figureName(const QString& figure) const;
+    // The answer row's name: what has been picked so far.
+    void showAnswerName();
     // The grid is one stop for Tab: the picture that last had the focus.
     // The arrows move over the grid, stopping at its edges.
     void focusGridPicture(int k);
@@ -186,6 +197,9 @@ private:
     int hovered_ = -1; // the grid picture under the mouse
     FigureNames figureNames_;
     int gridTabStop_ = 0;
+    // Figures in the rows of this exercise, and answer slots filled.
+    int rowFigures_ = 3;
+    int answersShown_ = 0;
     QString titleText_;
     bool quitting_ = false;
     Series series_;

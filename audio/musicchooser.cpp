@@ -62,8 +62,9 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen, TwipsLayout& la
         auto* opt = new QRadioButton(QString::fromUtf8(row.caption), this);
         opt->setObjectName(QStringLiteral("optMuziek_%1").arg(i));
         styleChoice(opt, Qt::black, colors::LightYellow, sansSerif(12));
-        const int widthTw = (i == 0 || i == 2) ? 1935 : 1815;
-        layout.place(opt, 120, row.topTw, widthTw, 345);
+        // Every option reaches to the frame's inner edge: at 1935 twips
+        // "kleine symfonie" loses its last letter, at any scale.
+        layout.place(opt, 120, row.topTw, OptionWidthTw, 345);
         group_->addButton(opt, i);
         options_[std::size_t(i)] = opt;
     }
@@ -87,11 +88,20 @@ void MusicChooser::open(QWidget* imgMuziek2)
     imgMuziek2_ = imgMuziek2;
     if (imgMuziek2)
         imgMuziek2->setEnabled(false);
+    showPlaying();
     show();
     raise();
     // Ready for the arrows: on the tune chosen last, else the topmost.
     QAbstractButton* chosen = group_->checkedButton();
     (chosen ? chosen : options_[0])->setFocus(Qt::OtherFocusReason);
+}
+
+void MusicChooser::showPlaying()
+{
+    const int playing = form_.playingTune();
+    for (int i = 0; i < OptionCount; ++i)
+        options_[std::size_t(i)]->setAccessibleDescription(optionTag(i).toInt() == playing ? PlayingMark
+                                                                                         : QString());
 }
 
 void MusicChooser::optMuziek_Click(int index)

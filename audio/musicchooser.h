@@ -23,6 +23,8 @@ class MusicChooser : public QGroupBox {
     Q_OBJECT
 public:
     static constexpr int OptionCount = 7;
+    // The tune options' width in twips, as wide as the frame allows.
+    static constexpr int OptionWidthTw = 2055;
 
     // A child of the main screen, in the main screen's layout, hidden
     // until open().
@@ -36,6 +38,11 @@ public:
     QRadioButton* option(int index) const { return options_.at(std::size_t(index)); }
     static QString optionTag(int index);
     QPushButton* okButton() const { return cmdMuziekKeuze_; }
+
+    // Marks the option of the tune that plays, for a screen reader: the
+    // ticked option is only the tune chosen last.
+    void showPlaying();
+    static inline const QString PlayingMark = QStringLiteral("speelt nu");
 
 private:
     void optMuziek_Click(int index);

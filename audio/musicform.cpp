@@ -73,6 +73,17 @@ void MusicForm::ToggleMusic()
         player.play();
 }
 
+int MusicForm::playingTune() const
+{
+    const MusicPlayer& player = rt_.music();
+    if (player.playState() != MusicPlayer::Playing)
+        return 0;
+    for (int number = 1; number <= 8; ++number)
+        if (player.fileName() == musicPath(TuneFile(number)))
+            return number;
+    return 0;
+}
+
 void MusicForm::PlayChosenMusic()
 {
     MusicPlayer& player = rt_.music();

@@ -38,6 +38,9 @@ public:
     void ToggleMusic();
     void PlayChosenMusic();
 
+    // The number (1..8) of the tune that plays now; 0 while none plays.
+    int playingTune() const;
+
     // The chosen tune number as decimal text; the tune options write it.
     QString txtMuziek = QStringLiteral("7");
 

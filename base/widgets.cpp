@@ -129,6 +129,15 @@ public:
     {
         return picture()->isButton() ? QAccessible::Button : QAccessible::Graphic;
     }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (picture()->isCheckable()) {
+            s.checkable = true;
+            s.checked = picture()->isChecked();
+        }
+        return s;
+    }
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
@@ -214,6 +223,98 @@ void Picture::click()
         Q_EMIT clicked();
 }
 
+void Picture::setCheckable(bool on)
+{
+    checkable_ = on;
+}
+
+void Picture::setChecked(bool on)
+{
+    if (on == checked_)
+        return;
+    checked_ = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+namespace {
+// The ring drawn inside `r`, `ring` pixels wide.
+void paintRing(QPainter& p, const QRect& r, int ring)
+{
+    const int inner = std::max(1, ring / 3);
+    auto band = [&p](const QRect& b, int t, const QColor& c) {
+        p.fillRect(QRect(b.left(), b.top(), b.width(), t), c);
+        p.fillRect(QRect(b.left(), b.bottom() - t + 1, b.width(), t), c);
+        p.fillRect(QRect(b.left(), b.top(), t, b.height()), c);
+        p.fillRect(QRect(b.right() - t + 1, b.top(), t, b.height()), c);
+    };
+    band(r, ring, Qt::black);
+    band(r.adjusted(ring, ring, -ring, -ring), inner, Qt::white);
+}
+
+int ringWidth(QSize s)
+{
+    return std::max(3, (std::min(s.width(), s.height()) + 5) / 10);
+}
+
+// Lies over its control, takes no clicks, and draws the ring while the
+// control has the focus.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* control) : QWidget(control), control_(control)
+    {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+        control->installEventFilter(this);
+        hide();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::Resize:
+        case QEvent::Show:
+            follow();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        paintRing(p, rect(), ringWidth(control_->size()));
+    }
+
+private:
+    void follow()
+    {
+        QRect r = control_->rect();
+        // An option is often given more room than its caption needs.
+        if (qobject_cast<QAbstractButton*>(control_) && !qobject_cast<QPushButton*>(control_))
+            r.setWidth(std::min(r.width(), control_->sizeHint().width() + ringWidth(control_->size()) * 2));
+        setGeometry(r);
+        setVisible(control_->hasFocus());
+        raise();
+    }
+
+    QWidget* control_;
+};
+} // namespace
+
+void addFocusRing(QWidget* w)
+{
+    new FocusRing(w);
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -243,16 +344,7 @@ void Picture::paintFocusRing(QPainter& p) const
     // Thick and black with a white line inside: clear on the light yellow
     // of the grid and the menu bar, and on a dark figure as well. Its width
     // follows the picture's, so it grows with the screen.
-    const int ring = std::max(3, (width() + 5) / 10);
-    const int inner = std::max(1, ring / 3);
-    auto band = [&p](const QRect& r, int t, const QColor& c) {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), t), c);
-        p.fillRect(QRect(r.left(), r.bottom() - t + 1, r.width(), t), c);
-        p.fillRect(QRect(r.left(), r.top(), t, r.height()), c);
-        p.fillRect(QRect(r.right() - t + 1, r.top(), t, r.height()), c);
-    };
-    band(rect(), ring, Qt::black);
-    band(rect().adjusted(ring, ring, -ring, -ring), inner, Qt::white);
+    paintRing(p, rect(), std::max(3, (width() + 5) / 10));
 }
 
 void Picture::keyPressEvent(QKeyEvent* e)
@@ -358,6 +450,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& tex
                                     "QPushButton#%1:pressed { border-style: inset; }"
                                     "QPushButton#%1:focus { border-color: #404040; }")
                          .arg(name, colorCss(face), colorCss(face.darker(130))));
+    addFocusRing(b);
     return b;
 }
 
@@ -432,6 +525,7 @@ void styleChoice(QAbstractButton* b, const QColor& text, const QColor& backgroun
     pal.setColor(QPalette::WindowText, text);
     pal.setColor(QPalette::ButtonText, text);
     b->setPalette(pal);
+    addFocusRing(b);
 }
 
 } // namespace lumo

@@ -99,6 +99,13 @@ public:
     // What a click does, for the keys and a screen reader's press action.
     void click();
 
+    // A button that is on or off (the music): a screen reader hears its
+    // state, and hears it change.
+    void setCheckable(bool on);
+    bool isCheckable() const { return checkable_; }
+    void setChecked(bool on);
+    bool isChecked() const { return checked_; }
+
 Q_SIGNALS:
     void clicked();
 
@@ -119,6 +126,8 @@ private:
     int borderPx_ = 1;
     bool pressed_ = false;
     bool button_ = false;
+    bool checkable_ = false;
+    bool checked_ = false;
 };
 
 // An outline rectangle (a "shape"): drawn over what lies beneath it but
@@ -150,6 +159,12 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, con
 // A button with a coloured face, as the game's big friendly buttons look.
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
                         const QColor& face, const QFont& f);
+
+// Shows the keyboard focus on a button, option, check box or row with the ring
+// the pictures have: thick and black with a white line inside, as wide as
+// the control's size asks. On an option or check box it lies around the
+// caption, not around the room the control is given.
+void addFocusRing(QWidget* w);
 
 // Gives a widget a plain background colour.
 void setBackground(QWidget* w, const QColor& color);

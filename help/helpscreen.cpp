@@ -6,6 +6,8 @@
 #include "base/widgets.h"
 #include "help/helptext.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -51,8 +53,69 @@ QImage blackImage(QSize boxPixels, qreal dpr)
 const QString HelpScreen::MissingHelpText =
     QStringLiteral("Oeps! De uitleg (Data/Help.txt) is niet gevonden.");
 
+namespace {
+// The help text as a screen reader reads it: one text, its lines apart,
+// with a cursor that the reader moves over it.
+class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit HelpTextAccessible(HelpFrameBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return cursor_; }
+    void setCursorPosition(int position) override { cursor_ = std::clamp(position, 0, characterCount()); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        return box()->text().mid(startOffset, std::max(0, endOffset - startOffset));
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && box()->accessibleName().isEmpty())
+            return QStringLiteral("uitleg");
+        return QAccessibleWidget::text(t);
+    }
+    int characterCount() const override { return int(box()->text().size()); }
+    // The text scrolls by; no character has a place of its own to point at.
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    const HelpFrameBox* box() const { return static_cast<const HelpFrameBox*>(object()); }
+    int cursor_ = 0;
+};
+
+QAccessibleInterface* helpTextAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(HelpFrameBox::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new HelpTextAccessible(static_cast<HelpFrameBox*>(object));
+    return nullptr;
+}
+} // namespace
+
 HelpFrameBox::HelpFrameBox(QWidget* parent, const QString& name) : QWidget(parent)
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(helpTextAccessible);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -61,6 +124,15 @@ void HelpFrameBox::setImage(const QImage& image)
 {
     image_ = image;
     update();
+}
+
+void HelpFrameBox::setText(const QString& text)
+{
+    if (text == text_)
+        return;
+    text_ = text;
+    QAccessibleTextUpdateEvent event(this, 0, QString(), text_);
+    QAccessible::updateAccessibility(&event);
 }
 
 void HelpFrameBox::paintEvent(QPaintEvent*)
@@ -87,6 +159,9 @@ HelpScreen::HelpScreen(Runtime& rt, double scale, QWidget* parent)
     picEinde = new HelpFrameBox(this, QStringLiteral("picEinde"));
     layout_->place(picEinde, 0, 0, BoxWidthTw, BoxHeightTw);
     picEinde->setImage(blackImage(picEinde->size(), dpr_));
+    // The keyboard starts on the text, where a screen reader reads it.
+    picEinde->setFocusPolicy(Qt::StrongFocus);
+    picEinde->setAccessibleName(QStringLiteral("uitleg"));
 
     cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
                           colors::Cyan, lumo::font(QStringLiteral("Arial"), 15.75));
@@ -130,6 +205,7 @@ void HelpScreen::loadScreen()
     std::optional<QStringList> lines = loadHelpFile(programPath(rt_, QStringLiteral("Data/Help.txt")));
     helpLines_ = lines ? std::move(*lines) : QStringList{MissingHelpText};
     lineCount_ = int(helpLines_.size());
+    picEinde->setText(helpLines_.join(QLatin1Char('\n')));
 
     scrollOffset_ = roundHalfEven(BoxHeightPx);
     paintBackBuffer();

@@ -20,18 +20,24 @@ namespace lumo {
 
 class TwipsLayout;
 
-// The visible scroll box: shows the last finished frame, nothing else.
+// The visible scroll box: shows the last finished frame, nothing else. A
+// screen reader reads the whole text it scrolls, line by line, as the
+// box's accessible text: the drawing itself says nothing to it.
 class HelpFrameBox : public QWidget {
+    Q_OBJECT
 public:
     HelpFrameBox(QWidget* parent, const QString& name);
     void setImage(const QImage& image);
     const QImage& image() const { return image_; }
+    void setText(const QString& text);
+    const QString& text() const { return text_; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
     QImage image_;
+    QString text_;
 };
 
 class HelpScreen : public QWidget {

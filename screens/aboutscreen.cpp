@@ -79,6 +79,10 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(Caption);
+    // The screen has no close box and Escape does not close it: a screen
+    // reader tells the way out.
+    setAccessibleDescription(QStringLiteral("Dit scherm sluit alleen met de knop \"Ik heb de overeenkomst "
+                                            "gelezen en ga akkoord\" onderaan, of met Alt+A."));
     setBackground(this, colors::ScreenGrey);
     resize(tw(12600), tw(9000));
     // Drawn up like the main screen; it fills whatever window it gets.

@@ -4,11 +4,15 @@
 // role, and counters that say what they count.
 #include "support/gamefixture.h"
 
+#include "audio/musicchooser.h"
 #include "base/widgets.h"
+#include "help/helpscreen.h"
+#include "screens/aboutscreen.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 
 using namespace lumo;
@@ -55,6 +59,15 @@ QStringList figureNames(const QStringList& numbers)
     QStringList out;
     for (const QString& n : numbers)
         out << Figures.at(n.toInt());
+    return out;
+}
+
+// The grid's names: each figure followed by its row and column.
+QStringList withPlaces(const QStringList& names)
+{
+    QStringList out;
+    for (int k = 0; k < int(names.size()); ++k)
+        out << QStringLiteral("%1, rij %2, kolom %3").arg(names[k]).arg(k / 5 + 1).arg(k % 5 + 1);
     return out;
 }
 
@@ -109,7 +122,7 @@ private Q_SLOTS:
 
         m.ui().cmdStarten2->click();
         QVERIFY(allHaveRole(m.ui().imgKiezen, QAccessible::Button));
-        QCOMPARE(namesOf(m.ui().imgKiezen), figureNames(toList(state(m).txtKiezen)));
+        QCOMPARE(namesOf(m.ui().imgKiezen), withPlaces(figureNames(toList(state(m).txtKiezen))));
         QVERIFY(allHaveRole(m.ui().imgAntwoord, QAccessible::Graphic));
         QCOMPARE(namesOf(m.ui().imgAntwoord), QStringList(int(m.ui().imgAntwoord.size()), QStringLiteral("leeg")));
         QCOMPARE(nameOf(m.ui().lblTijd2), QStringLiteral("Nog 10 seconden"));
@@ -145,6 +158,124 @@ private Q_SLOTS:
         m.ui().cmdStarten2->click();
         m.ui().cmdControleer->click();
         QCOMPARE(markName, QStringLiteral("fout"));
+    }
+
+    // The keyboard goes where a screen reader should read: to the task row
+    // when the task appears, named with the whole task in order; to the
+    // grid's first picture when the grid appears; to "Juist ?" once the
+    // answer row is full, and not before. The answer row, and "Juist ?" with
+    // it, tell what has been picked so far.
+    void theFocusGoesWhereTheReaderReads_data()
+    {
+        QTest::addColumn<int>("figures");
+        QTest::newRow("3 figures") << 3;
+        QTest::newRow("4 figures") << 4;
+        QTest::newRow("5 figures") << 5;
+    }
+    void theFocusGoesWhereTheReaderReads()
+    {
+        QFETCH(int, figures);
+        GameFixture f;
+        MainScreen& m = f.start();
+        chooseFigures(m, figures);
+        closeSettings(m);
+
+        m.ui().cmdStarten->click();
+        const QStringList task = figureNames(toList(state(m).txtOpdracht, figures));
+        QCOMPARE(m.focusWidget(), m.ui().fraOpdracht);
+        QCOMPARE(nameOf(m.ui().fraOpdracht), "Onthoud: " + task.join(", "));
+        QCOMPARE(a11y(m.ui().fraOpdracht)->role(), QAccessible::Grouping);
+        QVERIFY(a11y(m.ui().fraOpdracht)->state().focusable);
+
+        m.ui().cmdStarten2->click();
+        QCOMPARE(m.focusWidget(), m.ui().imgKiezen[0]);
+        QCOMPARE(nameOf(m.ui().fraAntwoord), QStringLiteral("Antwoord: leeg"));
+        QVERIFY(!a11y(m.ui().fraKiezen)->text(QAccessible::Description).isEmpty());
+
+        // Picked by mouse and keys alike: the focus stays on the grid until
+        // the last slot is filled.
+        for (int p = 0; p < figures; ++p) {
+            QVERIFY(m.focusWidget() != m.ui().cmdControleer);
+            m.ui().imgKiezen[std::size_t(gridIndexOf(m, state(m).txtOpdracht[std::size_t(p)]))]->click();
+            const QString picked = "Antwoord: " + task.mid(0, p + 1).join(", ");
+            QCOMPARE(nameOf(m.ui().fraAntwoord), picked);
+            QCOMPARE(a11y(m.ui().cmdControleer)->text(QAccessible::Description), picked);
+        }
+        QCOMPARE(m.focusWidget(), m.ui().cmdControleer);
+
+        // The next exercise: the focus is back on the task row, named anew.
+        m.ui().cmdControleer->click();
+        QCOMPARE(m.series().phase(), Phase::Memorize);
+        QCOMPARE(m.focusWidget(), m.ui().fraOpdracht);
+        QCOMPARE(nameOf(m.ui().fraOpdracht),
+                 "Onthoud: " + figureNames(toList(state(m).txtOpdracht, figures)).join(", "));
+    }
+
+    // On and off, and which tune plays: the music picture is a checkable
+    // button that follows the music; the tune chooser marks the option of
+    // the tune that plays (none while the start-up tune, which has no
+    // option, plays, or while the music is off). The main screen is a
+    // window, not a filler.
+    void statesAReaderHears()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QCOMPARE(a11y(&m)->role(), QAccessible::Window);
+
+        QAccessibleInterface* music = a11y(m.ui().imgMuziek);
+        QCOMPARE(music->role(), QAccessible::Button);
+        QVERIFY(music->state().checkable);
+        QVERIFY(music->state().checked);
+        music->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!music->state().checked);
+        m.imgMuziek_Click();
+        QVERIFY(music->state().checked);
+        QVERIFY(!a11y(m.ui().imgInfo)->state().checkable);
+
+        auto* chooser = m.findChild<MusicChooser*>();
+        auto marked = [chooser] {
+            QList<int> out;
+            for (int i = 0; i < MusicChooser::OptionCount; ++i)
+                if (a11y(chooser->option(i))->text(QAccessible::Description) == MusicChooser::PlayingMark)
+                    out << i;
+            return out;
+        };
+        m.imgMuziek2_Click();
+        QCOMPARE(marked(), QList<int>{});
+        chooser->option(4)->click();
+        QCOMPARE(marked(), QList<int>{});
+        chooser->okButton()->click();
+        QCOMPARE(marked(), QList<int>{4});
+        QVERIFY(chooser->option(4)->isChecked());
+        m.imgMuziek_Click();
+        QCOMPARE(marked(), QList<int>{});
+        QVERIFY(!music->state().checked);
+    }
+
+    // The help screen's drawing holds its whole text for a screen reader,
+    // line by line; the about screen tells the only way out.
+    void helpAndAboutAreReadable()
+    {
+        GameFixture f;
+        QVERIFY(f.folder.write(QStringLiteral("Data/Help.txt"), QByteArray("Welkom bij LUMO\r\n\r\nKlik op Starten.")));
+        MainScreen& m = f.start();
+        m.imgHelp_Click();
+        QCOMPARE(f.game->helpScreens().size(), 1);
+        QWidget* box = f.game->helpScreens().first()->findChild<QWidget*>(QStringLiteral("picEinde"));
+        QAccessibleTextInterface* text = a11y(box)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Welkom bij LUMO\n\nKlik op Starten."));
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Welkom bij LUMO"));
+        QCOMPARE(text->textAtOffset(end + 1, QAccessible::LineBoundary, &start, &end).trimmed(),
+                 QStringLiteral("Klik op Starten."));
+        QVERIFY(a11y(box)->state().focusable);
+
+        m.imgInfo_Click();
+        const QString way = a11y(f.game->aboutScreen())->text(QAccessible::Description);
+        QVERIFY2(way.contains(QLatin1String("Alt+A")) && way.contains(QLatin1String("alleen")), qPrintable(way));
     }
 
     // The window is heard by the game's title, not by the caption that
@@ -197,8 +328,8 @@ private Q_SLOTS:
         m.ui().cmdStarten->click();
         m.ui().cmdStarten2->click();
         for (int k = 0; k < 25; ++k)
-            QCOMPARE(nameOf(m.ui().imgKiezen[std::size_t(k)]),
-                     QStringLiteral("figuur ") + state(m).txtKiezen[std::size_t(k)]);
+            QVERIFY(nameOf(m.ui().imgKiezen[std::size_t(k)])
+                        .startsWith(QStringLiteral("figuur ") + state(m).txtKiezen[std::size_t(k)] + ", rij "));
         answer(m, 3, 3);
         m.ui().cmdControleer->click();
         QCOMPARE(f.rt.messageBoxes().last().title, QStringLiteral("PRIMA !"));

@@ -61,9 +61,9 @@ private Q_SLOTS:
         MainScreen& m = startExercise(f, figures);
 
         QCOMPARE(m.ui().fraOpdracht->width(), tw(rowWidthTw));
-        QCOMPARE(m.ui().shpOpdracht->width(), tw(rowWidthTw));
+        QCOMPARE(m.ui().shpOpdracht->width(), tw(rowWidthTw + 2 * MainScreen::RowOutlineTw));
         QCOMPARE(m.ui().fraAntwoord->width(), tw(rowWidthTw));
-        QCOMPARE(m.ui().shpAntwoord->width(), tw(rowWidthTw));
+        QCOMPARE(m.ui().shpAntwoord->width(), tw(rowWidthTw + 2 * MainScreen::RowOutlineTw));
         QFETCH(int, memorizeLeftTw);
         QCOMPARE(m.ui().lblTijd->x(), tw(memorizeLeftTw));
         for (int i = 0; i < 5; ++i) {

@@ -135,10 +135,6 @@ private Q_SLOTS:
             << keys({Qt::Key_Return, Qt::Key_Right, Qt::Key_Return, Qt::Key_Down, Qt::Key_Space, Qt::Key_End,
                      Qt::Key_Return})
             << 9 << QList<int>{0, 1, 6, 9};
-        QTest::newRow("a sixth pick changes no slot")
-            << keys({Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Return, Qt::Key_Right,
-                     Qt::Key_Return})
-            << 1 << QList<int>{0, 0, 0, 0, 0, 1};
     }
     void theGridByKeys()
     {
@@ -147,6 +143,10 @@ private Q_SLOTS:
         QFETCH(QList<int>, picked);
         GameFixture f;
         MainScreen& m = startActive(f);
+        // Five figures: the row is not yet full after four picks, so the
+        // keyboard stays on the grid.
+        chooseFigures(m, 5);
+        closeSettings(m);
         m.ui().cmdStarten->click();
         m.ui().cmdStarten2->click();
         for (int key : sequence)
@@ -182,9 +182,10 @@ private Q_SLOTS:
 
         press(Qt::Key_Return);
         QCOMPARE(m.series().phase(), Phase::Memorize);
-        QCOMPARE(focused(), m.ui().cmdStarten2);
+        QCOMPARE(focused(), m.ui().fraOpdracht);
         f.rt.clock.advance(4000);
-        press(Qt::Key_Space);
+        // Return on the task row presses the second "Starten".
+        press(Qt::Key_Return);
         QCOMPARE(m.series().phase(), Phase::Choice);
         QCOMPARE(focused(), m.ui().imgKiezen[0]);
 
@@ -194,8 +195,7 @@ private Q_SLOTS:
             press(p % 2 ? Qt::Key_Space : Qt::Key_Return);
         }
         QCOMPARE(state(m).ClickCount, figures);
-        // Back from the grid to "Juist ?", and press it.
-        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        // The full row sends the keyboard to "Juist ?".
         QCOMPARE(focused(), m.ui().cmdControleer);
         press(Qt::Key_Return);
 
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(f.rt.messageBoxes().size(), 1);
         QCOMPARE(f.rt.messageBoxes().at(0).title, QStringLiteral("PRIMA !"));
         QCOMPARE(m.series().phase(), Phase::Memorize);
-        QCOMPARE(focused(), m.ui().cmdStarten2);
+        QCOMPARE(focused(), m.ui().fraOpdracht);
     }
 
     // Return presses the big button of the phase unless the focus is on a
@@ -285,9 +285,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phase");
         QTest::addColumn<QString>("forwards");
         QTest::newRow("before an exercise") << "idle" << "cmdStarten " + Menu + " cmdStarten";
-        QTest::newRow("while memorizing") << "memorize" << "cmdStarten2 " + Menu + " cmdStarten2";
-        QTest::newRow("while choosing") << "choice" << "imgKiezen_7 " + Menu + " cmdControleer imgKiezen_7";
-        QTest::newRow("after the series") << "end" << "cmdOpnieuw imgKiezen_0 " + Menu + " cmdOpnieuw";
+        QTest::newRow("while memorizing")
+            << "memorize" << "fraOpdracht cmdStarten2 " + Menu + " fraOpdracht";
+        QTest::newRow("while choosing")
+            << "choice" << "imgKiezen_7 fraAntwoord cmdControleer " + Menu + " imgKiezen_7";
+        QTest::newRow("after the series")
+            << "end" << "cmdOpnieuw " + Menu + " fraOpdracht imgKiezen_0 fraAntwoord cmdOpnieuw";
     }
     void tabOrder()
     {

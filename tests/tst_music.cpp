@@ -263,14 +263,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("file");
-        QTest::newRow("0") << 0 << 360 << 1935 << "even dansen ?" << "5" << "/duits.mid";
-        QTest::newRow("1") << 1 << 720 << 1815 << "Iers deuntje 1" << "1" << "/wilucome.mid";
-        QTest::newRow("2") << 2 << 1080 << 1935 << "kleine symfonie" << "2" << "/ballet.mid";
-        QTest::newRow("3") << 3 << 1440 << 1815 << "Iers deuntje 2" << "7" << "/pipeswed.mid";
-        QTest::newRow("4") << 4 << 1800 << 1815 << "piano-muziek" << "4" << "/furelise2.mid";
-        QTest::newRow("6, above 5") << 6 << 2160 << 1815 << "regendansje" << "6"
+        QTest::newRow("0") << 0 << 360 << MusicChooser::OptionWidthTw << "even dansen ?" << "5" << "/duits.mid";
+        QTest::newRow("1") << 1 << 720 << MusicChooser::OptionWidthTw << "Iers deuntje 1" << "1" << "/wilucome.mid";
+        QTest::newRow("2") << 2 << 1080 << MusicChooser::OptionWidthTw << "kleine symfonie" << "2" << "/ballet.mid";
+        QTest::newRow("3") << 3 << 1440 << MusicChooser::OptionWidthTw << "Iers deuntje 2" << "7" << "/pipeswed.mid";
+        QTest::newRow("4") << 4 << 1800 << MusicChooser::OptionWidthTw << "piano-muziek" << "4" << "/furelise2.mid";
+        QTest::newRow("6, above 5") << 6 << 2160 << MusicChooser::OptionWidthTw << "regendansje" << "6"
                                     << "/singingrain.mid";
-        QTest::newRow("5, lowest") << 5 << 2520 << 1815 << "Iers deuntje 3" << "3"
+        QTest::newRow("5, lowest") << 5 << 2520 << MusicChooser::OptionWidthTw << "Iers deuntje 3" << "3"
                                    << "/highreel.mid";
     }
     // Each option sits where the layout puts it, only writes its tune

@@ -6,6 +6,7 @@
 #include "base/widgets.h"
 #include "support/testruntime.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QtTest>
 
@@ -41,6 +42,20 @@ double meanDifference(const QImage& a, const QImage& b)
             sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
         }
     return sum / (3.0 * x.width() * x.height());
+}
+
+// The most opaque pixel within `band` pixels of an image's edge.
+int alphaNearTheEdge(const QImage& image, int band)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    int most = 0;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x) {
+            const bool near = x < band || y < band || x >= argb.width() - band || y >= argb.height() - band;
+            if (near)
+                most = std::max(most, qAlpha(argb.pixel(x, y)));
+        }
+    return most;
 }
 
 } // namespace
@@ -174,6 +189,29 @@ private Q_SLOTS:
         QVERIFY(!data->isNull());
         QCOMPARE(data->decode(QSize(40, 20)), red);
         QVERIFY(PictureData::fromImage(QImage())->isNull());
+    }
+
+    // No figure touches its picture's edge: the edge lies against the frame
+    // of its cell, and a figure that reaches it looks cut. The largest
+    // image keeps a clear band of 4 pixels in 128; the smaller ones, shrunk
+    // from it, leave at most a faint haze in their outermost pixels.
+    void figuresKeepOffTheirEdge()
+    {
+        for (int n = 0; n < 25; ++n) {
+            const QString path = assetsDir() + QStringLiteral("/Beeld/beeld%1.ico").arg(n);
+            QImageReader reader(path);
+            QVERIFY2(reader.imageCount() > 0, qPrintable(path));
+            for (int i = 0; i < reader.imageCount(); ++i) {
+                QVERIFY(reader.jumpToImage(i));
+                const QImage image = reader.read();
+                QVERIFY2(!image.isNull(), qPrintable(path));
+                const int size = image.width();
+                const int band = size >= 128 ? 4 : 1;
+                const int allowed = size >= 64 ? 0 : 32;
+                QVERIFY2(alphaNearTheEdge(image, band) <= allowed,
+                         qPrintable(QStringLiteral("beeld%1.ico at %2 px reaches its edge").arg(n).arg(size)));
+            }
+        }
     }
 };
 

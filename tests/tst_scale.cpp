@@ -20,7 +20,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 using namespace lumo;
@@ -51,6 +53,80 @@ constexpr int CellSize = 72;
 QPoint drawnGridCentre(int k)
 {
     return QPoint(GridLeft + CellOffset[k % 5] + CellSize / 2, GridTop + CellOffset[k / 5] + CellSize / 2);
+}
+
+// The controls shown on a screen whose caption is wider than the room its
+// control gives the text: the text would be cut.
+QStringList cutCaptions(QWidget* screen)
+{
+    QStringList out;
+    auto check = [&out](QWidget* w, const QString& text, int room) {
+        const int need = w->fontMetrics().horizontalAdvance(text);
+        if (need > room)
+            out << QStringLiteral("%1 \"%2\" needs %3, has %4").arg(w->objectName(), text).arg(need).arg(room);
+    };
+    for (QAbstractButton* b : screen->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(screen) || b->text().isEmpty())
+            continue;
+        if (qobject_cast<QPushButton*>(b)) {
+            // Inside the border of the game's buttons. The agreement button
+            // breaks its long caption over two lines itself.
+            if (b->objectName() != QLatin1String("cmdSluit"))
+                check(b, QString(b->text()).remove(QLatin1Char('&')), b->width() - 4);
+            continue;
+        }
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
+        const QRect contents =
+            b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+        check(b, b->text(), contents.width());
+    }
+    for (QLabel* l : screen->findChildren<QLabel*>())
+        if (l->isVisibleTo(screen) && !l->text().isEmpty())
+            check(l, l->text(), l->contentsRect().width());
+    return out;
+}
+
+// Points of a button where something else would take the click, or is
+// drawn over it.
+QStringList coveredButtons(QWidget* screen)
+{
+    QStringList out;
+    for (QPushButton* b : screen->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+        if (!b->isVisibleTo(screen))
+            continue;
+        const QRect r = b->geometry();
+        for (int y = r.top() + 1; y < r.bottom(); y += 3)
+            for (int x = r.left() + 1; x < r.right(); x += 3) {
+                QWidget* hit = screen->childAt(x, y);
+                if (hit != b && !b->isAncestorOf(hit)) {
+                    out << QStringLiteral("%1 under %2").arg(b->objectName(), hit ? hit->objectName() : "?");
+                    y = r.bottom();
+                    break;
+                }
+            }
+    }
+    return out;
+}
+
+// The pictures of a row or the grid that reach under its outline.
+QStringList picturesUnderTheOutline(const MainScreen& m)
+{
+    QStringList out;
+    auto look = [&](const Shape* outline, auto pictures) {
+        const int pen = outline->borderWidth();
+        const QRect inside = outline->geometry().adjusted(pen, pen, -pen, -pen);
+        for (const Picture* p : pictures)
+            if (p->isVisibleTo(&m) && !inside.contains(onScreen(p, &m)))
+                out << QStringLiteral("%1 %2 outside %3").arg(p->objectName(),
+                                                             QString::number(onScreen(p, &m).right()),
+                                                             QString::number(inside.right()));
+    };
+    look(m.ui().shpOpdracht, m.ui().imgOpdracht);
+    look(m.ui().shpKiezen, m.ui().imgKiezen);
+    look(m.ui().shpAntwoord, m.ui().imgAntwoord);
+    return out;
 }
 
 } // namespace
@@ -282,6 +358,56 @@ private Q_SLOTS:
         IntroScreen big(rt, 2.0);
         QCOMPARE(big.size(), QSize(782, 680));
         QCOMPARE(big.findChild<QLabel*>(QStringLiteral("lblDank"))->geometry(), QRect(96, 560, 562, 50));
+    }
+
+    // Nothing lies over a button of the main screen, in any phase: at the
+    // end of a series the instruction label reaches under "Nog eens" and
+    // the time bar under its lower edge, and both must lie beneath it. No
+    // caption is cut, also at the scales where a text only just fits.
+    void nothingCoversAButtonAndNoCaptionIsCut_data()
+    {
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("scale 1") << QSize(840, 600);
+        QTest::newRow("scale 1.10") << QSize(924, 660);
+        QTest::newRow("scale 1.12") << QSize(941, 672);
+        QTest::newRow("scale 1.13") << QSize(949, 678);
+        QTest::newRow("scale 1.15") << QSize(966, 690);
+        QTest::newRow("1366 x 768") << QSize(1366, 749);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1061);
+    }
+    void nothingCoversAButtonAndNoCaptionIsCut()
+    {
+        QFETCH(QSize, client);
+        ScaleNotPinned unpinned;
+        GameFixture f;
+        MainScreen& m = f.start();
+        resizeClient(m, client);
+        auto look = [&](const char* when) {
+            QCOMPARE(coveredButtons(&m).join(", ") + when, QString() + when);
+            QCOMPARE(cutCaptions(&m).join(", ") + when, QString() + when);
+        };
+        look(" idle");
+        m.ui().cmdStarten->click();
+        look(" memorizing");
+        QCOMPARE(picturesUnderTheOutline(m).join(", "), QString());
+        m.ui().cmdStarten2->click();
+        look(" choosing");
+        QCOMPARE(picturesUnderTheOutline(m).join(", "), QString());
+        for (int i = 0; i < 10; ++i) {
+            m.series().cmdStarten2_Click();
+            m.series().cmdControleer_Click();
+        }
+        QVERIFY(shown(m.ui().cmdOpnieuw));
+        QVERIFY(m.ui().lblOpdracht3->geometry().intersects(m.ui().cmdOpnieuw->geometry()));
+        look(" at the end of the series");
+        m.imgInstellen_Click();
+        m.imgMuziek2_Click();
+        look(" with the settings and the tune chooser open");
+        m.imgHelp_Click();
+        QCOMPARE(cutCaptions(f.game->helpScreens().first()).join(", "), QString());
+        m.imgInfo_Click();
+        resizeClient(*f.game->aboutScreen(), client);
+        QCOMPARE(cutCaptions(f.game->aboutScreen()).join(", "), QString());
     }
 
     // LUMO_SCALE=1 keeps the classic size, centred in a large window.

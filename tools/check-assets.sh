@@ -145,6 +145,22 @@ need(40 <= len(lines) <= 100 and max(len(l) for l in lines) <= 45, 'Help.txt: %d
 need(open(os.path.join(A, 'Data', 'scores1.dat'), 'rb').read() == b'"",0,0\r\n' * 10,
      'scores1.dat: want ten lines "",0,0 CR LF')
 
+# No figure touches its picture's edge (it lies against its cell's frame):
+# the 128 px image keeps 4 clear pixels all round, the 64 px one a clear
+# outermost pixel, the smaller ones at most a faint haze there.
+from PIL import Image
+for n in range(25):
+    ico = Image.open(os.path.join(A, 'Beeld', 'beeld%d.ico' % n))
+    for s in sorted(ico.info.get('sizes', []), reverse=True):
+        ico.size = s
+        ico.load()
+        a = ico.convert('RGBA').getchannel('A').load()
+        w, h = s
+        band = 4 if w >= 128 else 1
+        edge = max(a[x, y] for y in range(h) for x in range(w)
+                   if x < band or y < band or x >= w - band or y >= h - band)
+        need(edge <= (0 if w >= 64 else 32), 'beeld%d.ico: the figure reaches its edge at %d px' % (n, w))
+
 for b in bad:
     print('FAIL: ' + b)
 sys.exit(1 if bad else 0)

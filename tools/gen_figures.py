@@ -52,10 +52,19 @@ FIGURES = [
 
 SIZES = [128, 64, 48, 32, 24, 16]   # largest first
 MASTER = 128
+# Clear room all round the drawing, in pixels of the master: a figure must
+# not touch its picture's edge, which lies against the frame of its cell.
+# A sixteenth of the size leaves 2.5 px at the game's 41 px.
+MARGIN = 8
+
+# Emoji drawn as a part of a whole; the rainbow is a quarter arc whose
+# bands end square at the right and at the bottom. Set beside its mirror
+# image it is the whole arch a child knows.
+WHOLE_BY_MIRROR = {'\U0001F308'}
 
 
 def render_master(ch):
-    """The emoji on a transparent MASTER x MASTER square, small margin."""
+    """The emoji on a transparent MASTER x MASTER square, MARGIN all round."""
     font = ImageFont.truetype(EMOJI_FONT, 109)
     canvas = Image.new('RGBA', (180, 180), (0, 0, 0, 0))
     ImageDraw.Draw(canvas).text((10, 10), ch, font=font, embedded_color=True)
@@ -63,7 +72,12 @@ def render_master(ch):
     if box is None:
         sys.exit('emoji %r did not render' % ch)
     art = canvas.crop(box)
-    inner = MASTER - 4                       # 2 px margin all round
+    if ch in WHOLE_BY_MIRROR:
+        whole = Image.new('RGBA', (art.width * 2, art.height), (0, 0, 0, 0))
+        whole.alpha_composite(art, (0, 0))
+        whole.alpha_composite(art.transpose(Image.FLIP_LEFT_RIGHT), (art.width, 0))
+        art = whole
+    inner = MASTER - 2 * MARGIN
     scale = min(inner / art.width, inner / art.height)
     w = max(1, round(art.width * scale))
     h = max(1, round(art.height * scale))

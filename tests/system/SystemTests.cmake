@@ -32,6 +32,12 @@ if(LUMO_XVFB AND LUMO_XDOTOOL AND NOT LUMO_SANITIZE)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/orca_speech.sh --task ${LUMO_ORCA_HEARD})
   set_tests_properties(system_orca_task PROPERTIES LABELS system TIMEOUT 30 SKIP_RETURN_CODE 77
     FIXTURES_REQUIRED orca_heard)
+  # A whole series the same way, on a laptop screen; "Nog eens" whole at
+  # its end.
+  add_test(NAME system_series_end
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/series_end.sh $<TARGET_FILE:lumo>)
+  set_tests_properties(system_series_end PROPERTIES LABELS system TIMEOUT 300
+    ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 
 # The installed layout and the .deb. The tools are looked for here, but a

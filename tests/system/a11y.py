@@ -3,9 +3,13 @@
 """What a screen reader hears of the running game, read over the
 accessibility bus (AT-SPI) as a screen reader reads it.
 
-    a11y.py task     the names of the task row's pictures on screen, in order
-    a11y.py grid     the 25 names of the grid's buttons, row by row
+    a11y.py task     the task as the focused task row says it ("Onthoud:
+                     boom, kikker, huis"), one figure a line, in order
+    a11y.py grid     the 25 figures of the grid's buttons, row by row, each
+                     name checked to end in its own row and column
     a11y.py focus    the role and name of the control that has the focus
+    a11y.py extents NAME   where the showing control NAME lies on the
+                     screen: x y width height
     a11y.py dump     every named control on screen, with its role
     a11y.py wake     starts the accessibility bus, before the game starts
 
@@ -37,6 +41,19 @@ def walk(node):
         yield from walk(child)
 
 
+def walk_showing(node):
+    """Only what is on screen: a hidden panel's controls are passed over,
+    as a screen reader passes over them (and it is much quicker)."""
+    yield node
+    for child in children(node):
+        if showing(child):
+            yield from walk_showing(child)
+
+
+def focused(app):
+    return [n for n in walk_showing(app) if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
+
+
 def game():
     desktop = Atspi.get_desktop(0)
     for app in children(desktop):
@@ -61,21 +78,31 @@ def main():
     if app is None:
         return 1
     if what == 'task':
-        row = panel(app, 'opdracht')
-        if row is None:
+        said = [n.get_name() for n in focused(app) if n.get_name().startswith('Onthoud: ')]
+        if not said:
             return 1
-        names = [c.get_name() for c in children(row)
-                 if c.get_role() == Atspi.Role.IMAGE and showing(c)]
+        names = said[0][len('Onthoud: '):].split(', ')
     elif what == 'grid':
         grid = panel(app, 'figuren')
         if grid is None:
             return 1
-        names = [c.get_name() for c in children(grid) if c.get_role() == Atspi.Role.PUSH_BUTTON]
-        if len(names) != 25:
+        cells = [c.get_name() for c in children(grid) if c.get_role() == Atspi.Role.PUSH_BUTTON]
+        if len(cells) != 25:
             return 1
+        names = []
+        for k, cell in enumerate(cells):
+            place = ', rij %d, kolom %d' % (k // 5 + 1, k % 5 + 1)
+            if not cell.endswith(place):
+                return 1
+            names.append(cell[:-len(place)])
+    elif what == 'extents':
+        node = panel(app, sys.argv[2])
+        if node is None:
+            return 1
+        r = node.get_extents(Atspi.CoordType.SCREEN)
+        names = ['%d %d %d %d' % (r.x, r.y, r.width, r.height)]
     elif what == 'focus':
-        names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in walk(app)
-                 if n.get_state_set().contains(Atspi.StateType.FOCUSED)]
+        names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in focused(app)]
     else:
         names = ['%s: %s' % (n.get_role_name(), n.get_name()) for n in walk(app)
                  if n.get_name() and showing(n)]
