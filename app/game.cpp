@@ -49,7 +49,8 @@ void Game::startupSequence()
     music_->ToggleMusic();
     music_->ToggleMusic();
 
-    main_ = new MainScreen(*this);
+    main_ = new MainScreen(rt_, scoreFile_, music_.get());
+    connectMainScreen();
     main_->Load();
     // Laid out for the whole screen from the start, so that the name box
     // over it already speaks at its scale; maximizing then trims the size.
@@ -60,9 +61,8 @@ void Game::startupSequence()
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
-    playerName_ = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
-    if (playerName_.isEmpty())
-        playerName_ = QStringLiteral("vriendje");
+    const QString name = rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."));
+    setPlayerName(name.isEmpty() ? QStringLiteral("vriendje") : name);
 
     // The intro goes now; it is deleted once its timer's tick has returned.
     if (IntroScreen* intro = intro_.data()) {
@@ -70,6 +70,27 @@ void Game::startupSequence()
         intro->close();
         intro->deleteLater();
     }
+}
+
+void Game::connectMainScreen()
+{
+    // The main screen reports; what happens beyond it is decided here.
+    connect(main_, &MainScreen::aboutRequested, this, &Game::openAboutScreen);
+    connect(main_, &MainScreen::musicToggleRequested, this, &Game::toggleMusic);
+    connect(main_, &MainScreen::helpRequested, this, &Game::openHelpScreen);
+    connect(main_, &MainScreen::quitRequested, this, &Game::quit);
+    connect(main_, &MainScreen::backgroundClicked, this, &Game::closeAllHelpScreens);
+    // The first refill creates the top-10 screen, hidden, so that its list
+    // is filled whenever it is finally shown.
+    connect(main_, &MainScreen::topTenChanged, this, [this](const QStringList& rows) { scoresScreen().setRows(rows); });
+    connect(main_, &MainScreen::playerNameChanged, this, [this](const QString& name) { playerName_ = name; });
+}
+
+void Game::setPlayerName(const QString& name)
+{
+    playerName_ = name;
+    if (main_)
+        main_->setPlayerName(name);
 }
 
 void Game::quit()
@@ -125,12 +146,12 @@ void Game::openHelpScreen()
             return h && h != closing && h->isVisible();
         });
         if (!othersOpen && main_)
-            main_->series().setHeld(Series::Hold::HelpScreen, false);
+            main_->holdExercise(Series::Hold::HelpScreen, false);
     });
     help->show();
     // The exercise waits while the child reads.
     if (main_)
-        main_->series().setHeld(Series::Hold::HelpScreen, true);
+        main_->holdExercise(Series::Hold::HelpScreen, true);
     // In front and with the keyboard, so that Escape closes it.
     help->activateWindow();
 }
@@ -162,7 +183,7 @@ void Game::openAboutScreen()
         // and the exercise goes on where it stood.
         if (main_) {
             main_->show();
-            main_->series().setHeld(Series::Hold::AboutScreen, false);
+            main_->holdExercise(Series::Hold::AboutScreen, false);
         }
         if (AboutScreen* about = about_.data()) {
             about_ = nullptr;
@@ -173,7 +194,7 @@ void Game::openAboutScreen()
     about_->showMaximized();
     // Hidden, not closed; the exercise waits behind the about screen.
     if (main_) {
-        main_->series().setHeld(Series::Hold::AboutScreen, true);
+        main_->holdExercise(Series::Hold::AboutScreen, true);
         main_->hide();
     }
 }

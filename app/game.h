@@ -64,9 +64,11 @@ public:
 
     // The player's name, set once at start-up.
     const QString& playerName() const { return playerName_; }
-    void setPlayerName(const QString& name) { playerName_ = name; }
+    void setPlayerName(const QString& name);
 
 private:
+    void connectMainScreen();
+
     Runtime& rt_;
     QPointer<IntroScreen> intro_;
     QPointer<MainScreen> main_;

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainscreen.h"
 
-#include "app/game.h"
 #include "audio/musicchooser.h"
+#include "audio/musicform.h"
 #include "base/colors.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "exercise/rules.h"
-#include "scores/scoresscreen.h"
 #include "screens/settingspanel.h"
 
 #include <QCloseEvent>
@@ -57,9 +56,9 @@ QString secondsLeft(int seconds)
 const QString Empty = QStringLiteral("leeg");
 } // namespace
 
-MainScreen::MainScreen(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game),
-      rt_(game.runtime()), series_(game.runtime(), *this, game.scoreFile())
+MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt),
+      series_(rt, *this, scoreFile)
 {
     setObjectName(QStringLiteral("frmLumo"));
     setWindowTitle(QStringLiteral("- "));
@@ -73,7 +72,7 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     buildPlayArea();
     buildMenuBar();
     settings_ = new SettingsPanel(this, *layout_);
-    if (MusicForm* music = game_.musicForm())
+    if (music)
         chooser_ = new MusicChooser(*music, this, *layout_);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
     setUpKeysAndNames();
@@ -445,7 +444,7 @@ int MainScreen::lineWidth() const
 
 void MainScreen::Background_Click()
 {
-    game_.closeAllHelpScreens();
+    Q_EMIT backgroundClicked();
 }
 
 void MainScreen::paintEvent(QPaintEvent*)
@@ -461,12 +460,12 @@ void MainScreen::paintEvent(QPaintEvent*)
 
 void MainScreen::imgInfo_Click()
 {
-    game_.openAboutScreen();
+    Q_EMIT aboutRequested();
 }
 
 void MainScreen::imgMuziek_Click()
 {
-    game_.toggleMusic();
+    Q_EMIT musicToggleRequested();
 }
 
 void MainScreen::imgMuziek2_Click()
@@ -478,7 +477,7 @@ void MainScreen::imgMuziek2_Click()
 
 void MainScreen::imgHelp_Click()
 {
-    game_.openHelpScreen();
+    Q_EMIT helpRequested();
 }
 
 void MainScreen::imgInstellen_Click()
@@ -496,7 +495,7 @@ void MainScreen::cmdInstellen_Click()
 
 void MainScreen::imgSluiten_Click()
 {
-    game_.quit();
+    Q_EMIT quitRequested();
 }
 
 void MainScreen::closeFromQuit()
@@ -505,6 +504,11 @@ void MainScreen::closeFromQuit()
     tmrTitel_->setEnabled(false);
     series_.stopTimers();
     close();
+}
+
+void MainScreen::holdExercise(Series::Hold why, bool held)
+{
+    series_.setHeld(why, held);
 }
 
 void MainScreen::changeEvent(QEvent* e)
@@ -546,12 +550,15 @@ bool MainScreen::soundsSetting() const
 
 QString MainScreen::playerName() const
 {
-    return game_.playerName();
+    return playerName_;
 }
 
 void MainScreen::setPlayerName(const QString& name)
 {
-    game_.setPlayerName(name);
+    if (name == playerName_)
+        return;
+    playerName_ = name;
+    Q_EMIT playerNameChanged(name);
 }
 
 void MainScreen::showBackground(int number)
@@ -736,9 +743,7 @@ void MainScreen::showSeriesEnd()
 
 void MainScreen::showTopTen(const QStringList& rows)
 {
-    // The first refill creates the top-10 screen, hidden, so that its list
-    // is filled whenever it is finally shown.
-    game_.scoresScreen().setRows(rows);
+    Q_EMIT topTenChanged(rows);
 }
 
 } // namespace lumo

@@ -2,7 +2,9 @@
 #pragma once
 // The main screen: the play area with its background picture, the controls
 // of one exercise and the menu bar. It shows the series it owns (exercise/)
-// and keeps the scrolling title and the menu's routines.
+// and keeps the scrolling title and the menu's routines. What goes beyond
+// this screen (help, about, music, quitting, the top 10) it only reports by
+// its signals; the game decides.
 
 #include "base/runtime.h"
 #include "exercise/figurenames.h"
@@ -22,8 +24,9 @@ class QPushButton;
 
 namespace lumo {
 
-class Game;
+class MusicForm;
 class Picture;
+class ScoreFile;
 class Shape;
 class SettingsPanel;
 class MusicChooser;
@@ -74,7 +77,9 @@ public:
     // The client area the screen is drawn up for, in twips.
     static constexpr QSize DesignTw{12600, 9000};
 
-    explicit MainScreen(Game& game, QWidget* parent = nullptr);
+    // The runtime and the score file must outlive the screen; without a
+    // music form there is no tune chooser.
+    MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWidget* parent = nullptr);
     ~MainScreen() override;
 
     const Controls& ui() const { return ui_; }
@@ -111,6 +116,26 @@ public:
     // quit question, as the quit picture does.
     void closeFromQuit();
 
+    // Holds the exercise while something else has the child's attention.
+    void holdExercise(Series::Hold why, bool held);
+
+    // The player's name the series writes into the top 10.
+    void setPlayerName(const QString& name) override;
+
+Q_SIGNALS:
+    // The menu bar: the about screen, music on or off, help, quitting (also
+    // asked by the window manager's close).
+    void aboutRequested();
+    void musicToggleRequested();
+    void helpRequested();
+    void quitRequested();
+    // A click where no control lies (or Escape with nothing open).
+    void backgroundClicked();
+    // The ten rows of the top 10 after every check.
+    void topTenChanged(const QStringList& rows);
+    // The series gave the nameless player a name.
+    void playerNameChanged(const QString& name);
+
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -143,7 +168,6 @@ private:
     int exercisesSetting() const override;
     bool soundsSetting() const override;
     QString playerName() const override;
-    void setPlayerName(const QString& name) override;
     void showBackground(int number) override;
     void ResetRoundDisplay() override;
     void showLevel(const LevelInfo& level) override;
@@ -166,7 +190,6 @@ private:
     void showSeriesEnd() override;
     void showTopTen(const QStringList& rows) override;
 
-    Game& game_;
     Runtime& rt_;
     Controls ui_;
     TwipsLayout* layout_ = nullptr;
@@ -176,6 +199,7 @@ private:
     FigureNames figureNames_;
     int gridTabStop_ = 0;
     QString titleText_;
+    QString playerName_;
     bool quitting_ = false;
     Series series_;
 };
