@@ -4,6 +4,7 @@
 #include "app/endscreen.h"
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 
 #include <QGuiApplication>
@@ -30,7 +31,7 @@ Game::~Game()
 void Game::start()
 {
     // Before any window: the scale a maximized main screen would take.
-    lastScale_ = maximizedScale(QGuiApplication::primaryScreen(), MainScreen::DesignTw);
+    lastScale_ = maximizedScale(QGuiApplication::primaryScreen(), ScreenDesignTw);
     intro_ = new IntroScreen(rt_, lastScale_);
     intro_->onTimer = [this] { startupSequence(); };
     intro_->showCentred();

@@ -74,9 +74,6 @@ public:
         Picture* imgSluiten = nullptr;
     };
 
-    // The client area the screen is drawn up for, in twips.
-    static constexpr QSize DesignTw{12600, 9000};
-
     // The runtime and the score file must outlive the screen; without a
     // music form there is no tune chooser.
     MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWidget* parent = nullptr);

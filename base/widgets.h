@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "base/twips.h"
 #include "base/twipslayout.h"
 
 #include <memory>
@@ -23,12 +24,6 @@ class QGroupBox;
 class QAbstractButton;
 
 namespace lumo {
-
-// Screen layouts are drawn up in twips; 15 twips make one logical pixel.
-constexpr int tw(int twips)
-{
-    return (twips + 7) / 15;
-}
 
 QRect twRect(int left, int top, int width, int height);
 

@@ -2,6 +2,7 @@
 #include "help/helpscreen.h"
 
 #include "base/colors.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "help/helptext.h"
@@ -21,7 +22,6 @@ namespace {
 // The scroll box and both buffers share one size.
 constexpr int BoxWidthTw = 8415;
 constexpr int BoxHeightTw = 4215;
-constexpr int TwipsPerPixel = 15;
 constexpr double BoxWidthPx = double(BoxWidthTw) / TwipsPerPixel;   // 561
 constexpr double BoxHeightPx = double(BoxHeightTw) / TwipsPerPixel; // 281
 
