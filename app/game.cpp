@@ -11,13 +11,34 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumo {
+
+namespace {
+
+// How the game's top-level windows are owned, all of them (intro, main,
+// help, about, top 10, end): each is made here with makeWindow() and deletes
+// itself when it is closed (Qt::WA_DeleteOnClose); Game only watches it
+// through a QPointer, which forgets it then. A window goes by being closed,
+// never by delete or deleteLater. Only Game's destructor deletes at once
+// what is still open, as no event loop runs after it to do so. (The music
+// form is no window: Game owns it outright.)
+template <class Window, class... Args>
+Window* makeWindow(Args&&... args)
+{
+    auto* w = new Window(std::forward<Args>(args)...);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    return w;
+}
+
+} // namespace
 
 Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
 
 Game::~Game()
 {
+    // What is still open goes now (see makeWindow).
     delete intro_;
     delete main_;
     delete end_;
@@ -32,7 +53,7 @@ void Game::start()
 {
     // Before any window: the scale a maximized main screen would take.
     lastScale_ = maximizedScale(QGuiApplication::primaryScreen(), ScreenDesignTw);
-    intro_ = new IntroScreen(rt_, lastScale_);
+    intro_ = makeWindow<IntroScreen>(rt_, lastScale_);
     intro_->onTimer = [this] { startupSequence(); };
     intro_->showCentred();
 }
@@ -50,7 +71,7 @@ void Game::startupSequence()
     music_->ToggleMusic();
     music_->ToggleMusic();
 
-    main_ = new MainScreen(rt_, scoreFile_, music_.get());
+    main_ = makeWindow<MainScreen>(rt_, scoreFile_, music_.get());
     connectMainScreen();
     main_->Load();
     // Laid out for the whole screen from the start, so that the name box
@@ -69,7 +90,6 @@ void Game::startupSequence()
     if (IntroScreen* intro = intro_.data()) {
         intro_ = nullptr;
         intro->close();
-        intro->deleteLater();
     }
 }
 
@@ -107,22 +127,18 @@ void Game::quit()
         showEndScreen();
     }
     closeAllHelpScreens();
-    if (main_) {
+    if (main_)
         main_->closeFromQuit();
-        main_->deleteLater();
-    }
 }
 
 ScoresScreen& Game::scoresScreen()
 {
     if (!scores_) {
-        scores_ = new ScoresScreen(scoreFile_);
+        scores_ = makeWindow<ScoresScreen>(scoreFile_);
         connect(scores_, &ScoresScreen::sluitenClicked, this, [this] {
             showEndScreen();
-            if (scores_) {
+            if (scores_)
                 scores_->close();
-                scores_->deleteLater();
-            }
         });
     }
     return *scores_;
@@ -132,7 +148,7 @@ void Game::showEndScreen()
 {
     if (end_)
         return;
-    end_ = new EndScreen(rt_, playerName_, screenScale());
+    end_ = makeWindow<EndScreen>(rt_, playerName_, screenScale());
     end_->showMaximized();
 }
 
@@ -140,7 +156,7 @@ void Game::openHelpScreen()
 {
     // Each click opens one more; the main screen stays usable beside them.
     helps_.removeIf([](const QPointer<HelpScreen>& h) { return h.isNull(); });
-    auto* help = new HelpScreen(rt_, screenScale());
+    auto* help = makeWindow<HelpScreen>(rt_, screenScale());
     helps_.append(help);
     connect(help, &HelpScreen::closing, this, [this](HelpScreen* closing) {
         const bool othersOpen = std::any_of(helps_.cbegin(), helps_.cend(), [closing](const QPointer<HelpScreen>& h) {
@@ -159,7 +175,7 @@ void Game::openHelpScreen()
 
 void Game::closeAllHelpScreens()
 {
-    // Closing deletes a help screen later; the pointer forgets it then.
+    // A closed help screen is deleted later; the pointer forgets it then.
     for (const QPointer<HelpScreen>& h : std::as_const(helps_))
         if (h)
             h->close();
@@ -178,7 +194,7 @@ void Game::openAboutScreen()
 {
     if (about_)
         return;
-    about_ = new AboutScreen(rt_);
+    about_ = makeWindow<AboutScreen>(rt_);
     connect(about_, &AboutScreen::agreed, this, [this] {
         // The same main screen comes back, unchanged: no load routine runs,
         // and the exercise goes on where it stood.
@@ -189,7 +205,6 @@ void Game::openAboutScreen()
         if (AboutScreen* about = about_.data()) {
             about_ = nullptr;
             about->close();
-            about->deleteLater();
         }
     });
     about_->showMaximized();

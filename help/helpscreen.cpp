@@ -76,7 +76,6 @@ HelpScreen::HelpScreen(Runtime& rt, double scale, QWidget* parent)
     setObjectName(QStringLiteral("frmHelp"));
     // The game keeps only weak pointers to its help screens; a closed one
     // goes away with its timer.
-    setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, colors::ScreenGrey);
     // The box and the button below it need 561 x 321 pixels at scale 1;
     // the client area gets the whole window size so that nothing is cut
