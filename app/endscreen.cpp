@@ -3,6 +3,7 @@
 
 #include "base/colors.h"
 #include "base/spoken.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
@@ -18,9 +19,9 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     setObjectName(QStringLiteral("frmEinde"));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
     setBackground(this, colors::ScreenGrey);
-    resize(tw(12600), tw(9000));
+    resize(tw(ScreenDesignTw.width()), tw(ScreenDesignTw.height()));
     // Drawn at the main screen's scale, in the middle of the window.
-    auto* layout = new TwipsLayout(this, QSize(12600, 9000), TwipsLayout::Sizing::CentreInWindow, scale);
+    auto* layout = new TwipsLayout(this, ScreenDesignTw, TwipsLayout::Sizing::CentreInWindow, scale);
 
     auto* dragon = new Picture(this, QStringLiteral("imgEinde"));
     layout->place(dragon, 3120, 120, 5775, 5535);

@@ -5,6 +5,7 @@
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
 #include "base/playername.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "screens/settingspanel.h"
 
@@ -15,6 +16,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumo {
 
@@ -23,10 +25,30 @@ QString FilesNotFoundText()
     return QStringLiteral("De bestanden van het spel zijn niet te vinden.");
 }
 
+namespace {
+
+// How the game's top-level windows are owned, all of them (intro, main,
+// help, about, top 10, end): each is made here with makeWindow() and deletes
+// itself when it is closed (Qt::WA_DeleteOnClose); Game only watches it
+// through a QPointer, which forgets it then. A window goes by being closed,
+// never by delete or deleteLater. Only Game's destructor deletes at once
+// what is still open, as no event loop runs after it to do so. (The music
+// form is no window: Game owns it outright.)
+template <class Window, class... Args>
+Window* makeWindow(Args&&... args)
+{
+    auto* w = new Window(std::forward<Args>(args)...);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    return w;
+}
+
+} // namespace
+
 Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
 
 Game::~Game()
 {
+    // What is still open goes now (see makeWindow).
     delete intro_;
     delete main_;
     delete end_;
@@ -41,8 +63,8 @@ Game::~Game()
 void Game::start()
 {
     // Before any window: the scale a maximized main screen would take.
-    lastScale_ = maximizedScale(QGuiApplication::primaryScreen(), MainScreen::DesignTw);
-    intro_ = new IntroScreen(rt_, lastScale_);
+    lastScale_ = maximizedScale(QGuiApplication::primaryScreen(), ScreenDesignTw);
+    intro_ = makeWindow<IntroScreen>(rt_, lastScale_);
     intro_->onTimer = [this] { startupSequence(); };
     intro_->showCentred();
 }
@@ -60,7 +82,8 @@ void Game::startupSequence()
     music_->ToggleMusic();
     music_->ToggleMusic();
 
-    main_ = new MainScreen(*this);
+    main_ = makeWindow<MainScreen>(rt_, scoreFile_, music_.get());
+    connectMainScreen();
     watchSeries();
     main_->Load();
     // Laid out for the whole screen from the start, so that the name box
@@ -82,9 +105,8 @@ void Game::startupSequence()
     openHistory();
     const QStringList earlier = history_ && history_->isOpen() ? history_->players() : QStringList();
     rt_.speak(prompt);
-    playerName_ = WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
-    if (playerName_.isEmpty())
-        playerName_ = QStringLiteral("vriendje");
+    const QString name = WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
+    setPlayerName(name.isEmpty() ? QStringLiteral("vriendje") : name);
 
     if (history_ && !history_->movedAside().isEmpty())
         rt_.messageBox(main_,
@@ -114,7 +136,6 @@ void Game::startupSequence()
     if (IntroScreen* intro = intro_.data()) {
         intro_ = nullptr;
         intro->close();
-        intro->deleteLater();
     }
 }
 
@@ -147,7 +168,7 @@ SettingsMap Game::playerSettings() const
     SettingsPanel& panel = main_->settings();
     s.insert(QStringLiteral("figuren"), panel.figuresChoice());
     s.insert(QStringLiteral("tijd"), panel.timingChoice());
-    s.insert(QStringLiteral("rijlengte"), QString::number(main_->series().automaticFigures()));
+    s.insert(QStringLiteral("rijlengte"), QString::number(main_->automaticFigures()));
     s.insert(QStringLiteral("voorlezen"), panel.speechOn() ? QStringLiteral("aan") : QStringLiteral("uit"));
     s.insert(QStringLiteral("oefeningen"), QString::number(panel.exercisesPerSeries()));
     s.insert(QStringLiteral("geluiden"), panel.soundsOn() ? QStringLiteral("aan") : QStringLiteral("uit"));
@@ -164,7 +185,7 @@ void Game::applyPlayerSettings(const SettingsMap& s)
     if (s.contains(QStringLiteral("tijd")))
         panel.setTimingChoice(s.value(QStringLiteral("tijd")));
     // A new player starts the automatic row at 3.
-    main_->series().setAutomaticFigures(s.value(QStringLiteral("rijlengte"), QStringLiteral("3")).toInt());
+    main_->setAutomaticFigures(s.value(QStringLiteral("rijlengte"), QStringLiteral("3")).toInt());
     if (s.contains(QStringLiteral("voorlezen"))) {
         panel.setSpeechOn(s.value(QStringLiteral("voorlezen")) == QLatin1String("aan"));
         rt_.setSpeechOn(panel.speechOn());
@@ -230,7 +251,29 @@ void Game::watchSeries()
         if (HistoryStore* h = history())
             h->endSeries(seriesId_, QDateTime::currentDateTime());
     };
-    main_->series().setEvents(std::move(events));
+    main_->setSeriesEvents(std::move(events));
+}
+
+void Game::connectMainScreen()
+{
+    // The main screen reports; what happens beyond it is decided here.
+    connect(main_, &MainScreen::aboutRequested, this, &Game::openAboutScreen);
+    connect(main_, &MainScreen::musicToggleRequested, this, &Game::toggleMusic);
+    connect(main_, &MainScreen::helpRequested, this, &Game::openHelpScreen);
+    connect(main_, &MainScreen::progressRequested, this, &Game::openProgressWindow);
+    connect(main_, &MainScreen::quitRequested, this, &Game::quit);
+    connect(main_, &MainScreen::backgroundClicked, this, &Game::closeAllHelpScreens);
+    // The first refill creates the top-10 screen, hidden, so that its list
+    // is filled whenever it is finally shown.
+    connect(main_, &MainScreen::topTenChanged, this, [this](const QStringList& rows) { scoresScreen().setRows(rows); });
+    connect(main_, &MainScreen::playerNameChanged, this, [this](const QString& name) { playerName_ = name; });
+}
+
+void Game::setPlayerName(const QString& name)
+{
+    playerName_ = name;
+    if (main_)
+        main_->setPlayerName(name);
 }
 
 void Game::quit()
@@ -247,22 +290,18 @@ void Game::quit()
         showEndScreen();
     }
     closeAllHelpScreens();
-    if (main_) {
+    if (main_)
         main_->closeFromQuit();
-        main_->deleteLater();
-    }
 }
 
 ScoresScreen& Game::scoresScreen()
 {
     if (!scores_) {
-        scores_ = new ScoresScreen(scoreFile_);
+        scores_ = makeWindow<ScoresScreen>(scoreFile_);
         connect(scores_, &ScoresScreen::sluitenClicked, this, [this] {
             showEndScreen();
-            if (scores_) {
+            if (scores_)
                 scores_->close();
-                scores_->deleteLater();
-            }
         });
     }
     return *scores_;
@@ -272,7 +311,7 @@ void Game::showEndScreen()
 {
     if (end_)
         return;
-    end_ = new EndScreen(rt_, playerName_, screenScale());
+    end_ = makeWindow<EndScreen>(rt_, playerName_, screenScale());
     end_->showMaximized();
 }
 
@@ -280,14 +319,14 @@ void Game::openHelpScreen()
 {
     // Each click opens one more; the main screen stays usable beside them.
     helps_.removeIf([](const QPointer<HelpScreen>& h) { return h.isNull(); });
-    auto* help = new HelpScreen(rt_, screenScale());
+    auto* help = makeWindow<HelpScreen>(rt_, screenScale());
     helps_.append(help);
     connect(help, &HelpScreen::closing, this, [this](HelpScreen* closing) {
         const bool othersOpen = std::any_of(helps_.cbegin(), helps_.cend(), [closing](const QPointer<HelpScreen>& h) {
             return h && h != closing && h->isVisible();
         });
         if (!othersOpen && main_)
-            main_->series().setHeld(Series::Hold::HelpScreen, false);
+            main_->holdExercise(Series::Hold::HelpScreen, false);
         // The text stops with the screen it was read from.
         if (reading_ == closing && rt_.textsSpoken() == readingText_) {
             reading_ = nullptr;
@@ -302,14 +341,14 @@ void Game::openHelpScreen()
     }
     // The exercise waits while the child reads.
     if (main_)
-        main_->series().setHeld(Series::Hold::HelpScreen, true);
+        main_->holdExercise(Series::Hold::HelpScreen, true);
     // In front and with the keyboard, so that Escape closes it.
     help->activateWindow();
 }
 
 void Game::closeAllHelpScreens()
 {
-    // Closing deletes a help screen later; the pointer forgets it then.
+    // A closed help screen is deleted later; the pointer forgets it then.
     for (const QPointer<HelpScreen>& h : std::as_const(helps_))
         if (h)
             h->close();
@@ -328,24 +367,23 @@ void Game::openAboutScreen()
 {
     if (about_)
         return;
-    about_ = new AboutScreen(rt_);
+    about_ = makeWindow<AboutScreen>(rt_);
     connect(about_, &AboutScreen::agreed, this, [this] {
         // The same main screen comes back, unchanged: no load routine runs,
         // and the exercise goes on where it stood.
         if (main_) {
             main_->show();
-            main_->series().setHeld(Series::Hold::AboutScreen, false);
+            main_->holdExercise(Series::Hold::AboutScreen, false);
         }
         if (AboutScreen* about = about_.data()) {
             about_ = nullptr;
             about->close();
-            about->deleteLater();
         }
     });
     about_->showMaximized();
     // Hidden, not closed; the exercise waits behind the about screen.
     if (main_) {
-        main_->series().setHeld(Series::Hold::AboutScreen, true);
+        main_->holdExercise(Series::Hold::AboutScreen, true);
         main_->hide();
     }
 }
@@ -363,13 +401,13 @@ void Game::openProgressWindow()
                        ProgressWindow::title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
-    progress_ = new ProgressWindow(rt_, *h, historyPlayer_, screenScale());
+    progress_ = makeWindow<ProgressWindow>(rt_, *h, historyPlayer_, screenScale());
     connect(progress_, &ProgressWindow::closing, this, [this] {
         if (main_)
-            main_->series().setHeld(Series::Hold::ProgressWindow, false);
+            main_->holdExercise(Series::Hold::ProgressWindow, false);
     });
     if (main_)
-        main_->series().setHeld(Series::Hold::ProgressWindow, true);
+        main_->holdExercise(Series::Hold::ProgressWindow, true);
     progress_->show();
     progress_->activateWindow();
 }

@@ -77,7 +77,7 @@ public:
 
     // The player's name, set once at start-up.
     const QString& playerName() const { return playerName_; }
-    void setPlayerName(const QString& name) { playerName_ = name; }
+    void setPlayerName(const QString& name);
 
     // The history of this account; null when it is not kept this run.
     HistoryStore* history() const { return history_ && history_->isOpen() ? history_.get() : nullptr; }
@@ -93,6 +93,7 @@ private:
     // Once a run: the player hears that the history is not kept.
     void historyNotKept();
     void watchSeries();
+    void connectMainScreen();
 
     Runtime& rt_;
     QPointer<IntroScreen> intro_;

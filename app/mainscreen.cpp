@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/mainscreen.h"
 
-#include "app/game.h"
 #include "audio/musicchooser.h"
+#include "audio/musicform.h"
 #include "base/colors.h"
 #include "base/readernotice.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "exercise/rules.h"
-#include "scores/scoresscreen.h"
 #include "screens/settingspanel.h"
 
 #include <QAccessible>
@@ -98,9 +98,9 @@ QAccessibleInterface* mainScreenAccessible(const QString& className, QObject* ob
 }
 } // namespace
 
-MainScreen::MainScreen(Game& game, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), game_(game),
-      rt_(game.runtime()), series_(game.runtime(), *this, game.scoreFile())
+MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt),
+      series_(rt, *this, scoreFile)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(mainScreenAccessible);
@@ -111,15 +111,15 @@ MainScreen::MainScreen(Game& game, QWidget* parent)
     setWindowTitle(QStringLiteral("- "));
     setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
     setBackground(this, colors::ScreenGrey);
-    resize(tw(DesignTw.width()), tw(DesignTw.height()));
+    resize(tw(ScreenDesignTw.width()), tw(ScreenDesignTw.height()));
     // The play area fills whatever window the screen gets.
-    layout_ = new TwipsLayout(this, DesignTw, TwipsLayout::Sizing::FitWindow);
+    layout_ = new TwipsLayout(this, ScreenDesignTw, TwipsLayout::Sizing::FitWindow);
     layout_->onRelayout([this] { update(); });
 
     buildPlayArea();
     buildMenuBar();
     settings_ = new SettingsPanel(this, *layout_);
-    if (MusicForm* music = game_.musicForm())
+    if (music)
         chooser_ = new MusicChooser(*music, this, *layout_);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
     settings_->setSpeechAvailable(rt_.speechAvailable());
@@ -148,115 +148,130 @@ MainScreen::~MainScreen() = default;
 void MainScreen::buildPlayArea()
 {
     ui_.img01 = new Picture(this, QStringLiteral("img01"));
-    layout_->place(ui_.img01, 0, 0, 12015, 8415);
     ui_.img01->setBorder(true);
     ui_.img01->installEventFilter(this);
     ui_.img02 = new Picture(this, QStringLiteral("img02"));
-    layout_->place(ui_.img02, 5400, 0, 6495, 6135);
 
     ui_.cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), colors::Yellow,
                             bigButtonFont());
-    layout_->place(ui_.cmdStarten, 4800, 120, 1575, 735);
     connect(ui_.cmdStarten, &QPushButton::clicked, this, [this] { series_.cmdStarten_Click(); });
 
-    // The instructions are sized to their text.
     ui_.lblOpdracht2 = makeLabel(this, QStringLiteral("lblOpdracht2"),
                                  QStringLiteral("Zo snel mogelijk en in de juiste volgorde !"), colors::Maroon,
                                  instructionFont());
-    layout_->place(ui_.lblOpdracht2, 240, 120, 0, 0, TwipsLayout::Size::Text);
     ui_.lblOpdracht = makeLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Onthoud deze figuren "),
                                 colors::Navy, instructionFont());
-    layout_->place(ui_.lblOpdracht, 240, 480, 0, 0, TwipsLayout::Size::Text);
 
     ui_.fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), colors::LightGreen);
-    layout_->place(ui_.fraOpdracht, 360, 1080, 3735, 855);
-    for (int i = 0; i < MaxFigures; ++i) {
+    for (int i = 0; i < MaxFigures; ++i)
         ui_.imgOpdracht[i] = new Picture(ui_.fraOpdracht, QStringLiteral("imgOpdracht_%1").arg(i));
-        layout_->place(ui_.imgOpdracht[i], 120 + 720 * i, 120, 615, 615);
-    }
     ui_.shpOpdracht = new Shape(this, QStringLiteral("shpOpdracht"), colors::Outline, 10);
-    layout_->place(ui_.shpOpdracht, 360 - RowOutlineTw, 1080 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
-                   855 + 2 * RowOutlineTw);
 
     ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    // The countdowns are a little wider than drawn up: "10" in their font
-    // needs a pixel more than 615 twips at some scales.
-    layout_->place(ui_.lblTijd, 4440, 1200, 735, 615);
 
     ui_.cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
                              bigButtonFont());
-    layout_->place(ui_.cmdStarten2, 1080, 2160, 1575, 735);
     connect(ui_.cmdStarten2, &QPushButton::clicked, this, [this] { series_.cmdStarten2_Click(); });
 
     ui_.cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), colors::Green,
                             bigButtonFont());
-    layout_->place(ui_.cmdOpnieuw, 840, 2160, 2055, 735);
     connect(ui_.cmdOpnieuw, &QPushButton::clicked, this, [this] { series_.cmdOpnieuw_Click(); });
 
     ui_.lblOpdracht3 = makeLabel(this, QStringLiteral("lblOpdracht3"),
                                  QStringLiteral("Klik ze aan voordat de tijd om is."), colors::Navy, instructionFont());
-    layout_->place(ui_.lblOpdracht3, 240, 2160, 0, 0, TwipsLayout::Size::Text);
 
     ui_.prgBar1 = new QProgressBar(this);
     ui_.prgBar1->setObjectName(QStringLiteral("prgBar1"));
     ui_.prgBar1->setTextVisible(false);
     ui_.prgBar1->setMinimum(0);
     ui_.prgBar1->setMaximum(10);
-    layout_->place(ui_.prgBar1, 360, 2760, 2775, 495);
 
     ui_.lblTijd2 = makeLabel(this, QStringLiteral("lblTijd2"), QString(), colors::DarkRed, counterFont());
-    layout_->place(ui_.lblTijd2, 3360, 2640, 735, 615);
 
     ui_.fraKiezen = makeRowFrame(this, QStringLiteral("fraKiezen"), colors::LightYellow);
-    layout_->place(ui_.fraKiezen, 360, 3480, 3735, 3735);
     for (int k = 0; k < 25; ++k) {
         ui_.imgKiezen[k] = new Picture(ui_.fraKiezen, QStringLiteral("imgKiezen_%1").arg(k));
-        layout_->place(ui_.imgKiezen[k], 120 + 720 * (k % 5), 120 + 720 * (k / 5), 615, 615);
         ui_.imgKiezen[k]->setCursor(Qt::PointingHandCursor);
         connect(ui_.imgKiezen[k], &Picture::clicked, this, [this, k] { series_.imgKiezen_Click(k); });
     }
     ui_.shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
-    layout_->place(ui_.shpKiezen, 360 - GridOutlineTw, 3480 - GridOutlineTw, 3735 + 2 * GridOutlineTw,
-                   3735 + 2 * GridOutlineTw);
 
     ui_.fraAntwoord = makeRowFrame(this, QStringLiteral("fraAntwoord"), colors::LightGreen);
-    layout_->place(ui_.fraAntwoord, 4800, 6360, 3735, 855);
-    for (int i = 0; i < MaxFigures; ++i) {
+    for (int i = 0; i < MaxFigures; ++i)
         ui_.imgAntwoord[i] = new Picture(ui_.fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
-        layout_->place(ui_.imgAntwoord[i], 120 + 720 * i, 120, 615, 615);
-    }
     ui_.shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
-    layout_->place(ui_.shpAntwoord, 4800 - RowOutlineTw, 6360 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
-                   855 + 2 * RowOutlineTw);
 
     ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
                                bigButtonFont());
-    layout_->place(ui_.cmdControleer, 5760, 7440, 1575, 735);
     connect(ui_.cmdControleer, &QPushButton::clicked, this, [this] { series_.cmdControleer_Click(); });
 
     ui_.imgControle = new Picture(this, QStringLiteral("imgControle"));
-    layout_->place(ui_.imgControle, 7800, 7440, 735, 735);
 
     const QFont scoreCaption = lumo::font(QStringLiteral("Arial"), 15.75, true);
     ui_.lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), colors::Blue, scoreCaption);
-    layout_->place(ui_.lbl1, 9000, 7320, 1815, 375);
     ui_.lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    // Room for a score of three digits; the label is as tall as designed.
-    layout_->place(ui_.lblScore, 10800, 7080, 1200, 615);
     ui_.lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
-    layout_->place(ui_.lbl2, 9000, 7920, 1695, 375);
     ui_.lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    layout_->place(ui_.lblMaxScore, 10800, 7680, 735, 615);
 
     ui_.imgGoed = new Picture(this, QStringLiteral("imgGoed"));
-    layout_->place(ui_.imgGoed, 1440, 8880, 480, 480);
     ui_.imgGoed->load(QStringLiteral(":/ui/mark-right.png"));
-    ui_.imgGoed->hide();
     ui_.imgFout = new Picture(this, QStringLiteral("imgFout"));
-    layout_->place(ui_.imgFout, 840, 8880, 480, 480);
     ui_.imgFout->load(QStringLiteral(":/ui/mark-wrong.png"));
-    ui_.imgFout->hide();
 
+    // Where everything stands, in twips.
+    using Size = TwipsLayout::Size;
+    struct Spot {
+        QWidget* control;
+        int left, top, width, height;
+        Size size = Size::Design;
+    };
+    const Spot spots[] = {
+        {ui_.img01, 0, 0, 12015, 8415},
+        {ui_.img02, 5400, 0, 6495, 6135},
+        {ui_.cmdStarten, 4800, 120, 1575, 735},
+        // The instructions are sized to their text.
+        {ui_.lblOpdracht2, 240, 120, 0, 0, Size::Text},
+        {ui_.lblOpdracht, 240, 480, 0, 0, Size::Text},
+        {ui_.fraOpdracht, 360, 1080, 3735, 855},
+        // The outlines lie outside their frames: the pictures stand only 120
+        // twips in from a frame's edge, and an outline over it would cover them.
+        {ui_.shpOpdracht, 360 - RowOutlineTw, 1080 - RowOutlineTw, 3735 + 2 * RowOutlineTw, 855 + 2 * RowOutlineTw},
+        // The countdowns are a little wider than drawn up: "10" in their
+        // font needs a pixel more than 615 twips at some scales.
+        {ui_.lblTijd, 4440, 1200, 735, 615},
+        {ui_.cmdStarten2, 1080, 2160, 1575, 735},
+        {ui_.cmdOpnieuw, 840, 2160, 2055, 735},
+        {ui_.lblOpdracht3, 240, 2160, 0, 0, Size::Text},
+        {ui_.prgBar1, 360, 2760, 2775, 495},
+        {ui_.lblTijd2, 3360, 2640, 735, 615},
+        {ui_.fraKiezen, 360, 3480, 3735, 3735},
+        {ui_.shpKiezen, 360 - GridOutlineTw, 3480 - GridOutlineTw, 3735 + 2 * GridOutlineTw, 3735 + 2 * GridOutlineTw},
+        {ui_.fraAntwoord, 4800, 6360, 3735, 855},
+        {ui_.shpAntwoord, 4800 - RowOutlineTw, 6360 - RowOutlineTw, 3735 + 2 * RowOutlineTw, 855 + 2 * RowOutlineTw},
+        {ui_.cmdControleer, 5760, 7440, 1575, 735},
+        {ui_.imgControle, 7800, 7440, 735, 735},
+        {ui_.lbl1, 9000, 7320, 1815, 375},
+        // Room for a score of three digits; the label is as tall as designed.
+        {ui_.lblScore, 10800, 7080, 1200, 615},
+        {ui_.lbl2, 9000, 7920, 1695, 375},
+        {ui_.lblMaxScore, 10800, 7680, 735, 615},
+        {ui_.imgGoed, 1440, 8880, 480, 480},
+        {ui_.imgFout, 840, 8880, 480, 480},
+    };
+    for (const Spot& s : spots)
+        layout_->place(s.control, s.left, s.top, s.width, s.height, s.size);
+
+    // The figures of the rows and the grid stand 720 twips apart inside
+    // their frames, each 615 square.
+    for (int i = 0; i < MaxFigures; ++i) {
+        layout_->place(ui_.imgOpdracht[i], 120 + 720 * i, 120, 615, 615);
+        layout_->place(ui_.imgAntwoord[i], 120 + 720 * i, 120, 615, 615);
+    }
+    for (int k = 0; k < 25; ++k)
+        layout_->place(ui_.imgKiezen[k], 120 + 720 * (k % 5), 120 + 720 * (k / 5), 615, 615);
+
+    ui_.imgGoed->hide();
+    ui_.imgFout->hide();
     ui_.img02->hide();
 
     // The buttons lie above every label, picture and the time bar of the
@@ -552,7 +567,7 @@ int MainScreen::lineWidth() const
 
 void MainScreen::Background_Click()
 {
-    game_.closeAllHelpScreens();
+    Q_EMIT backgroundClicked();
 }
 
 void MainScreen::paintEvent(QPaintEvent*)
@@ -568,12 +583,12 @@ void MainScreen::paintEvent(QPaintEvent*)
 
 void MainScreen::imgInfo_Click()
 {
-    game_.openAboutScreen();
+    Q_EMIT aboutRequested();
 }
 
 void MainScreen::imgMuziek_Click()
 {
-    game_.toggleMusic();
+    Q_EMIT musicToggleRequested();
     showMusicState();
 }
 
@@ -593,12 +608,12 @@ void MainScreen::imgMuziek2_Click()
 
 void MainScreen::imgHelp_Click()
 {
-    game_.openHelpScreen();
+    Q_EMIT helpRequested();
 }
 
 void MainScreen::imgVoortgang_Click()
 {
-    game_.openProgressWindow();
+    Q_EMIT progressRequested();
 }
 
 void MainScreen::imgInstellen_Click()
@@ -618,7 +633,7 @@ void MainScreen::cmdInstellen_Click()
 
 void MainScreen::imgSluiten_Click()
 {
-    game_.quit();
+    Q_EMIT quitRequested();
 }
 
 void MainScreen::closeFromQuit()
@@ -627,6 +642,11 @@ void MainScreen::closeFromQuit()
     tmrTitel_->setEnabled(false);
     series_.stopTimers();
     close();
+}
+
+void MainScreen::holdExercise(Series::Hold why, bool held)
+{
+    series_.setHeld(why, held);
 }
 
 void MainScreen::changeEvent(QEvent* e)
@@ -678,12 +698,15 @@ Timing MainScreen::timingSetting() const
 
 QString MainScreen::playerName() const
 {
-    return game_.playerName();
+    return playerName_;
 }
 
 void MainScreen::setPlayerName(const QString& name)
 {
-    game_.setPlayerName(name);
+    if (name == playerName_)
+        return;
+    playerName_ = name;
+    Q_EMIT playerNameChanged(name);
 }
 
 void MainScreen::showBackground(int number)
@@ -907,9 +930,7 @@ void MainScreen::showSeriesEnd()
 
 void MainScreen::showTopTen(const QStringList& rows)
 {
-    // The first refill creates the top-10 screen, hidden, so that its list
-    // is filled whenever it is finally shown.
-    game_.scoresScreen().setRows(rows);
+    Q_EMIT topTenChanged(rows);
 }
 
 } // namespace lumo

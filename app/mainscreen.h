@@ -2,7 +2,9 @@
 #pragma once
 // The main screen: the play area with its background picture, the controls
 // of one exercise and the menu bar. It shows the series it owns (exercise/)
-// and keeps the scrolling title and the menu's routines.
+// and keeps the scrolling title and the menu's routines. What goes beyond
+// this screen (help, about, music, quitting, the top 10) it only reports by
+// its signals; the game decides.
 
 #include "base/runtime.h"
 #include "exercise/figurenames.h"
@@ -22,8 +24,9 @@ class QPushButton;
 
 namespace lumo {
 
-class Game;
+class MusicForm;
 class Picture;
+class ScoreFile;
 class Shape;
 class SettingsPanel;
 class MusicChooser;
@@ -72,8 +75,6 @@ public:
         Picture* imgSluiten = nullptr;
     };
 
-    // The client area the screen is drawn up for, in twips.
-    static constexpr QSize DesignTw{12600, 9000};
     // How far the outlines of the rows (10 pixels) and of the grid (8) lie
     // outside their frames, in twips: the pictures stand only 120 twips in
     // from the frame's edge, and an outline laid over the frame would cover
@@ -81,7 +82,9 @@ public:
     static constexpr int RowOutlineTw = 60;
     static constexpr int GridOutlineTw = 30;
 
-    explicit MainScreen(Game& game, QWidget* parent = nullptr);
+    // The runtime and the score file must outlive the screen; without a
+    // music form there is no tune chooser.
+    MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWidget* parent = nullptr);
     ~MainScreen() override;
 
     const Controls& ui() const { return ui_; }
@@ -122,6 +125,32 @@ public:
     // quit question, as the quit picture does.
     void closeFromQuit();
 
+    // Holds the exercise while something else has the child's attention.
+    void holdExercise(Series::Hold why, bool held);
+    // Who keeps the history hears of every series and checked exercise.
+    void setSeriesEvents(SeriesEvents events) { series_.setEvents(std::move(events)); }
+    // The automatic row's length, kept per player.
+    int automaticFigures() const { return series_.automaticFigures(); }
+    void setAutomaticFigures(int figures) { series_.setAutomaticFigures(figures); }
+
+    // The player's name the series writes into the top 10.
+    void setPlayerName(const QString& name) override;
+
+Q_SIGNALS:
+    // The menu bar: the about screen, music on or off, help, quitting (also
+    // asked by the window manager's close).
+    void aboutRequested();
+    void musicToggleRequested();
+    void helpRequested();
+    void progressRequested();
+    void quitRequested();
+    // A click where no control lies (or Escape with nothing open).
+    void backgroundClicked();
+    // The ten rows of the top 10 after every check.
+    void topTenChanged(const QStringList& rows);
+    // The series gave the nameless player a name.
+    void playerNameChanged(const QString& name);
+
 protected:
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
@@ -161,7 +190,6 @@ private:
     bool automaticFiguresSetting() const override;
     Timing timingSetting() const override;
     QString playerName() const override;
-    void setPlayerName(const QString& name) override;
     void showBackground(int number) override;
     void ResetRoundDisplay() override;
     void showLevel(const LevelInfo& level) override;
@@ -184,7 +212,6 @@ private:
     void showSeriesEnd() override;
     void showTopTen(const QStringList& rows) override;
 
-    Game& game_;
     Runtime& rt_;
     Controls ui_;
     TwipsLayout* layout_ = nullptr;
@@ -201,6 +228,7 @@ private:
     int rowFigures_ = 3;
     int answersShown_ = 0;
     QString titleText_;
+    QString playerName_;
     bool quitting_ = false;
     Series series_;
 };

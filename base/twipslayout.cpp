@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/twipslayout.h"
 
+#include "base/twips.h"
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCheckBox>
@@ -18,7 +20,6 @@ namespace lumo {
 
 namespace {
 
-constexpr double TwipsPerPixel = 15.0;
 // A pinned scale beyond this is a typing error, not a wish.
 constexpr double MaxPinnedScale = 8.0;
 
@@ -81,8 +82,8 @@ double smallestScale(QSize designTw)
     if (!screen || designTw.isEmpty())
         return MinScale;
     const QSize room = screen->availableGeometry().size();
-    const double fits = std::min(room.width() * TwipsPerPixel / designTw.width(),
-                                 room.height() * TwipsPerPixel / designTw.height());
+    const double fits = std::min(room.width() * double(TwipsPerPixel) / designTw.width(),
+                                 room.height() * double(TwipsPerPixel) / designTw.height());
     return std::clamp(fits, Tiny, MinScale);
 }
 
@@ -101,8 +102,8 @@ double fitScale(QSize client, QSize designTw)
 {
     if (const double pinned = pinnedScale(); pinned > 0)
         return pinned;
-    const double sx = client.width() * TwipsPerPixel / designTw.width();
-    const double sy = client.height() * TwipsPerPixel / designTw.height();
+    const double sx = client.width() * double(TwipsPerPixel) / designTw.width();
+    const double sy = client.height() * double(TwipsPerPixel) / designTw.height();
     return std::max(smallestScale(designTw), std::min(sx, sy));
 }
 
@@ -115,7 +116,7 @@ double maximizedScale(const QScreen* screen, QSize designTw)
 
 int twAt(double s, int twips)
 {
-    // At s = 1 this is (twips + 7) / 15: no twips value lies on a half pixel.
+    // At s = 1 this is tw(twips): no twips value lies on a half pixel.
     return int(std::floor(twips * s / TwipsPerPixel + 0.5));
 }
 

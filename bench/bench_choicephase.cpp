@@ -29,17 +29,18 @@ private Q_SLOTS:
         QVERIFY(!m.ui().imgKiezen[24]->decodedSize().isEmpty());
     }
 
-    void shuffleAndIconsOnly()
+    // The same start with the icons read but not yet drawn: what the
+    // shuffle and the file reads cost before any decoding.
+    void startWithoutDrawing()
     {
         GameFixture f;
         MainScreen& m = f.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
-        m.ui().fraKiezen->show();
+        m.ui().cmdStarten->click();
         QBENCHMARK {
-            m.series().FillChoiceGrid();
-            m.series().LoadChoicePictures();
-            m.ui().fraKiezen->repaint();
+            m.series().StartChoicePhase();
         }
+        QVERIFY(m.ui().imgKiezen[24]->hasPicture());
     }
 };
 

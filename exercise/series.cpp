@@ -209,6 +209,19 @@ void Series::imgKiezen_Click(int index)
 {
     if (index < 0 || index > 24)
         return;
+    switch (phase_) {
+    case Phase::Idle:
+    case Phase::Memorize:
+        // The grid is not on screen.
+        return;
+    case Phase::Choice:
+        break;
+    case Phase::Checked:
+        // Deliberate: after the last exercise of a series the grid stays up
+        // until "Nog eens", and a click still fills a free answer slot, as
+        // the game has always done; the answer is not checked again.
+        break;
+    }
     ++state_.ClickCount;
     // Five slots take clicks, however short the row; a longer row takes as
     // many as it has figures.

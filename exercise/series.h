@@ -125,19 +125,11 @@ public:
 
     // The memorize phase.
     void cmdStarten_Click();
-    void LayoutTaskFrames();
-    void StartMemorizePhase();
-    void DrawTask();
-    void LoadTaskPictures();
-    void tmrTijd_Timer();
 
     // The choice phase.
     void cmdStarten2_Click();
     void StartChoicePhase();
-    void FillChoiceGrid();
-    void LoadChoicePictures();
     void imgKiezen_Click(int index);
-    void tmrTijd2_Timer();
 
     // The check, and "Nog eens".
     void cmdControleer_Click();
@@ -159,6 +151,16 @@ public:
     bool isHeld() const { return holds_ != 0; }
 
 private:
+    // The steps of the two phases, and the ticks of their countdowns.
+    void LayoutTaskFrames();
+    void StartMemorizePhase();
+    void DrawTask();
+    void LoadTaskPictures();
+    void tmrTijd_Timer();
+    void FillChoiceGrid();
+    void LoadChoicePictures();
+    void tmrTijd2_Timer();
+
     const LevelInfo& selectedLevel() const;
     // Lays the choice countdown and the time bar out for a level.
     void showLevel(const LevelInfo& level);

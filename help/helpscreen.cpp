@@ -2,6 +2,7 @@
 #include "help/helpscreen.h"
 
 #include "base/colors.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "help/helptext.h"
@@ -23,7 +24,6 @@ namespace {
 // The scroll box and both buffers share one size.
 constexpr int BoxWidthTw = 8415;
 constexpr int BoxHeightTw = 4215;
-constexpr int TwipsPerPixel = 15;
 constexpr double BoxWidthPx = double(BoxWidthTw) / TwipsPerPixel;   // 561
 constexpr double BoxHeightPx = double(BoxHeightTw) / TwipsPerPixel; // 281
 
@@ -148,7 +148,6 @@ HelpScreen::HelpScreen(Runtime& rt, double scale, QWidget* parent)
     setObjectName(QStringLiteral("frmHelp"));
     // The game keeps only weak pointers to its help screens; a closed one
     // goes away with its timer.
-    setAttribute(Qt::WA_DeleteOnClose);
     setBackground(this, colors::ScreenGrey);
     // The box and the button below it need 561 x 321 pixels at scale 1;
     // the client area gets the whole window size so that nothing is cut

@@ -75,7 +75,6 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     : QWidget(parent, Qt::Window), rt_(rt), store_(store), player_(player), scale_(std::clamp(scale, 0.5, 3.0))
 {
     setObjectName(QStringLiteral("frmVoortgang"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title());
     setAccessibleName(title().trimmed());
     keepFromMinimizing(this);

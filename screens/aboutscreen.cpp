@@ -4,6 +4,7 @@
 #include "screens/aboutsettings.h"
 #include "base/runtime.h"
 #include "base/colors.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
@@ -84,9 +85,9 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     setAccessibleDescription(QStringLiteral("Dit scherm sluit alleen met de knop \"Ik heb de overeenkomst "
                                             "gelezen en ga akkoord\" onderaan, of met Alt+A."));
     setBackground(this, colors::ScreenGrey);
-    resize(tw(12600), tw(9000));
+    resize(tw(ScreenDesignTw.width()), tw(ScreenDesignTw.height()));
     // Drawn up like the main screen; it fills whatever window it gets.
-    auto* layout = new TwipsLayout(this, QSize(12600, 9000), TwipsLayout::Sizing::FitWindow);
+    auto* layout = new TwipsLayout(this, ScreenDesignTw, TwipsLayout::Sizing::FitWindow);
 
     imgLogo_ = new Picture(this, QStringLiteral("imgLogo"));
     layout->place(imgLogo_, 360, 240, 3240, 2220);

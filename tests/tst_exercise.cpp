@@ -223,9 +223,19 @@ private Q_SLOTS:
     void tasksNeverRepeatAFigure()
     {
         GameFixture f;
-        MainScreen& m = startExercise(f, 5);
+        MainScreen& m = f.start();
+        chooseFigures(m, 5);
+        chooseExercises(m, 30);
+        closeSettings(m);
+        m.ui().cmdStarten->click();
         for (int n = 0; n < 30; ++n) {
-            m.series().DrawTask();
+            // Each check but the last starts the next exercise with a new task.
+            if (n > 0) {
+                f.rt.clock.advance(11000);
+                QCOMPARE(m.series().phase(), Phase::Choice);
+                m.ui().cmdControleer->click();
+            }
+            QCOMPARE(m.series().phase(), Phase::Memorize);
             QSet<QString> seen;
             for (const QString& t : state(m).txtOpdracht) {
                 const int v = t.toInt();
@@ -242,10 +252,13 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = startExercise(f, 3);
+        // The next exercise's task: drawn by the check of this one.
+        m.ui().cmdStarten2->click();
         const int before = f.rt.randomizeCount;
         const std::deque<float> same = identityDraws();
         f.rt.scriptedRandom = same;
-        m.series().DrawTask();
+        m.ui().cmdControleer->click();
+        QCOMPARE(m.series().phase(), Phase::Memorize);
         QCOMPARE(f.rt.randomizeCount, before + 1);
         QCOMPARE(state(m).txtOpdracht[0], QStringLiteral("0"));
         QCOMPARE(state(m).txtOpdracht[4], QStringLiteral("4"));

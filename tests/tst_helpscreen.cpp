@@ -24,6 +24,14 @@ using namespace lumo::test;
 namespace {
 constexpr int InnerHeight = 281;
 
+// A help screen as the game makes its windows: deleted once it is closed.
+HelpScreen* makeHelpScreen(TestRuntime& rt, double scale = 1.0)
+{
+    auto* screen = new HelpScreen(rt, scale);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    return screen;
+}
+
 // A program folder with (or without) Data/Help.txt and a help screen on it.
 struct HelpFixture {
     explicit HelpFixture(const std::optional<QByteArray>& helpText, double scale = 1.0)
@@ -31,7 +39,7 @@ struct HelpFixture {
         if (helpText)
             folder.write(QStringLiteral("Data/Help.txt"), *helpText);
         rt.programDir = folder.path();
-        screen = new HelpScreen(rt, scale);
+        screen = makeHelpScreen(rt, scale);
     }
     ~HelpFixture() { delete screen.data(); }
     void ticks(int n) { rt.clock.advance(qint64(n) * 100); }
@@ -145,7 +153,6 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(s.testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(s.palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
 
         QWidget* box = s.findChild<QWidget*>(QStringLiteral("picEinde"));
@@ -248,7 +255,7 @@ private Q_SLOTS:
 #endif
         }
         delete h.screen.data();
-        h.screen = new HelpScreen(h.rt);
+        h.screen = makeHelpScreen(h.rt);
         HelpScreen& s = *h.screen;
 
         QCOMPARE(s.lineCount(), 1);

@@ -4,11 +4,15 @@
 #include "support/gamefixture.h"
 
 #include "app/endscreen.h"
+#include "app/introscreen.h"
+#include "screens/aboutscreen.h"
+#include "scores/scoresscreen.h"
 #include "base/widgets.h"
 #include "help/helpscreen.h"
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
@@ -93,6 +97,45 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].title, QStringLiteral("EINDE van LUMO."));
         QCOMPARE(boxes[0].buttons, BoxButtons::YesNo);
         QCOMPARE(boxes[0].icon, BoxIcon::Information);
+    }
+
+    // Every window of the game goes the same way: closed, and deleted once
+    // the events have run, whether the program or the player closed it.
+    void everyWindowIsDeletedWhenItCloses()
+    {
+        GameFixture f;
+        auto gone = [](const auto& window) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return window.isNull();
+        };
+        f.rt.onInput = [](const BoxRecord&) { return QStringLiteral("Anna"); };
+        f.game->start();
+        QPointer<IntroScreen> intro = f.game->intro();
+        f.rt.clock.advance(3000);
+        QVERIFY(gone(intro));
+
+        QPointer<MainScreen> main = f.game->mainScreen();
+        main->imgHelp_Click();
+        QPointer<HelpScreen> help = f.game->helpScreens().value(0);
+        QVERIFY(help);
+        help->close();
+        QVERIFY(gone(help));
+
+        main->imgInfo_Click();
+        QPointer<AboutScreen> about = f.game->aboutScreen();
+        about->findChild<QPushButton*>(QStringLiteral("cmdSluit"))->click();
+        QVERIFY(gone(about));
+        QVERIFY(main && main->isVisible());
+
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::Yes; };
+        main->imgSluiten_Click();
+        QVERIFY(gone(main));
+        QPointer<ScoresScreen> top = &f.game->scoresScreen();
+        QVERIFY(top->isVisible());
+        top->cmdSluiten()->click();
+        QVERIFY(gone(top));
+        QVERIFY(f.game->endScreen());
+        QVERIFY(f.game->endScreen()->testAttribute(Qt::WA_DeleteOnClose));
     }
 
     // No: the end screen at once, and the end 3.5 s after it was loaded.

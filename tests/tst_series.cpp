@@ -181,6 +181,24 @@ private Q_SLOTS:
         QCOMPARE(f.series->state().txtAantalOef, 10);
     }
 
+    // The grid takes clicks only while it is on screen: not before the
+    // first "Starten" nor while the task is shown.
+    void gridClicksCountOnlyWhileTheGridIsShown()
+    {
+        SeriesFixture f;
+        f.series->imgKiezen_Click(0);
+        f.series->cmdStarten_Click();
+        f.rt.clock.advance(3000);
+        f.series->imgKiezen_Click(0);
+        QCOMPARE(f.series->state().ClickCount, 0);
+        QVERIFY(!f.form.log.join(QLatin1Char('\n')).contains(QLatin1String("answer")));
+        f.rt.clock.advance(8000);
+        QCOMPARE(f.series->phase(), Phase::Choice);
+        f.series->imgKiezen_Click(0);
+        QCOMPARE(f.series->state().ClickCount, 1);
+        QCOMPARE(f.series->state().txtAntwoord[0], f.series->state().txtKiezen[0]);
+    }
+
     // An empty name enters the table as "vriendje", and the program's name
     // becomes that too.
     void anEmptyNameEntersAsVriendje()
