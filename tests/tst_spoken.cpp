@@ -235,7 +235,8 @@ private Q_SLOTS:
             // The fourth pick fills a place past the row's end.
             const int k = p < 3 ? gridIndexOf(m, state(m).txtOpdracht[std::size_t(p)]) : 0;
             m.ui().imgKiezen[std::size_t(k)]->click();
-            expected << m.ui().imgKiezen[std::size_t(k)]->accessibleName() + QStringLiteral(" gekozen, ")
+            // The figure by its name alone, without its place in the grid.
+            expected << m.ui().imgAntwoord[std::size_t(p)]->accessibleName() + QStringLiteral(" gekozen, ")
                     + places[p] + QLatin1Char('.');
         }
         qApp->removeEventFilter(&listener);
