@@ -9,15 +9,14 @@ namespace lumo {
 
 QString usageText()
 {
-    return QStringLiteral(
-        "Gebruik: lumo [OPTIE]\n"
-        "Lumo, een geheugenspel voor kinderen. Zonder optie begint het spel.\n"
-        "\n"
-        "  --help                    deze uitleg tonen en stoppen\n"
-        "  --version                 de versie tonen en stoppen\n"
-        "  --export-history BESTAND  alle oefeningen van alle spelers als CSV\n"
-        "                            (puntkomma's, UTF-8) in BESTAND schrijven,\n"
-        "                            zonder venster\n");
+    return QStringLiteral("Gebruik: lumo [OPTIE]\n"
+                          "Lumo, een geheugenspel voor kinderen. Zonder optie begint het spel.\n"
+                          "\n"
+                          "  --help                    deze uitleg tonen en stoppen\n"
+                          "  --version                 de versie tonen en stoppen\n"
+                          "  --export-history BESTAND  alle oefeningen van alle spelers als CSV\n"
+                          "                            (puntkomma's, UTF-8) in BESTAND schrijven,\n"
+                          "                            zonder venster\n");
 }
 
 int runCommandLine(const QStringList& args, const QString& dataFolder, QTextStream& out, QTextStream& err)

@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QRegularExpression>
 
-
 namespace lumo {
 
 EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidget* parent)
@@ -37,8 +36,9 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     const QString sp18(18, QLatin1Char(' ')), sp16(16, QLatin1Char(' ')), sp10(10, QLatin1Char(' '));
     // The caption's runs of blanks were there to start every phrase on a
     // line of its own; with today's fonts a line break says that reliably.
-    const QString caption = QStringLiteral("Vond je het de moeite waard ?") + sp18 + QStringLiteral("Fijn zo !") + sp16
-        + QStringLiteral("Bedankt voor je moeite en ...") + sp10 + QStringLiteral("tot een volgende keer !");
+    const QString caption = QStringLiteral("Vond je het de moeite waard ?") + sp18 + QStringLiteral("Fijn zo !")
+        + sp16 + QStringLiteral("Bedankt voor je moeite en ...") + sp10
+        + QStringLiteral("tot een volgende keer !");
     auto* words = makeLabel(this, QStringLiteral("Label1"),
                             caption.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n')),
                             colors::DarkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
@@ -53,8 +53,8 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     layout->place(lblNaam_, 5880, 5760, 1590, 480, TwipsLayout::Size::Text);
     // Nothing here takes the focus; a screen reader speaks the window's
     // description when it opens, so the thanks and the name are heard.
-    setAccessibleDescription(spokenText(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n')
-                                        + words->text()));
+    setAccessibleDescription(
+        spokenText(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text()));
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
     dragon->setAccessibleName(QStringLiteral("draak"));
     rt_.speak(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text());

@@ -97,23 +97,25 @@ void Game::startupSequence()
     if (!scoreFile_.programFolderFound())
         rt_.messageBox(main_, FilesNotFoundText(), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 
-    const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
-        + QStringLiteral("\r\n") + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
+    const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)")
+        + QStringLiteral("\r\n") + QStringLiteral("\r\n")
+        + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
     // The history is opened once the window is up: the name box offers
     // the earlier players of this account.
     openHistory();
     const QStringList earlier = history_ && history_->isOpen() ? history_->players() : QStringList();
     rt_.speak(prompt);
-    const QString name = WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
+    const QString name =
+        WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
     setPlayerName(name.isEmpty() ? QStringLiteral("vriendje") : name);
 
     if (history_ && !history_->movedAside().isEmpty())
         rt_.messageBox(main_,
-                       QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.") + QStringLiteral("\r\n")
-                           + QStringLiteral("Het is opzij gezet als ") + QFileInfo(history_->movedAside()).fileName()
-                           + QStringLiteral(",") + QStringLiteral("\r\n")
-                           + QStringLiteral("en Lumo begint een nieuw bestand."),
+                       QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.")
+                           + QStringLiteral("\r\n") + QStringLiteral("Het is opzij gezet als ")
+                           + QFileInfo(history_->movedAside()).fileName() + QStringLiteral(",")
+                           + QStringLiteral("\r\n") + QStringLiteral("en Lumo begint een nieuw bestand."),
                        ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
     if (history_ && history_->isOpen()) {
         historyPlayer_ = history_->remember(playerName_, QDateTime::currentDateTime());
@@ -144,7 +146,8 @@ void Game::openHistory()
     if (history_)
         return;
     const QString folder = rt_.dataFolder();
-    history_ = std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
+    history_ =
+        std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
     history_->open();
 }
 
@@ -155,7 +158,8 @@ void Game::historyNotKept()
     historyToldOnce_ = true;
     history_.reset();
     rt_.messageBox(main_,
-                   QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.") + QStringLiteral("\r\n")
+                   QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.")
+                       + QStringLiteral("\r\n")
                        + QStringLiteral("Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard."),
                    ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 }
@@ -265,7 +269,8 @@ void Game::connectMainScreen()
     connect(main_, &MainScreen::backgroundClicked, this, &Game::closeAllHelpScreens);
     // The first refill creates the top-10 screen, hidden, so that its list
     // is filled whenever it is finally shown.
-    connect(main_, &MainScreen::topTenChanged, this, [this](const QStringList& rows) { scoresScreen().setRows(rows); });
+    connect(main_, &MainScreen::topTenChanged, this,
+            [this](const QStringList& rows) { scoresScreen().setRows(rows); });
     connect(main_, &MainScreen::playerNameChanged, this, [this](const QString& name) { playerName_ = name; });
 }
 
@@ -322,9 +327,9 @@ void Game::openHelpScreen()
     auto* help = makeWindow<HelpScreen>(rt_, screenScale());
     helps_.append(help);
     connect(help, &HelpScreen::closing, this, [this](HelpScreen* closing) {
-        const bool othersOpen = std::any_of(helps_.cbegin(), helps_.cend(), [closing](const QPointer<HelpScreen>& h) {
-            return h && h != closing && h->isVisible();
-        });
+        const bool othersOpen =
+            std::any_of(helps_.cbegin(), helps_.cend(),
+                        [closing](const QPointer<HelpScreen>& h) { return h && h != closing && h->isVisible(); });
         if (!othersOpen && main_)
             main_->holdExercise(Series::Hold::HelpScreen, false);
         // The text stops with the screen it was read from.
@@ -397,7 +402,8 @@ void Game::openProgressWindow()
     }
     HistoryStore* h = history();
     if (!h) {
-        rt_.messageBox(main_, QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
+        rt_.messageBox(main_,
+                       QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
                        ProgressWindow::title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }

@@ -46,8 +46,9 @@ IntroScreen::IntroScreen(Runtime& rt, double scale, QWidget* parent)
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     layout->place(version, 3840, 2160, 1125, 285);
 
-    auto* freeware = makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."), colors::Blue,
-                               lumo::font(QStringLiteral("Arial"), 9.75, true));
+    auto* freeware =
+        makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."),
+                  colors::Blue, lumo::font(QStringLiteral("Arial"), 9.75, true));
     layout->place(freeware, 480, 3000, 4455, 255);
 
     auto* hint = makeLabel(frame, QStringLiteral("lblIntro3"),
@@ -58,8 +59,9 @@ IntroScreen::IntroScreen(Runtime& rt, double scale, QWidget* parent)
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint->setWordWrap(true);
 
-    auto* thanks = makeLabel(frame, QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
-                             colors::Red, lumo::font(QStringLiteral("Arial"), 9.75, true));
+    auto* thanks =
+        makeLabel(frame, QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
+                  colors::Red, lumo::font(QStringLiteral("Arial"), 9.75, true));
     layout->place(thanks, 720, 4200, 4215, 375);
 
     timer1_ = rt.createTimer(3000);

@@ -91,7 +91,7 @@ QAccessibleInterface* mainScreenAccessible(const QString& className, QObject* ob
         return new QAccessibleWidget(w, QAccessible::Window);
     const QString name = object->objectName();
     const bool row = name == QLatin1String("fraOpdracht") || name == QLatin1String("fraKiezen")
-                     || name == QLatin1String("fraAntwoord");
+        || name == QLatin1String("fraAntwoord");
     if (row && qobject_cast<MainScreen*>(w->parentWidget()))
         return new QAccessibleWidget(w, QAccessible::Grouping);
     return nullptr;
@@ -153,7 +153,7 @@ void MainScreen::buildPlayArea()
     ui_.img02 = new Picture(this, QStringLiteral("img02"));
 
     ui_.cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), colors::Yellow,
-                            bigButtonFont());
+                                bigButtonFont());
     connect(ui_.cmdStarten, &QPushButton::clicked, this, [this] { series_.cmdStarten_Click(); });
 
     ui_.lblOpdracht2 = makeLabel(this, QStringLiteral("lblOpdracht2"),
@@ -170,15 +170,16 @@ void MainScreen::buildPlayArea()
     ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
 
     ui_.cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
-                             bigButtonFont());
+                                 bigButtonFont());
     connect(ui_.cmdStarten2, &QPushButton::clicked, this, [this] { series_.cmdStarten2_Click(); });
 
     ui_.cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), colors::Green,
-                            bigButtonFont());
+                                bigButtonFont());
     connect(ui_.cmdOpnieuw, &QPushButton::clicked, this, [this] { series_.cmdOpnieuw_Click(); });
 
-    ui_.lblOpdracht3 = makeLabel(this, QStringLiteral("lblOpdracht3"),
-                                 QStringLiteral("Klik ze aan voordat de tijd om is."), colors::Navy, instructionFont());
+    ui_.lblOpdracht3 =
+        makeLabel(this, QStringLiteral("lblOpdracht3"), QStringLiteral("Klik ze aan voordat de tijd om is."),
+                  colors::Navy, instructionFont());
 
     ui_.prgBar1 = new QProgressBar(this);
     ui_.prgBar1->setObjectName(QStringLiteral("prgBar1"));
@@ -201,17 +202,19 @@ void MainScreen::buildPlayArea()
         ui_.imgAntwoord[i] = new Picture(ui_.fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
     ui_.shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
 
-    ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"), colors::Yellow,
-                               bigButtonFont());
+    ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
+                                   colors::Yellow, bigButtonFont());
     connect(ui_.cmdControleer, &QPushButton::clicked, this, [this] { series_.cmdControleer_Click(); });
 
     ui_.imgControle = new Picture(this, QStringLiteral("imgControle"));
 
     const QFont scoreCaption = lumo::font(QStringLiteral("Arial"), 15.75, true);
     ui_.lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), colors::Blue, scoreCaption);
-    ui_.lblScore = makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
+    ui_.lblScore =
+        makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
     ui_.lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
-    ui_.lblMaxScore = makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
+    ui_.lblMaxScore =
+        makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
 
     ui_.imgGoed = new Picture(this, QStringLiteral("imgGoed"));
     ui_.imgGoed->load(QStringLiteral(":/ui/mark-right.png"));
@@ -235,7 +238,8 @@ void MainScreen::buildPlayArea()
         {ui_.fraOpdracht, 360, 1080, 3735, 855},
         // The outlines lie outside their frames: the pictures stand only 120
         // twips in from a frame's edge, and an outline over it would cover them.
-        {ui_.shpOpdracht, 360 - RowOutlineTw, 1080 - RowOutlineTw, 3735 + 2 * RowOutlineTw, 855 + 2 * RowOutlineTw},
+        {ui_.shpOpdracht, 360 - RowOutlineTw, 1080 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
+         855 + 2 * RowOutlineTw},
         // The countdowns are a little wider than drawn up: "10" in their
         // font needs a pixel more than 615 twips at some scales.
         {ui_.lblTijd, 4440, 1200, 735, 615},
@@ -245,9 +249,11 @@ void MainScreen::buildPlayArea()
         {ui_.prgBar1, 360, 2760, 2775, 495},
         {ui_.lblTijd2, 3360, 2640, 735, 615},
         {ui_.fraKiezen, 360, 3480, 3735, 3735},
-        {ui_.shpKiezen, 360 - GridOutlineTw, 3480 - GridOutlineTw, 3735 + 2 * GridOutlineTw, 3735 + 2 * GridOutlineTw},
+        {ui_.shpKiezen, 360 - GridOutlineTw, 3480 - GridOutlineTw, 3735 + 2 * GridOutlineTw,
+         3735 + 2 * GridOutlineTw},
         {ui_.fraAntwoord, 4800, 6360, 3735, 855},
-        {ui_.shpAntwoord, 4800 - RowOutlineTw, 6360 - RowOutlineTw, 3735 + 2 * RowOutlineTw, 855 + 2 * RowOutlineTw},
+        {ui_.shpAntwoord, 4800 - RowOutlineTw, 6360 - RowOutlineTw, 3735 + 2 * RowOutlineTw,
+         855 + 2 * RowOutlineTw},
         {ui_.cmdControleer, 5760, 7440, 1575, 735},
         {ui_.imgControle, 7800, 7440, 735, 735},
         {ui_.lbl1, 9000, 7320, 1815, 375},
@@ -300,7 +306,8 @@ void MainScreen::buildMenuBar()
         {&ui_.imgMuziek2, "imgMuziek2", 1800, "ACHTERGRONDMUZIEK : maak je keuze", "menu-music-choice",
          &MainScreen::imgMuziek2_Click},
         {&ui_.imgHelp, "imgHelp", 2520, "HELP : Uitleg", "menu-help", &MainScreen::imgHelp_Click},
-        {&ui_.imgInstellen, "imgInstellen", 3240, "INSTELLINGEN", "menu-settings", &MainScreen::imgInstellen_Click},
+        {&ui_.imgInstellen, "imgInstellen", 3240, "INSTELLINGEN", "menu-settings",
+         &MainScreen::imgInstellen_Click},
         {&ui_.imgVoortgang, "imgVoortgang", 3960, "Mijn voortgang", "menu-progress",
          &MainScreen::imgVoortgang_Click},
         {&ui_.imgSluiten, "imgSluiten", 4680, "AFSLUITEN", "menu-quit", &MainScreen::imgSluiten_Click},
@@ -478,8 +485,7 @@ void MainScreen::keyPressEvent(QKeyEvent* e)
             Background_Click();
         e->accept();
         return;
-    default:
-        QWidget::keyPressEvent(e);
+    default: QWidget::keyPressEvent(e);
     }
 }
 
@@ -844,10 +850,8 @@ void MainScreen::showGrid(const std::array<QString, 25>& figures)
         ui_.imgKiezen[k]->tag = figures[k];
         // The name, then the place: a screen reader hears where in the
         // grid the keyboard is.
-        ui_.imgKiezen[k]->setAccessibleName(QStringLiteral("%1, rij %2, kolom %3")
-                                                .arg(figureName(figures[k]))
-                                                .arg(k / 5 + 1)
-                                                .arg(k % 5 + 1));
+        ui_.imgKiezen[k]->setAccessibleName(
+            QStringLiteral("%1, rij %2, kolom %3").arg(figureName(figures[k])).arg(k / 5 + 1).arg(k % 5 + 1));
     }
 }
 
@@ -881,7 +885,8 @@ void MainScreen::showAnswerName()
     QStringList picked;
     for (int i = 0; i < std::min(answersShown_, rowFigures_); ++i)
         picked << ui_.imgAntwoord[std::size_t(i)]->accessibleName();
-    const QString name = QStringLiteral("Antwoord: ") + (picked.isEmpty() ? Empty : picked.join(QStringLiteral(", ")));
+    const QString name =
+        QStringLiteral("Antwoord: ") + (picked.isEmpty() ? Empty : picked.join(QStringLiteral(", ")));
     ui_.fraAntwoord->setAccessibleName(name);
     // Heard on "Juist ?" as well, where the focus goes once the row is full.
     ui_.cmdControleer->setAccessibleDescription(name);

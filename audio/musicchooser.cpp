@@ -13,7 +13,6 @@ namespace lumo {
 
 namespace {
 
-
 struct OptionRow {
     int topTw;
     const char* caption;
@@ -101,7 +100,7 @@ void MusicChooser::showPlaying()
     const int playing = form_.playingTune();
     for (int i = 0; i < OptionCount; ++i)
         options_[std::size_t(i)]->setAccessibleDescription(optionTag(i).toInt() == playing ? PlayingMark
-                                                                                         : QString());
+                                                                                           : QString());
 }
 
 void MusicChooser::optMuziek_Click(int index)

@@ -8,10 +8,9 @@ namespace lumo {
 QString TuneFile(int number)
 {
     static const std::array<QString, 8> files = {
-        QStringLiteral("/wilucome.mid"), QStringLiteral("/ballet.mid"),
-        QStringLiteral("/highreel.mid"), QStringLiteral("/furelise2.mid"),
-        QStringLiteral("/duits.mid"),    QStringLiteral("/singingrain.mid"),
-        QStringLiteral("/pipeswed.mid"), QStringLiteral("/cooleys.mid"),
+        QStringLiteral("/wilucome.mid"),  QStringLiteral("/ballet.mid"),  QStringLiteral("/highreel.mid"),
+        QStringLiteral("/furelise2.mid"), QStringLiteral("/duits.mid"),   QStringLiteral("/singingrain.mid"),
+        QStringLiteral("/pipeswed.mid"),  QStringLiteral("/cooleys.mid"),
     };
     if (number < 1 || number > int(files.size()))
         return {};

@@ -26,39 +26,39 @@ namespace {
 // The sound libraries are opened at the first sound, not with the program:
 // SDL, SDL_mixer and FluidSynth bring some forty libraries with them, and
 // loading those at the start would hold up the first window by a third.
-#define LUMO_SOUND_FUNCTIONS(X)                                                                    \
-    X(SDL_InitSubSystem)                                                                           \
-    X(SDL_QuitSubSystem)                                                                           \
-    X(SDL_SetHint)                                                                                 \
-    X(SDL_SetHintWithPriority)                                                                     \
-    X(SDL_SetMainReady)                                                                            \
-    X(SDL_RWFromConstMem)                                                                          \
-    X(SDL_GetTicks64)                                                                              \
-    X(SDL_Delay)                                                                                   \
-    X(Mix_OpenAudioDevice)                                                                         \
-    X(Mix_CloseAudio)                                                                              \
-    X(Mix_QuerySpec)                                                                               \
-    X(Mix_LoadWAV_RW)                                                                              \
-    X(Mix_PlayChannel)                                                                             \
-    X(Mix_Playing)                                                                                 \
-    X(Mix_HaltChannel)                                                                             \
-    X(Mix_FreeChunk)                                                                               \
-    X(Mix_HookMusic)                                                                               \
-    X(new_fluid_settings)                                                                          \
-    X(delete_fluid_settings)                                                                       \
-    X(fluid_settings_setnum)                                                                       \
-    X(fluid_settings_setint)                                                                       \
-    X(new_fluid_synth)                                                                             \
-    X(delete_fluid_synth)                                                                          \
-    X(fluid_synth_sfload)                                                                          \
-    X(fluid_synth_write_s16)                                                                       \
-    X(fluid_synth_system_reset)                                                                    \
-    X(fluid_synth_all_sounds_off)                                                                  \
-    X(new_fluid_player)                                                                            \
-    X(delete_fluid_player)                                                                         \
-    X(fluid_player_add_mem)                                                                        \
-    X(fluid_player_set_loop)                                                                       \
-    X(fluid_player_play)                                                                           \
+#define LUMO_SOUND_FUNCTIONS(X)                                                                                  \
+    X(SDL_InitSubSystem)                                                                                         \
+    X(SDL_QuitSubSystem)                                                                                         \
+    X(SDL_SetHint)                                                                                               \
+    X(SDL_SetHintWithPriority)                                                                                   \
+    X(SDL_SetMainReady)                                                                                          \
+    X(SDL_RWFromConstMem)                                                                                        \
+    X(SDL_GetTicks64)                                                                                            \
+    X(SDL_Delay)                                                                                                 \
+    X(Mix_OpenAudioDevice)                                                                                       \
+    X(Mix_CloseAudio)                                                                                            \
+    X(Mix_QuerySpec)                                                                                             \
+    X(Mix_LoadWAV_RW)                                                                                            \
+    X(Mix_PlayChannel)                                                                                           \
+    X(Mix_Playing)                                                                                               \
+    X(Mix_HaltChannel)                                                                                           \
+    X(Mix_FreeChunk)                                                                                             \
+    X(Mix_HookMusic)                                                                                             \
+    X(new_fluid_settings)                                                                                        \
+    X(delete_fluid_settings)                                                                                     \
+    X(fluid_settings_setnum)                                                                                     \
+    X(fluid_settings_setint)                                                                                     \
+    X(new_fluid_synth)                                                                                           \
+    X(delete_fluid_synth)                                                                                        \
+    X(fluid_synth_sfload)                                                                                        \
+    X(fluid_synth_write_s16)                                                                                     \
+    X(fluid_synth_system_reset)                                                                                  \
+    X(fluid_synth_all_sounds_off)                                                                                \
+    X(new_fluid_player)                                                                                          \
+    X(delete_fluid_player)                                                                                       \
+    X(fluid_player_add_mem)                                                                                      \
+    X(fluid_player_set_loop)                                                                                     \
+    X(fluid_player_play)                                                                                         \
     X(fluid_player_get_status)
 
 struct SoundLibraries {
@@ -83,8 +83,8 @@ SoundLibraries loadSoundLibraries()
         return nullptr;
     };
     f.loaded = true;
-#define LUMO_RESOLVE(name)                                                                         \
-    f.name = reinterpret_cast<decltype(f.name)>(find(#name));                                      \
+#define LUMO_RESOLVE(name)                                                                                       \
+    f.name = reinterpret_cast<decltype(f.name)>(find(#name));                                                    \
     f.loaded = f.loaded && f.name;
     LUMO_SOUND_FUNCTIONS(LUMO_RESOLVE)
 #undef LUMO_RESOLVE
@@ -256,7 +256,8 @@ public:
         std::unique_lock lock(mutex_);
         startOpening();
         if (state_ == State::Opening && !waitedInVain_
-            && !opened_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return state_ != State::Opening; }))
+            && !opened_.wait_for(lock, std::chrono::milliseconds(ms),
+                                 [this] { return state_ != State::Opening; }))
             waitedInVain_ = true;
         return state_ == State::Open;
     }
@@ -304,7 +305,8 @@ public:
     {
         std::unique_lock lock(mutex_);
         wanted_.reset();
-        opened_.wait_for(lock, std::chrono::milliseconds(CloseWaitMs), [this] { return state_ != State::Opening; });
+        opened_.wait_for(lock, std::chrono::milliseconds(CloseWaitMs),
+                         [this] { return state_ != State::Opening; });
         if (state_ != State::Open)
             return;
         const SoundLibraries& f = sound();
@@ -431,7 +433,8 @@ private:
         // nears 3 %) and still keeps the tones up to 16 kHz. Always 16-bit
         // stereo, which the music is rendered in; SDL converts for a card
         // that wants otherwise.
-        return f.Mix_OpenAudioDevice(32000, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
+        return f.Mix_OpenAudioDevice(32000, AUDIO_S16SYS, 2, 2048, nullptr, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE)
+            == 0;
     }
 
     std::mutex mutex_;
@@ -461,8 +464,7 @@ Uint64 chunkMs(const Mix_Chunk* chunk)
     int channels = 0;
     if (!sound().Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
         return 0;
-    const Uint64 bytesPerSecond =
-        Uint64(frequency) * Uint64(channels) * Uint64(SDL_AUDIO_BITSIZE(format) / 8);
+    const Uint64 bytesPerSecond = Uint64(frequency) * Uint64(channels) * Uint64(SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond ? Uint64(chunk->alen) * 1000 / bytesPerSecond : 0;
 }
 

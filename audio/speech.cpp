@@ -33,12 +33,12 @@ using SetSynthCallback = void(SynthCallback* callback);
 using Synth = int(const void* text, size_t size, unsigned position, int positionType, unsigned endPosition,
                   unsigned flags, unsigned* uniqueId, void* userData);
 
-constexpr int OutputSynchronous = 2;   // sound handed to the callback, Synth returns when done
+constexpr int OutputSynchronous = 2;       // sound handed to the callback, Synth returns when done
 constexpr int InitializeDontExit = 0x8000; // report a missing voice instead of ending the process
-constexpr int ParameterRate = 1;       // words per minute
+constexpr int ParameterRate = 1;           // words per minute
 constexpr int PositionCharacter = 1;
 constexpr unsigned CharsUtf8 = 1;
-constexpr unsigned EndPause = 0x1000;  // a short pause at the end of the text
+constexpr unsigned EndPause = 0x1000; // a short pause at the end of the text
 constexpr int Ok = 0;
 } // namespace espeak
 
@@ -77,13 +77,13 @@ QStringList libraryDirs()
 
 // The SDL calls the voice makes, from the libraries the mixer already
 // holds open.
-#define LUMO_VOICE_SDL_FUNCTIONS(X)                                                                \
-    X(SDL_RWFromConstMem)                                                                          \
-    X(Mix_LoadWAV_RW)                                                                              \
-    X(Mix_ReserveChannels)                                                                         \
-    X(Mix_PlayChannel)                                                                             \
-    X(Mix_Playing)                                                                                 \
-    X(Mix_HaltChannel)                                                                             \
+#define LUMO_VOICE_SDL_FUNCTIONS(X)                                                                              \
+    X(SDL_RWFromConstMem)                                                                                        \
+    X(Mix_LoadWAV_RW)                                                                                            \
+    X(Mix_ReserveChannels)                                                                                       \
+    X(Mix_PlayChannel)                                                                                           \
+    X(Mix_Playing)                                                                                               \
+    X(Mix_HaltChannel)                                                                                           \
     X(Mix_FreeChunk)
 
 struct VoiceSdl {
@@ -108,8 +108,8 @@ VoiceSdl loadVoiceSdl()
         return nullptr;
     };
     f.loaded = true;
-#define LUMO_RESOLVE(name)                                                                         \
-    f.name = reinterpret_cast<decltype(f.name)>(find(#name));                                      \
+#define LUMO_RESOLVE(name)                                                                                       \
+    f.name = reinterpret_cast<decltype(f.name)>(find(#name));                                                    \
     f.loaded = f.loaded && f.name;
     LUMO_VOICE_SDL_FUNCTIONS(LUMO_RESOLVE)
 #undef LUMO_RESOLVE

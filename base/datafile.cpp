@@ -29,9 +29,9 @@ bool openRegularFile(QFile& file, Links links)
 #ifdef Q_OS_UNIX
     // Opened without waiting and checked again on the open file: the name
     // may have been given to a pipe (or a link) meanwhile.
-    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC
-                              | (links == Links::NoFollow ? O_NOFOLLOW : 0));
+    const int fd =
+        ::open(QFile::encodeName(file.fileName()).constData(),
+               O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::NoFollow ? O_NOFOLLOW : 0));
     if (fd < 0)
         return false;
     struct stat st {};

@@ -51,8 +51,8 @@ const std::vector<PictureData::Entry>& PictureData::entries() const
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty())
             break;
-        const bool known = std::any_of(entries_->begin(), entries_->end(),
-                                       [&](const Entry& e) { return e.size == size; });
+        const bool known =
+            std::any_of(entries_->begin(), entries_->end(), [&](const Entry& e) { return e.size == size; });
         if (!known)
             entries_->push_back({i, size});
     }

@@ -139,15 +139,17 @@ void fitOnScreen(QDialog& box)
         box.resize(size);
     }
     const QRect now = box.geometry();
-    const QPoint inside(std::clamp(now.left(), area.left(), std::max(area.left(), area.right() - size.width() + 1)),
-                        std::clamp(now.top(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
+    const QPoint inside(
+        std::clamp(now.left(), area.left(), std::max(area.left(), area.right() - size.width() + 1)),
+        std::clamp(now.top(), area.top(), std::max(area.top(), area.bottom() - size.height() + 1)));
     box.move(box.pos() + (inside - now.topLeft()));
 }
 
 // Runs `fit` once the box's own loop has shown it.
 void fitWhenShown(QDialog& box)
 {
-    QMetaObject::invokeMethod(&box, [&box] { fitOnScreen(box); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &box, [&box] { fitOnScreen(box); }, Qt::QueuedConnection);
 }
 
 } // namespace
@@ -200,11 +202,11 @@ std::unique_ptr<Timer> QtRuntime::createTimer(int intervalMs)
     return std::make_unique<QtTimer>(intervalMs);
 }
 
-BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QString& title,
-                                BoxButtons buttons, BoxIcon icon)
+BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
+                                BoxIcon icon)
 {
-    QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon,
-                    title, text, QMessageBox::NoButton, parent);
+    QMessageBox box(icon == BoxIcon::Information ? QMessageBox::Information : QMessageBox::NoIcon, title, text,
+                    QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     nameTextForReaders(box, text);
     keepFromMinimizing(&box);

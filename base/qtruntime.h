@@ -29,8 +29,8 @@ public:
     ~QtRuntime() override;
 
     std::unique_ptr<Timer> createTimer(int intervalMs) override;
-    BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                         BoxButtons buttons, BoxIcon icon) override;
+    BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
+                         BoxIcon icon) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QStringList& earlier) override;

@@ -92,8 +92,8 @@ public:
     virtual std::unique_ptr<Timer> createTimer(int intervalMs) = 0;
 
     // Modal boxes: they hold the calling routine, timers go on ticking.
-    virtual BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title,
-                                 BoxButtons buttons, BoxIcon icon) = 0;
+    virtual BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
+                                 BoxIcon icon) = 0;
     // Returns the typed text, or the empty text for Cancel.
     virtual QString inputBox(QWidget* parent, const QString& prompt, const QString& title) = 0;
     // The same box, offering earlier answers in an editable list (the first

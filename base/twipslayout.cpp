@@ -57,9 +57,12 @@ QString indicatorStyleSheet(const QWidget* w, double s)
     if (s == 1.0)
         return QString();
     const QStyle* style = QApplication::style();
-    const auto metric = [&](QStyle::PixelMetric m) { return std::max(1L, std::lround(style->pixelMetric(m) * s)); };
+    const auto metric = [&](QStyle::PixelMetric m) {
+        return std::max(1L, std::lround(style->pixelMetric(m) * s));
+    };
     if (qobject_cast<const QRadioButton*>(w))
-        return QStringLiteral("QRadioButton { spacing: %1px; } QRadioButton::indicator { width: %2px; height: %3px; }")
+        return QStringLiteral(
+                   "QRadioButton { spacing: %1px; } QRadioButton::indicator { width: %2px; height: %3px; }")
             .arg(metric(QStyle::PM_RadioButtonLabelSpacing))
             .arg(metric(QStyle::PM_ExclusiveIndicatorWidth))
             .arg(metric(QStyle::PM_ExclusiveIndicatorHeight));
@@ -160,9 +163,8 @@ void TwipsLayout::place(QWidget* w, const QRect& twips, Size size)
         items_.push_back(Item{w, twips, size, w->testAttribute(Qt::WA_SetFont), w->font(), w->styleSheet(), 1.0});
         item = &items_.back();
         // A control deleted before its screen leaves the layout with it.
-        connect(w, &QObject::destroyed, this, [this, w] {
-            std::erase_if(items_, [w](const Item& i) { return i.widget == w; });
-        });
+        connect(w, &QObject::destroyed, this,
+                [this, w] { std::erase_if(items_, [w](const Item& i) { return i.widget == w; }); });
     }
     item->twips = twips;
     item->size = size;
@@ -219,11 +221,8 @@ void TwipsLayout::applyGeometry(Item& item)
     QWidget* w = item.widget;
     QRect r = twRectAt(scale_, item.twips);
     switch (item.size) {
-    case Size::Design:
-        break;
-    case Size::Text:
-        r.setSize(w->sizeHint());
-        break;
+    case Size::Design: break;
+    case Size::Text: r.setSize(w->sizeHint()); break;
     case Size::TextCentred: {
         const QSize hint = w->sizeHint();
         r = QRect(r.left() + (r.width() - hint.width()) / 2, r.top(), hint.width(), hint.height());

@@ -26,8 +26,7 @@ QFont font(const QString& family, double points, bool bold, bool underline)
     return f;
 }
 
-Shape::Shape(QWidget* parent, const QString& name, const QColor& border, int borderPixels,
-             const QColor& fill)
+Shape::Shape(QWidget* parent, const QString& name, const QColor& border, int borderPixels, const QColor& fill)
     : QWidget(parent), border_(border), borderPx_(borderPixels), penPx_(borderPixels), fill_(fill)
 {
     setObjectName(name);
@@ -64,8 +63,7 @@ QString colorCss(const QColor& c)
 }
 } // namespace
 
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
-                  const QFont& f)
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color, const QFont& f)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
@@ -119,11 +117,8 @@ protected:
         case QEvent::FocusIn:
         case QEvent::FocusOut:
         case QEvent::Resize:
-        case QEvent::Show:
-            follow();
-            break;
-        default:
-            break;
+        case QEvent::Show: follow(); break;
+        default: break;
         }
         return false;
     }
@@ -154,8 +149,8 @@ void addFocusRing(QWidget* w)
     new FocusRing(w);
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
-                        const QColor& face, const QFont& f)
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QColor& face,
+                        const QFont& f)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
@@ -187,8 +182,8 @@ void styleFrame(QGroupBox* g, const QColor& background, const QColor& captionCol
                          .arg(g->objectName(), colorCss(background), colorCss(captionColor)));
 }
 
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
-                     const QColor& background, const QColor& captionColor, const QFont& f)
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, const QColor& background,
+                     const QColor& captionColor, const QFont& f)
 {
     auto* g = new QGroupBox(caption, parent);
     g->setObjectName(name);

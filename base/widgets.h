@@ -49,12 +49,11 @@ private:
 };
 
 // A label with a transparent background, a colour and a font.
-QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color,
-                  const QFont& f);
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& text, const QColor& color, const QFont& f);
 
 // A button with a coloured face, as the game's big friendly buttons look.
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text,
-                        const QColor& face, const QFont& f);
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& text, const QColor& face,
+                        const QFont& f);
 
 // Shows the keyboard focus on a button, option, check box or row with the ring
 // the pictures have: thick and black with a white line inside, as wide as
@@ -69,8 +68,8 @@ void setBackground(QWidget* w, const QColor& color);
 // and font.
 void styleFrame(QGroupBox* g, const QColor& background, const QColor& captionColor, const QFont& f);
 // A frame with a caption in the given colours.
-QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption,
-                     const QColor& background, const QColor& captionColor, const QFont& f);
+QGroupBox* makeFrame(QWidget* parent, const QString& name, const QString& caption, const QColor& background,
+                     const QColor& captionColor, const QFont& f);
 
 // Keeps a window the game waits on from being minimized away (a tool
 // window has no task-bar entry to bring it back; a box would take its main

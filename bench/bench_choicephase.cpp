@@ -21,7 +21,8 @@ private Q_SLOTS:
         MainScreen& m = f.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         m.ui().cmdStarten->click();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m.series().StartChoicePhase();
             m.ui().fraKiezen->repaint(); // icons are decoded when drawn
         }
@@ -37,7 +38,8 @@ private Q_SLOTS:
         MainScreen& m = f.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m));
         m.ui().cmdStarten->click();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             m.series().StartChoicePhase();
         }
         QVERIFY(m.ui().imgKiezen[24]->hasPicture());

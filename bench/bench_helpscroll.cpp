@@ -18,8 +18,7 @@ namespace {
 class BenchRuntime : public QtRuntime {
 public:
     explicit BenchRuntime(QString folder)
-        : QtRuntime(makeEffectPlayer(), makeMusicPlayer()),
-          folder_(std::move(folder))
+        : QtRuntime(makeEffectPlayer(), makeMusicPlayer()), folder_(std::move(folder))
     {
     }
     QString programFolder() const override { return folder_; }
@@ -39,7 +38,8 @@ private Q_SLOTS:
         QFile f(dir_.filePath(QStringLiteral("Data/Help.txt")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         for (int i = 1; i <= 3000; ++i)
-            f.write("Regel " + QByteArray::number(i) + ": zo speel je LUMO, het geheugenspel \x93met figuren\x94.\r\n");
+            f.write("Regel " + QByteArray::number(i)
+                    + ": zo speel je LUMO, het geheugenspel \x93met figuren\x94.\r\n");
     }
 
     void scrollTick3000Lines()
@@ -50,7 +50,8 @@ private Q_SLOTS:
         // Fill the box with text first.
         for (int i = 0; i < 400; ++i)
             screen.scrollTick();
-        QBENCHMARK {
+        QBENCHMARK
+        {
             screen.scrollTick();
         }
         QVERIFY(!screen.frame().isNull());
@@ -59,7 +60,8 @@ private Q_SLOTS:
     void openScreen3000Lines()
     {
         BenchRuntime rt(dir_.path());
-        QBENCHMARK {
+        QBENCHMARK
+        {
             HelpScreen screen(rt);
         }
     }

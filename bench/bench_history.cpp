@@ -62,18 +62,19 @@ void fill(const QString& path, int players, int count)
                                  "?, ?, ?)"));
         const QDateTime start = QDateTime::currentDateTime().addDays(-365);
         for (int n = 0; n < count; ++n) {
-            const ExerciseRecord r = exercise(names[n % players], start.addSecs(qint64(n) * 365 * 86400 / count), n);
+            const ExerciseRecord r =
+                exercise(names[n % players], start.addSecs(qint64(n) * 365 * 86400 / count), n);
             QStringList task, answer;
             for (int f : r.task)
                 task << QString::number(f);
             for (int f : r.answer)
                 answer << (f < 0 ? QStringLiteral("-") : QString::number(f));
-            for (const QVariant& v : {QVariant(r.uuid), QVariant(r.player),
-                                      QVariant(r.playedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))),
-                                      QVariant(r.figures), QVariant(task.join(' ')), QVariant(answer.join(' ')),
-                                      QVariant(r.rightPositions), QVariant(r.fullyRight ? 1 : 0), QVariant(r.points),
-                                      QVariant(0), QVariant(r.secondsUsed), QVariant(r.timing),
-                                      QVariant(r.levelMode), QVariant(QStringLiteral("pc")), QVariant(QString())})
+            for (const QVariant& v :
+                 {QVariant(r.uuid), QVariant(r.player),
+                  QVariant(r.playedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))), QVariant(r.figures),
+                  QVariant(task.join(' ')), QVariant(answer.join(' ')), QVariant(r.rightPositions),
+                  QVariant(r.fullyRight ? 1 : 0), QVariant(r.points), QVariant(0), QVariant(r.secondsUsed),
+                  QVariant(r.timing), QVariant(r.levelMode), QVariant(QStringLiteral("pc")), QVariant(QString())})
                 q.addBindValue(v);
             QVERIFY(q.exec());
         }
@@ -123,7 +124,8 @@ private Q_SLOTS:
         qInfo("recording one exercise: median %.3f ms (goal at most 5 ms)", ms);
         QVERIFY2(ms <= 5.0, qPrintable(QString::number(ms)));
         int n = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QVERIFY(s.record(exercise(anna, QDateTime::currentDateTime(), ++n), series));
         }
     }
@@ -152,7 +154,8 @@ private Q_SLOTS:
               "(goal at most 150 ms)",
               ms, t.nsecsElapsed() / 1e6);
         QVERIFY2(ms <= 150.0, qPrintable(QString::number(ms)));
-        QBENCHMARK_ONCE {
+        QBENCHMARK_ONCE
+        {
             ProgressWindow w(rt, s, QStringLiteral("Speler 1"), 1.0);
         }
     }

@@ -37,8 +37,7 @@ double cpuSeconds()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec)
-           + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 } // namespace
@@ -92,8 +91,7 @@ private Q_SLOTS:
         music.stop();
 
         qInfo("resident without music: %.1f MB", double(withoutMusic) / 1024);
-        qInfo("resident with music:    %.1f MB (goal: whole game at most 60 MB)",
-              double(withMusic) / 1024);
+        qInfo("resident with music:    %.1f MB (goal: whole game at most 60 MB)", double(withMusic) / 1024);
         qInfo("music CPU share:        %.2f %% of one core (goal: under 3 %%)", share * 100);
     }
 
@@ -103,7 +101,8 @@ private Q_SLOTS:
     {
         SdlMusicPlayer music;
         bool other = false;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             music.stop();
             music.setFileName(other ? otherTune_ : tune_);
             music.setRepeatCount(20);

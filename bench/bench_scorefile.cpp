@@ -24,7 +24,8 @@ private Q_SLOTS:
         for (int k = 0; k < 10; ++k)
             t[k] = ScoreEntry{QString::fromUtf8("Ren\u00e9e van den Berg %1").arg(k), 200.0 - k, 3};
         const QByteArray bytes = SerializeScoreTable(t);
-        QBENCHMARK {
+        QBENCHMARK
+        {
             ScoreTable back{};
             ParseScoreTable(bytes, back);
             QVERIFY(SerializeScoreTable(back) == bytes);
@@ -36,7 +37,8 @@ private Q_SLOTS:
         ScoreTable t{};
         for (int k = 0; k < 10; ++k)
             t[k] = ScoreEntry{QStringLiteral("Speler %1").arg(k), 200.0 - k, 2};
-        QBENCHMARK {
+        QBENCHMARK
+        {
             QStringList rows;
             for (int k = 1; k <= 10; ++k)
                 rows << FormatScoreRow(t, k);
@@ -53,7 +55,8 @@ private Q_SLOTS:
         ScoreTable t{};
         file.write(t);
         double score = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             file.read(t);
             InsertScore(t, QStringLiteral("Anna"), ++score, 2);
             file.write(t);

@@ -50,9 +50,13 @@ bool runClass(const QString& url, int computers, int each, int interval, bool re
     for (int i = 0; i < computers; ++i) {
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::SeparateChannels);
-        QStringList args{dir.filePath(QStringLiteral("h%1.sqlite").arg(i)), QStringLiteral("pc%1").arg(i),
-                         QString::number(each), url, QStringLiteral("groep 5"),
-                         QString::number(interval), QStringLiteral("--times")};
+        QStringList args{dir.filePath(QStringLiteral("h%1.sqlite").arg(i)),
+                         QStringLiteral("pc%1").arg(i),
+                         QString::number(each),
+                         url,
+                         QStringLiteral("groep 5"),
+                         QString::number(interval),
+                         QStringLiteral("--times")};
         if (recordOnly)
             args << QStringLiteral("--record-only");
         p->start(QStringLiteral(LUMO_SERVERWRITER), args);
@@ -104,8 +108,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no test server: %s\n", qPrintable(why));
         return 1;
     }
-    std::printf("%d computers, %d exercises each, one every %d ms, PostgreSQL over loopback\n",
-                computers, each, interval);
+    std::printf("%d computers, %d exercises each, one every %d ms, PostgreSQL over loopback\n", computers, each,
+                interval);
 
     Times served;
     if (!runClass(server.url(), computers, each, interval, false, &served))
@@ -132,8 +136,8 @@ int main(int argc, char** argv)
     show("local write, server answering", served.localMs);
     show("local write, server silent", silent.localMs);
     show("local write, no server", alone.localMs);
-    const bool met = percentile(served.sentMs, 95) <= 50.0
-        && served.sentMs.size() == size_t(computers) * size_t(each);
+    const bool met =
+        percentile(served.sentMs, 95) <= 50.0 && served.sentMs.size() == size_t(computers) * size_t(each);
     std::printf("RESULT : goal p95 <= 50 ms with every row sent: %s\n", met ? "met" : "NOT met");
     // The figures depend on what else the two cores are doing.
     QFile load(QStringLiteral("/proc/loadavg"));

@@ -72,7 +72,8 @@ private Q_SLOTS:
         QFETCH(QString, sentence);
         DutchVoice* voice = DutchVoice::get();
         std::size_t samples = 0;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             samples = voice->synthesise(sentence).size();
         }
         QVERIFY(samples > 0);

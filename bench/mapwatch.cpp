@@ -93,8 +93,8 @@ public:
 
     long pidOf(xcb_window_t w) const
     {
-        Reply<xcb_get_property_reply_t> r(xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+        Reply<xcb_get_property_reply_t> r(
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr));
         if (!r || xcb_get_property_value_length(r.get()) < 4)
             return -1;
         return long(*static_cast<uint32_t*>(xcb_get_property_value(r.get())));
@@ -102,8 +102,8 @@ public:
 
     std::string nameOf(xcb_window_t w) const
     {
-        for (auto [prop, type] : {std::pair{nameAtom_, utf8Atom_}, std::pair{xcb_atom_t(XCB_ATOM_WM_NAME),
-                                                                                 xcb_atom_t(XCB_ATOM_STRING)}}) {
+        for (auto [prop, type] : {std::pair{nameAtom_, utf8Atom_},
+                                  std::pair{xcb_atom_t(XCB_ATOM_WM_NAME), xcb_atom_t(XCB_ATOM_STRING)}}) {
             Reply<xcb_get_property_reply_t> r(
                 xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, prop, type, 0, 256), nullptr));
             if (r && xcb_get_property_value_length(r.get()) > 0)
@@ -313,8 +313,10 @@ int main(int argc, char** argv)
         }
     }
 
-    std::printf("first_window_ms=%.1f first_window_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld anon_kb=%ld cpu_pct=%.2f ended_early=%d"
+    std::printf("first_window_ms=%.1f first_window_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld anon_kb=%ld cpu_pct=%.2f "
+                "ended_early=%d"
                 " threads=%s shown=%s\n",
-                firstMapMs, firstMapCpuMs, rssKb, pssKb, anonKb, cpuPct, exited ? 1 : 0, threads.c_str(), shown.c_str());
+                firstMapMs, firstMapCpuMs, rssKb, pssKb, anonKb, cpuPct, exited ? 1 : 0, threads.c_str(),
+                shown.c_str());
     return exited || firstMapMs < 0 ? 1 : 0;
 }

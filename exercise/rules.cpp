@@ -17,12 +17,9 @@ namespace {
 // beside it stays clear of the dragon too.
 const LevelInfo kLevels[] = {
     // figures, level, points, row, countdown left and top, time, bar, bar countdown, bonus
-    {2, 1, 1, 1575, 2280, 1200, 10, 2775, 3360, 10},
-    {3, 1, 1, 2295, 3000, 1200, 10, 2775, 3360, 10},
-    {4, 2, 2, 3015, 3720, 1200, 12, 3375, 3960, 14},
-    {5, 3, 3, 3735, 4440, 1200, 15, 4335, 4920, 18},
-    {6, 4, 4, 4455, 5160, 1200, 18, 4335, 4920, 22},
-    {7, 5, 5, 5175, 4920, 2040, 21, 4335, 4920, 26},
+    {2, 1, 1, 1575, 2280, 1200, 10, 2775, 3360, 10}, {3, 1, 1, 2295, 3000, 1200, 10, 2775, 3360, 10},
+    {4, 2, 2, 3015, 3720, 1200, 12, 3375, 3960, 14}, {5, 3, 3, 3735, 4440, 1200, 15, 4335, 4920, 18},
+    {6, 4, 4, 4455, 5160, 1200, 18, 4335, 4920, 22}, {7, 5, 5, 5175, 4920, 2040, 21, 4335, 4920, 26},
 };
 
 const QString kCrLf = QStringLiteral("\r\n");
@@ -38,12 +35,9 @@ const LevelInfo& levelForFigures(int figures)
 QString timingName(Timing timing)
 {
     switch (timing) {
-    case Timing::MeerTijd:
-        return QStringLiteral("meer tijd");
-    case Timing::GeenTijd:
-        return QStringLiteral("geen tijd");
-    case Timing::Gewoon:
-        break;
+    case Timing::MeerTijd: return QStringLiteral("meer tijd");
+    case Timing::GeenTijd: return QStringLiteral("geen tijd");
+    case Timing::Gewoon: break;
     }
     return QStringLiteral("gewoon");
 }
@@ -69,12 +63,9 @@ bool automaticFromName(const QString& name)
 int memorizeTime(Timing timing)
 {
     switch (timing) {
-    case Timing::MeerTijd:
-        return 20;
-    case Timing::GeenTijd:
-        return 0;
-    case Timing::Gewoon:
-        break;
+    case Timing::MeerTijd: return 20;
+    case Timing::GeenTijd: return 0;
+    case Timing::Gewoon: break;
     }
     return 10;
 }
@@ -82,12 +73,9 @@ int memorizeTime(Timing timing)
 int choiceTime(const LevelInfo& level, Timing timing)
 {
     switch (timing) {
-    case Timing::MeerTijd:
-        return 2 * level.choiceTime;
-    case Timing::GeenTijd:
-        return 0;
-    case Timing::Gewoon:
-        break;
+    case Timing::MeerTijd: return 2 * level.choiceTime;
+    case Timing::GeenTijd: return 0;
+    case Timing::Gewoon: break;
     }
     return level.choiceTime;
 }
@@ -118,15 +106,9 @@ CheckResult checkAnswer(const CheckInput& in)
     // score means the same at either pace; without a clock there is no
     // time to reward.
     switch (in.timing) {
-    case Timing::Gewoon:
-        out.bonus = in.bonusBase - in.choiceSeconds;
-        break;
-    case Timing::MeerTijd:
-        out.bonus = in.bonusBase - in.choiceSeconds / 2;
-        break;
-    case Timing::GeenTijd:
-        out.bonus = 0;
-        break;
+    case Timing::Gewoon: out.bonus = in.bonusBase - in.choiceSeconds; break;
+    case Timing::MeerTijd: out.bonus = in.bonusBase - in.choiceSeconds / 2; break;
+    case Timing::GeenTijd: out.bonus = 0; break;
     }
 
     if (in.clickCount > 0) {
@@ -154,7 +136,7 @@ CheckResult checkAnswer(const CheckInput& in)
         out.title = QStringLiteral("PRIMA !");
         lines << QStringLiteral("Je hebt ALLES JUIST onthouden.") << QString() << got
               << QStringLiteral("plus ") + QString::number(in.timeLeft) + QLatin1Char(' ') + w2
-                     + QStringLiteral(" voor de tijd die over is.")
+                + QStringLiteral(" voor de tijd die over is.")
               << QString() << next;
         out.extraPoints = out.bonus;
     } else {
@@ -179,8 +161,9 @@ QString seriesEndTitle()
 
 QString seriesEndText(int exercises)
 {
-    return QStringList{QStringLiteral("Je hebt ") + QString::number(exercises) + QStringLiteral(" oefeningen gemaakt."), QString(),
-                       QStringLiteral("Klik op 'Nog eens' of sluit af.")}
+    return QStringList{QStringLiteral("Je hebt ") + QString::number(exercises)
+                           + QStringLiteral(" oefeningen gemaakt."),
+                       QString(), QStringLiteral("Klik op 'Nog eens' of sluit af.")}
         .join(kCrLf);
 }
 

@@ -20,16 +20,16 @@ constexpr int MaxFigures = 7;
 // lengths a player can choose; "vanzelf" goes from 2 up to 7. Positions and
 // widths are in twips.
 struct LevelInfo {
-    int figures;          // 2 .. 7
-    int level;            // the top 10's level: figures less 2, at least 1
-    int pointsPerRight;   // points for every figure in its right place
-    int rowWidth;         // task and answer rows
-    int memorizeLeft;     // where the memorize countdown stands
+    int figures;        // 2 .. 7
+    int level;          // the top 10's level: figures less 2, at least 1
+    int pointsPerRight; // points for every figure in its right place
+    int rowWidth;       // task and answer rows
+    int memorizeLeft;   // where the memorize countdown stands
     int memorizeTop;
-    int choiceTime;       // seconds; the time bar's maximum
-    int barWidth;         // width of the time bar
-    int choiceLabelLeft;  // left of the choice countdown
-    int bonusBase;        // the time bonus is this less the seconds used
+    int choiceTime;      // seconds; the time bar's maximum
+    int barWidth;        // width of the time bar
+    int choiceLabelLeft; // left of the choice countdown
+    int bonusBase;       // the time bonus is this less the seconds used
 };
 
 // Any count outside 2 .. 7 is taken as 3, the smallest chosen level.
@@ -71,12 +71,12 @@ struct CheckInput {
     int bonusBase = 10;     // from the figure option at check time
     int choiceSeconds = 0;  // seconds counted in the choice phase
     Timing timing = Timing::Gewoon;
-    int timeLeft = 0;       // seconds left, as the choice countdown shows them
+    int timeLeft = 0; // seconds left, as the choice countdown shows them
 };
 
 struct CheckResult {
-    int right = 0;          // J
-    int bonus = 0;          // txtBonus, computed on every check
+    int right = 0; // J
+    int bonus = 0; // txtBonus, computed on every check
     bool allRight = false;
     int positionPoints = 0; // added at once for the right positions
     int extraPoints = 0;    // added once the message is closed

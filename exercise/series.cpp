@@ -14,8 +14,7 @@
 
 namespace lumo {
 
-Series::Series(Runtime& rt, SeriesForm& form, ScoreFile& scoreFile)
-    : rt_(rt), form_(form), scoreFile_(scoreFile)
+Series::Series(Runtime& rt, SeriesForm& form, ScoreFile& scoreFile) : rt_(rt), form_(form), scoreFile_(scoreFile)
 {
     tmrTijd_ = rt_.createTimer(1000);
     tmrTijd_->setHandler([this] { tmrTijd_Timer(); });
@@ -214,8 +213,7 @@ void Series::imgKiezen_Click(int index)
     case Phase::Memorize:
         // The grid is not on screen.
         return;
-    case Phase::Choice:
-        break;
+    case Phase::Choice: break;
     case Phase::Checked:
         // Deliberate: after the last exercise of a series the grid stays up
         // until "Nog eens", and a click still fills a free answer slot, as

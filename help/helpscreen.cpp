@@ -50,8 +50,7 @@ QImage blackImage(QSize boxPixels, qreal dpr)
 }
 } // namespace
 
-const QString HelpScreen::MissingHelpText =
-    QStringLiteral("Oeps! De uitleg (Data/Help.txt) is niet gevonden.");
+const QString HelpScreen::MissingHelpText = QStringLiteral("Oeps! De uitleg (Data/Help.txt) is niet gevonden.");
 
 namespace {
 // The help text as a screen reader reads it: one text, its lines apart,
@@ -162,8 +161,8 @@ HelpScreen::HelpScreen(Runtime& rt, double scale, QWidget* parent)
     picEinde->setFocusPolicy(Qt::StrongFocus);
     picEinde->setAccessibleName(QStringLiteral("uitleg"));
 
-    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"),
-                          colors::Cyan, lumo::font(QStringLiteral("Arial"), 15.75));
+    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), colors::Cyan,
+                          lumo::font(QStringLiteral("Arial"), 15.75));
     layout_->place(cmdEinde, 3720, 4320, 1215, 495);
     connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::closeClicked);
 
@@ -307,8 +306,8 @@ void HelpScreen::keyPressEvent(QKeyEvent* e)
     // Escape closes as "Sluiten" does, also before the first pass has
     // ended: a click on the main screen closes it as early. Return presses
     // "Sluiten" once it is offered.
-    if (e->key() == Qt::Key_Escape || ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
-                                       && closeButtonShown())) {
+    if (e->key() == Qt::Key_Escape
+        || ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && closeButtonShown())) {
         e->accept();
         closeClicked();
         return;

@@ -23,8 +23,8 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
     if (maxLines <= 0)
         return lines;
 
-    QByteArray current;      // bytes of the line being read
-    bool afterCR = false;    // an LF right after a CR belongs to that line end
+    QByteArray current;   // bytes of the line being read
+    bool afterCR = false; // an LF right after a CR belongs to that line end
     // A help text is a few kilobytes; a damaged file without CR (one endless
     // line) must not fill the memory.
     const bool ok = readInBlocks(device, MaxHelpBytes, [&](QByteArrayView block) {

@@ -20,8 +20,8 @@
 namespace lumo {
 
 struct ExerciseRecord {
-    QString uuid;     // without braces; unique across every computer
-    QString player;   // the name as the player first typed it
+    QString uuid;   // without braces; unique across every computer
+    QString player; // the name as the player first typed it
     QDateTime playedAt;
     int figures = 0;
     QList<int> task;   // figure numbers, in order

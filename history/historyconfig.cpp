@@ -16,17 +16,30 @@ namespace {
 // which the driver sets itself.
 const QStringList& passedOptions()
 {
-    static const QStringList names{
-        QStringLiteral("sslmode"), QStringLiteral("sslrootcert"), QStringLiteral("sslcert"),
-        QStringLiteral("sslkey"), QStringLiteral("sslcrl"), QStringLiteral("sslcrldir"),
-        QStringLiteral("sslsni"), QStringLiteral("sslcompression"),
-        QStringLiteral("ssl_min_protocol_version"), QStringLiteral("ssl_max_protocol_version"),
-        QStringLiteral("requirepeer"), QStringLiteral("gssencmode"), QStringLiteral("krbsrvname"),
-        QStringLiteral("channel_binding"), QStringLiteral("connect_timeout"),
-        QStringLiteral("application_name"), QStringLiteral("target_session_attrs"),
-        QStringLiteral("keepalives"), QStringLiteral("keepalives_idle"),
-        QStringLiteral("keepalives_interval"), QStringLiteral("keepalives_count"),
-        QStringLiteral("tcp_user_timeout"), QStringLiteral("passfile"), QStringLiteral("hostaddr")};
+    static const QStringList names{QStringLiteral("sslmode"),
+                                   QStringLiteral("sslrootcert"),
+                                   QStringLiteral("sslcert"),
+                                   QStringLiteral("sslkey"),
+                                   QStringLiteral("sslcrl"),
+                                   QStringLiteral("sslcrldir"),
+                                   QStringLiteral("sslsni"),
+                                   QStringLiteral("sslcompression"),
+                                   QStringLiteral("ssl_min_protocol_version"),
+                                   QStringLiteral("ssl_max_protocol_version"),
+                                   QStringLiteral("requirepeer"),
+                                   QStringLiteral("gssencmode"),
+                                   QStringLiteral("krbsrvname"),
+                                   QStringLiteral("channel_binding"),
+                                   QStringLiteral("connect_timeout"),
+                                   QStringLiteral("application_name"),
+                                   QStringLiteral("target_session_attrs"),
+                                   QStringLiteral("keepalives"),
+                                   QStringLiteral("keepalives_idle"),
+                                   QStringLiteral("keepalives_interval"),
+                                   QStringLiteral("keepalives_count"),
+                                   QStringLiteral("tcp_user_timeout"),
+                                   QStringLiteral("passfile"),
+                                   QStringLiteral("hostaddr")};
     return names;
 }
 

@@ -19,8 +19,8 @@
 namespace lumo {
 
 struct ServerParams {
-    QString hostName;       // a name, an address, or a socket folder (starts with '/')
-    int port = -1;          // -1: libpq's default
+    QString hostName; // a name, an address, or a socket folder (starts with '/')
+    int port = -1;    // -1: libpq's default
     QString databaseName;
     QString userName;
     QString connectOptions; // for QSqlDatabase::setConnectOptions, each value quoted

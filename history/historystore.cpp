@@ -110,10 +110,18 @@ bool isDamageError(const QSqlError& e)
 
 QStringList historyCsvColumns()
 {
-    return {QStringLiteral("naam"),           QStringLiteral("datum"),          QStringLiteral("tijd"),
-            QStringLiteral("figuren"),        QStringLiteral("opdracht"),       QStringLiteral("antwoord"),
-            QStringLiteral("juiste plaatsen"), QStringLiteral("helemaal juist"), QStringLiteral("punten"),
-            QStringLiteral("tijdbonus"),      QStringLiteral("seconden"),       QStringLiteral("tijd"),
+    return {QStringLiteral("naam"),
+            QStringLiteral("datum"),
+            QStringLiteral("tijd"),
+            QStringLiteral("figuren"),
+            QStringLiteral("opdracht"),
+            QStringLiteral("antwoord"),
+            QStringLiteral("juiste plaatsen"),
+            QStringLiteral("helemaal juist"),
+            QStringLiteral("punten"),
+            QStringLiteral("tijdbonus"),
+            QStringLiteral("seconden"),
+            QStringLiteral("tijd"),
             QStringLiteral("niveau")};
 }
 
@@ -123,8 +131,7 @@ QString HistoryStore::fileIn(const QString& dataFolder)
 }
 
 HistoryStore::HistoryStore(QString filePath)
-    : path_(std::move(filePath)),
-      connection_(QStringLiteral("lumo-history-%1").arg(connectionCount.fetch_add(1)))
+    : path_(std::move(filePath)), connection_(QStringLiteral("lumo-history-%1").arg(connectionCount.fetch_add(1)))
 {
 }
 
@@ -432,10 +439,10 @@ bool HistoryStore::record(const ExerciseRecord& e, qint64 seriesId)
     if (!db.transaction())
         return false;
     QSqlQuery q(db);
-    q.prepare(QStringLiteral(
-        "INSERT INTO exercises (uuid, player, played_at, figures, task, answer, right_positions, "
-        "fully_right, points, time_bonus, seconds_used, timing, level_mode, machine, class_name, "
-        "sent, series_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"));
+    q.prepare(
+        QStringLiteral("INSERT INTO exercises (uuid, player, played_at, figures, task, answer, right_positions, "
+                       "fully_right, points, time_bonus, seconds_used, timing, level_mode, machine, class_name, "
+                       "sent, series_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"));
     q.addBindValue(e.uuid);
     q.addBindValue(e.player);
     q.addBindValue(timeText(e.playedAt));
@@ -506,11 +513,10 @@ QList<PlayerOverview> HistoryStore::overview()
         return out;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral(
-            "SELECT p.name, p.last_played, COUNT(e.uuid), COALESCE(SUM(e.fully_right), 0), "
-            "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
-            "FROM players p LEFT JOIN exercises e ON e.player = p.name "
-            "GROUP BY p.id, p.name, p.last_played ORDER BY p.last_played DESC, p.id DESC")))
+    if (!q.exec(QStringLiteral("SELECT p.name, p.last_played, COUNT(e.uuid), COALESCE(SUM(e.fully_right), 0), "
+                               "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
+                               "FROM players p LEFT JOIN exercises e ON e.player = p.name "
+                               "GROUP BY p.id, p.name, p.last_played ORDER BY p.last_played DESC, p.id DESC")))
         return out;
     while (q.next()) {
         PlayerOverview o;

@@ -49,10 +49,10 @@ public:
     // Why a store is not kept.
     enum class Fault {
         None,
-        Directory, // a folder stands in the file's place
-        ReadOnly,  // the file or its folder cannot be written
-        Newer,     // written by a newer version of the game
-        Damaged,   // damaged and could not be moved aside
+        Directory,   // a folder stands in the file's place
+        ReadOnly,    // the file or its folder cannot be written
+        Newer,       // written by a newer version of the game
+        Damaged,     // damaged and could not be moved aside
         WriteFailed, // a write failed (a full disk, say)
     };
 

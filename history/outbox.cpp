@@ -11,8 +11,7 @@
 namespace lumo {
 
 Outbox::Outbox(const QString& historyPath, const QString& connectionName)
-    : path_(historyPath)
-    , name_(connectionName)
+    : path_(historyPath), name_(connectionName)
 {
 }
 

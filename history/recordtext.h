@@ -12,11 +12,11 @@
 namespace lumo::recordtext {
 
 // The shared columns, in the order bind() and read() use.
-QString columnList(); // "uuid, player, played_at, ..."
+QString columnList();   // "uuid, player, played_at, ..."
 QString placeholders(); // "?, ?, ..." one per column
 constexpr int columnCount = 15;
 
-QString figures(const QList<int>& numbers); // "3 17 -"
+QString figures(const QList<int>& numbers);  // "3 17 -"
 QList<int> figuresFrom(const QString& text); // -1 for '-' or anything not a number
 QString timestamp(const QDateTime& at);      // yyyy-MM-ddTHH:mm:ss
 QDateTime timestampFrom(const QString& text);

@@ -22,10 +22,7 @@ const char* const classFilter = "(? = '' OR class_name = ?)";
 
 } // namespace
 
-ServerStore::ServerStore(const QString& connectionName)
-    : name_(connectionName)
-{
-}
+ServerStore::ServerStore(const QString& connectionName) : name_(connectionName) {}
 
 ServerStore::~ServerStore()
 {
@@ -201,16 +198,16 @@ QList<ClassOverviewRow> ServerStore::classOverview(const QString& className, boo
     // the name shown is the one first typed, the machine the one used last.
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
-                  "SELECT MIN(first_name), class_name, MIN(last_machine), MAX(played_at), COUNT(*), "
-                  "SUM(fully_right), MAX(CASE WHEN fully_right = 1 THEN figures ELSE 0 END) "
-                  "FROM (SELECT class_name, lower(trim(player)) AS k, played_at, fully_right, figures, "
-                  "FIRST_VALUE(player) OVER w AS first_name, LAST_VALUE(machine) OVER w AS last_machine "
-                  "FROM exercises WHERE ")
-              + QLatin1String(classFilter)
-              + QStringLiteral(" WINDOW w AS (PARTITION BY class_name, lower(trim(player)) "
-                               "ORDER BY played_at, uuid ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)"
-                               ") s GROUP BY class_name, k ORDER BY class_name, k"));
+    q.prepare(
+        QStringLiteral("SELECT MIN(first_name), class_name, MIN(last_machine), MAX(played_at), COUNT(*), "
+                       "SUM(fully_right), MAX(CASE WHEN fully_right = 1 THEN figures ELSE 0 END) "
+                       "FROM (SELECT class_name, lower(trim(player)) AS k, played_at, fully_right, figures, "
+                       "FIRST_VALUE(player) OVER w AS first_name, LAST_VALUE(machine) OVER w AS last_machine "
+                       "FROM exercises WHERE ")
+        + QLatin1String(classFilter)
+        + QStringLiteral(" WINDOW w AS (PARTITION BY class_name, lower(trim(player)) "
+                         "ORDER BY played_at, uuid ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)"
+                         ") s GROUP BY class_name, k ORDER BY class_name, k"));
     q.addBindValue(recordtext::text(className));
     q.addBindValue(recordtext::text(className));
     if (!q.exec()) {
@@ -243,8 +240,8 @@ QList<ExerciseRecord> ServerStore::exportRecords(const QString& className, bool*
         return rows;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + recordtext::columnList()
-              + QStringLiteral(" FROM exercises WHERE ") + QLatin1String(classFilter)
+    q.prepare(QStringLiteral("SELECT ") + recordtext::columnList() + QStringLiteral(" FROM exercises WHERE ")
+              + QLatin1String(classFilter)
               + QStringLiteral(" ORDER BY class_name, lower(trim(player)), played_at, uuid"));
     q.addBindValue(recordtext::text(className));
     q.addBindValue(recordtext::text(className));
@@ -280,16 +277,14 @@ bool fetchOnce(const HistoryConfig& config, QList<Row>* rows, QString* why, Read
 
 bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why)
 {
-    return fetchOnce(config, rows, why, [&config](ServerStore& s, bool* ok) {
-        return s.exportRecords(config.className(), ok);
-    });
+    return fetchOnce(config, rows, why,
+                     [&config](ServerStore& s, bool* ok) { return s.exportRecords(config.className(), ok); });
 }
 
 bool ServerStore::fetchOverview(const HistoryConfig& config, QList<ClassOverviewRow>* rows, QString* why)
 {
-    return fetchOnce(config, rows, why, [&config](ServerStore& s, bool* ok) {
-        return s.classOverview(config.className(), ok);
-    });
+    return fetchOnce(config, rows, why,
+                     [&config](ServerStore& s, bool* ok) { return s.classOverview(config.className(), ok); });
 }
 
 bool ServerStore::fail(const QSqlQuery& query)
@@ -310,8 +305,8 @@ ServerStore::Fault ServerStore::classify(const QSqlError& error, bool connecting
     const QString text = (error.driverText() + QLatin1Char(' ') + error.databaseText()).toLower();
     auto has = [&text](const char* s) { return text.contains(QLatin1String(s)); };
     // Errors at login carry no SQLSTATE through the driver, only libpq's text.
-    if (code == QLatin1String("28P01") || has("password authentication failed")
-        || has("no password supplied") || has("authentication failed"))
+    if (code == QLatin1String("28P01") || has("password authentication failed") || has("no password supplied")
+        || has("authentication failed"))
         return Fault::WrongPassword;
     if (code == QLatin1String("3D000") || (has("database") && has("does not exist")))
         return Fault::UnknownDatabase;

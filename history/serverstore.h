@@ -27,7 +27,7 @@ class HistoryConfig;
 
 // One player of a class, as the teacher's overview shows it.
 struct ClassOverviewRow {
-    QString name;        // as the player first typed it
+    QString name; // as the player first typed it
     QString className;
     QString lastMachine; // where the player played last
     QDateTime lastPlayed;

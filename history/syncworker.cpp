@@ -19,14 +19,8 @@ class SyncJob : public QObject {
 public:
     SyncJob(std::shared_ptr<void> keep, std::atomic<int>& unsent, std::atomic<bool>& stopping,
             QString historyPath, HistoryConfig config, QString machine, SyncWorker::Timing timing)
-        : keep_(std::move(keep))
-        , unsent_(unsent)
-        , stopping_(stopping)
-        , historyPath_(std::move(historyPath))
-        , config_(std::move(config))
-        , machine_(std::move(machine))
-        , timing_(timing)
-        , pause_(timing.firstPauseMs)
+        : keep_(std::move(keep)), unsent_(unsent), stopping_(stopping), historyPath_(std::move(historyPath)),
+          config_(std::move(config)), machine_(std::move(machine)), timing_(timing), pause_(timing.firstPauseMs)
     {
     }
 
@@ -129,8 +123,8 @@ private:
     void noteFault()
     {
         const ServerStore::Fault f = store_->fault();
-        const bool refused = f == ServerStore::Fault::WrongPassword
-            || f == ServerStore::Fault::UnknownDatabase || f == ServerStore::Fault::NoAccess;
+        const bool refused = f == ServerStore::Fault::WrongPassword || f == ServerStore::Fault::UnknownDatabase
+            || f == ServerStore::Fault::NoAccess;
         if (refused && !told_) {
             told_ = true;
             Q_EMIT serverRefused(f);
@@ -203,21 +197,20 @@ private:
     std::optional<ServerStore> store_;
     QTimer* retry_ = nullptr;
     QTimer* poll_ = nullptr;
+
 public:
     std::function<void(const QString&)> commitHook_;
+
 private:
     bool told_ = false;
     bool loggedFault_ = false;
     ServerStore::Fault lastFault_ = ServerStore::Fault::None;
 };
 
-SyncWorker::SyncWorker(const QString& historyPath, const HistoryConfig& config,
-                       const QString& machine, QObject* parent)
-    : QObject(parent)
-    , state_(std::make_shared<Shared>())
-    , historyPath_(historyPath)
-    , config_(config)
-    , machine_(machine.isEmpty() ? QSysInfo::machineHostName() : machine)
+SyncWorker::SyncWorker(const QString& historyPath, const HistoryConfig& config, const QString& machine,
+                       QObject* parent)
+    : QObject(parent), state_(std::make_shared<Shared>()), historyPath_(historyPath), config_(config),
+      machine_(machine.isEmpty() ? QSysInfo::machineHostName() : machine)
 {
 }
 
@@ -251,8 +244,7 @@ void SyncWorker::start()
     state_->stopping = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("lumo-sync"));
-    job_ = new SyncJob(state_, state_->unsent, state_->stopping, historyPath_, config_, machine_,
-                       timing_);
+    job_ = new SyncJob(state_, state_->unsent, state_->stopping, historyPath_, config_, machine_, timing_);
     job_->commitHook_ = commitHook_;
     job_->moveToThread(thread_);
     connect(thread_, &QThread::started, job_, &SyncJob::begin);
@@ -273,7 +265,7 @@ bool SyncWorker::stop(int waitMs)
         QMetaObject::invokeMethod(job_, &SyncJob::finish, Qt::QueuedConnection);
     if (!thread_->wait(QDeadlineTimer(waitMs)))
         return false; // still inside a network call
-    delete thread_; // the job went with the thread's last events
+    delete thread_;   // the job went with the thread's last events
     thread_ = nullptr;
     job_ = nullptr;
     return true;
@@ -303,8 +295,7 @@ QString SyncWorker::refusalMessage(ServerStore::Fault fault)
         return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
     case ServerStore::Fault::UnknownDatabase:
         return QStringLiteral("De klassenserver kent de database van Lumo niet.") + kept;
-    default:
-        return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
+    default: return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
     }
 }
 

@@ -28,14 +28,14 @@ class SyncWorker : public QObject {
     Q_OBJECT
 public:
     struct Timing {
-        int firstPauseMs = 2000;    // after the first failure
+        int firstPauseMs = 2000;     // after the first failure
         int longestPauseMs = 120000; // the pause doubles up to this
         int pollMs = 30000;          // looks for rows another game wrote
     };
 
     // `machine` defaults to this computer's host name.
-    SyncWorker(const QString& historyPath, const HistoryConfig& config,
-               const QString& machine = {}, QObject* parent = nullptr);
+    SyncWorker(const QString& historyPath, const HistoryConfig& config, const QString& machine = {},
+               QObject* parent = nullptr);
     // Stops the thread and waits until it has ended (see stop()).
     ~SyncWorker() override;
 

@@ -275,8 +275,8 @@ void ProgressWindow::deleteSelectedPlayer()
 {
     const int row = players_->currentRow();
     if (row < 0 || !players_->item(row, 0)) {
-        rt_.messageBox(this, QStringLiteral("Kies eerst een speler in de lijst."), title().trimmed(), BoxButtons::Ok,
-                       BoxIcon::Information);
+        rt_.messageBox(this, QStringLiteral("Kies eerst een speler in de lijst."), title().trimmed(),
+                       BoxButtons::Ok, BoxIcon::Information);
         return;
     }
     const QString name = players_->item(row, 0)->text();

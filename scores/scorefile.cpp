@@ -178,8 +178,7 @@ bool isAbandonedLock(const QString& lockPath)
 {
     constexpr qint64 EmptyLockMs = 1000;
     const QFileInfo fi(lockPath);
-    return fi.isFile() && fi.size() == 0
-        && fi.lastModified().msecsTo(QDateTime::currentDateTime()) > EmptyLockMs;
+    return fi.isFile() && fi.size() == 0 && fi.lastModified().msecsTo(QDateTime::currentDateTime()) > EmptyLockMs;
 }
 
 // Removed under a second lock, as QLockFile removes a stale lock, so that
@@ -267,14 +266,12 @@ bool ScoreFile::programFolderWritable() const
     if (!data.isDir() || !data.isWritable() || openToEveryone(dataDir))
         return false;
     switch (placeOf(path())) {
-    case Place::Other:
-        return false;
+    case Place::Other: return false;
     case Place::RegularFile:
         if (!QFileInfo(path()).isWritable())
             return false;
         break;
-    case Place::Empty:
-        break;
+    case Place::Empty: break;
     }
     return placeOf(lockPathOf(path())) != Place::Other;
 }
@@ -388,9 +385,9 @@ int ScoreFile::removeLeftovers() const
     // A whole table is ten lines, each far below the longest line read.
     constexpr qint64 MaxTableBytes = ScoreTableSize * (MaxScoreLineBytes + 2);
     int removed = 0;
-    const QFileInfoList entries = QDir(table.absolutePath())
-                                      .entryInfoList({tableName + QStringLiteral(".*")},
-                                                     QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    const QFileInfoList entries =
+        QDir(table.absolutePath())
+            .entryInfoList({tableName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& e : entries) {
         if (!isSaveLeftoverName(e.fileName(), tableName) || e.isSymLink() || !e.isFile()
             || e.size() > MaxTableBytes)

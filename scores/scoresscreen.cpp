@@ -128,8 +128,8 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     placeLabel(*layout_, this, QStringLiteral("Label4"), QStringLiteral("N = Niveau"), Qt::black, legend,
                QRect(360, 3840, 2775, 375));
 
-    cmdSluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"),
-                             colors::LightCyan, lumo::font(QStringLiteral("Arial"), 18));
+    cmdSluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), colors::LightCyan,
+                             lumo::font(QStringLiteral("Arial"), 18));
     layout_->place(cmdSluiten_, 3240, 3600, 1455, 585);
     cmdSluiten_->setDefault(true);
     cmdSluiten_->setAutoDefault(true);
@@ -173,8 +173,7 @@ void ScoresScreen::showCentred()
     if (s) {
         // The frame is only known once the window manager has it; centre the
         // client area and leave the frame's few pixels aside.
-        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry())
-                 .topLeft());
+        move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), s->availableGeometry()).topLeft());
     }
     show();
     activateWindow();

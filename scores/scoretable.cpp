@@ -147,7 +147,8 @@ public:
     void feed(QByteArrayView bytes)
     {
         while (!bytes.isEmpty() && !done()) {
-            const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
+            const auto end =
+                std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\r' || c == '\n'; });
             const qsizetype n = end - bytes.begin();
             append(bytes.first(n));
             if (end == bytes.end())
@@ -236,11 +237,8 @@ QString DisplayedName(const QString& name)
         switch (QChar::direction(c)) {
         case QChar::DirR:
         case QChar::DirAL:
-        case QChar::DirAN:
-            rightToLeft = true;
-            break;
-        default:
-            controls = controls || isDirectionControl(c);
+        case QChar::DirAN: rightToLeft = true; break;
+        default: controls = controls || isDirectionControl(c);
         }
     }
     if (!rightToLeft && !controls)
@@ -271,8 +269,8 @@ QString FormatScoreRow(const ScoreTable& table, int k)
     const qsizetype width = name == e.name ? name.size() : name.size() - 2;
     if (width < NameWidth)
         row += QString(NameWidth - width, u' ');
-    row += QStringLiteral("  ") + FormatScoreNumber(e.score) + QStringLiteral("    ")
-        + FormatScoreNumber(e.level);
+    row +=
+        QStringLiteral("  ") + FormatScoreNumber(e.score) + QStringLiteral("    ") + FormatScoreNumber(e.level);
     return row;
 }
 

@@ -94,21 +94,24 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     imgLogo_->load(QStringLiteral(":/ui/logo.png"));
     imgLogo_->setAccessibleName(QStringLiteral("DAVIRO"));
 
-    lblEmail_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "),
-                                     colors::Blue, labelFont(false)),
-                           QRect(3840, 240, 1095, 375));
-    lblMail_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblMail"), about::ContactMailAddress,
-                                    colors::Blue, labelFont(true)),
-                          QRect(5760, 240, 3255, 375));
-    lblWebsite_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
+    lblEmail_ = placeLabel(
+        *layout,
+        makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), colors::Blue, labelFont(false)),
+        QRect(3840, 240, 1095, 375));
+    lblMail_ = placeLabel(
+        *layout,
+        makeLabel(this, QStringLiteral("lblMail"), about::ContactMailAddress, colors::Blue, labelFont(true)),
+        QRect(5760, 240, 3255, 375));
+    lblWebsite_ = placeLabel(*layout,
+                             makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
                                        colors::Blue, labelFont(false)),
                              QRect(3840, 1680, 1455, 375));
-    lblURL_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, colors::Blue,
-                                   labelFont(true)),
-                         QRect(5760, 1680, 3735, 375));
-    lblGebruik_ = placeLabel(*layout, makeLabel(this, QStringLiteral("lblGebruik"),
-                                       QStringLiteral("GEBRUIKSOVEREENKOMST"), colors::Red,
-                                       lumo::font(QStringLiteral("Arial"), 14.25, true, true)),
+    lblURL_ = placeLabel(
+        *layout, makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, colors::Blue, labelFont(true)),
+        QRect(5760, 1680, 3735, 375));
+    lblGebruik_ = placeLabel(*layout,
+                             makeLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
+                                       colors::Red, lumo::font(QStringLiteral("Arial"), 14.25, true, true)),
                              QRect(360, 2760, 4455, 495));
 
     Text2_ = new QPlainTextEdit(this);
@@ -234,8 +237,8 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() != Qt::LeftButton)
             return true;
-        const bool click = pressedLink_ == watched
-                           && static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint());
+        const bool click =
+            pressedLink_ == watched && static_cast<QWidget*>(watched)->rect().contains(e->position().toPoint());
         pressedLink_ = nullptr;
         if (click) {
             if (watched == lblMail_)
@@ -265,8 +268,7 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
             openWebLink();
         return true;
     }
-    default:
-        return QWidget::eventFilter(watched, event);
+    default: return QWidget::eventFilter(watched, event);
     }
 }
 

@@ -34,8 +34,7 @@ QCursor handCursor(const QString& path = QStringLiteral(":/ui/hand.png"));
 class AboutScreen : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString Caption =
-        QStringLiteral("   DAVIRO - Uw partner in educatieve software");
+    static inline const QString Caption = QStringLiteral("   DAVIRO - Uw partner in educatieve software");
 
     explicit AboutScreen(Runtime& rt, QWidget* parent = nullptr);
 

@@ -14,7 +14,6 @@ namespace lumo {
 
 namespace {
 
-
 QFont captionFont()
 {
     return font(QStringLiteral("Arial"), 14.25);
@@ -35,7 +34,8 @@ QGroupBox* settingsFrame(QWidget* parent, TwipsLayout& layout, const QString& na
 }
 
 template <class Button>
-Button* choice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const QString& text, const QRect& twips)
+Button* choice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const QString& text,
+               const QRect& twips)
 {
     auto* b = new Button(text, frame);
     b->setObjectName(name);
@@ -57,8 +57,7 @@ QRadioButton* namedChoice(QGroupBox* frame, TwipsLayout& layout, const QString& 
 
 } // namespace
 
-const QString SettingsPanel::SpeechMissingTip =
-    QStringLiteral("Voorlezen kan niet op deze computer.");
+const QString SettingsPanel::SpeechMissingTip = QStringLiteral("Voorlezen kan niet op deze computer.");
 
 SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject(mainScreen)
 {
@@ -89,8 +88,8 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject
     optGeenTijd_ = namedChoice(fraTijd_, layout, QStringLiteral("optGeenTijd"), QStringLiteral("geen tijd"),
                                QRect(120, 1140, 2535, 390));
 
-    fraVoorlezen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraVoorlezen"), QStringLiteral("voorlezen ?"),
-                                  QRect(4680, 5430, 2895, 855));
+    fraVoorlezen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraVoorlezen"),
+                                  QStringLiteral("voorlezen ?"), QRect(4680, 5430, 2895, 855));
     chkVoorlezen_ = choice<QCheckBox>(fraVoorlezen_, layout, QStringLiteral("chkVoorlezen"),
                                       QStringLiteral("aan / uit"), QRect(120, 360, 1575, 390));
     chkVoorlezen_->setAccessibleName(QStringLiteral("voorlezen"));

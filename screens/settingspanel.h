@@ -29,8 +29,8 @@ public:
     // hidden, with 3 figures, "gewoon", 10 exercises and sounds on.
     SettingsPanel(QWidget* mainScreen, TwipsLayout& layout);
 
-    int figures() const;            // 3, 4 or 5; 0 while "vanzelf" is chosen
-    bool figuresAutomatic() const;  // "vanzelf"
+    int figures() const;           // 3, 4 or 5; 0 while "vanzelf" is chosen
+    bool figuresAutomatic() const; // "vanzelf"
     Timing timing() const;
     int exercisesPerSeries() const; // 10, 20 or 30
     bool soundsOn() const;

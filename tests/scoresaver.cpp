@@ -77,7 +77,8 @@ int cycles(ScoreFile& file, int id, int count)
         file.read(t);
         if (t != onDisk)
             return fail(QStringLiteral("read differs from the file in round %1").arg(round));
-        if (entered && std::find(t.begin(), t.end(), mine) == t.end() && !(t[ScoreTableSize - 1].score > mine.score))
+        if (entered && std::find(t.begin(), t.end(), mine) == t.end()
+            && !(t[ScoreTableSize - 1].score > mine.score))
             return fail(QStringLiteral("entry %1 lost in round %2").arg(mine.name).arg(round));
 
         mine = ScoreEntry{QStringLiteral("%1-%2").arg(id).arg(round), 2.0 * round + id, 1};

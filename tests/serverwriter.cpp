@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 6) {
-        std::fprintf(stderr, "usage: lumo_serverwriter HISTORY MACHINE COUNT URL CLASS [INTERVAL_MS] [--times]\n");
+        std::fprintf(stderr,
+                     "usage: lumo_serverwriter HISTORY MACHINE COUNT URL CLASS [INTERVAL_MS] [--times]\n");
         return 2;
     }
     const QString path = args[1];
@@ -91,8 +92,8 @@ int main(int argc, char** argv)
     QTimer tick;
     tick.setInterval(interval);
     QObject::connect(&tick, &QTimer::timeout, &app, [&] {
-        const lumo::ExerciseRecord r = lumo::test::sampleExercise(
-            QStringLiteral("speler-") + machine, machine, config.className(), n);
+        const lumo::ExerciseRecord r =
+            lumo::test::sampleExercise(QStringLiteral("speler-") + machine, machine, config.className(), n);
         const qint64 t0 = clock.nsecsElapsed() / 1000;
         {
             QMutexLocker lock(&timesLock);

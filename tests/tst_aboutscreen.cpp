@@ -70,14 +70,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QRect>("place");
-        QTest::newRow("lblEmail") << "lblEmail" << "E-mail : " << twRect(3840, 240, 1095, 375);
-        QTest::newRow("lblMail") << "lblMail" << "info@daviro.example" << twRect(5760, 240, 3255, 375);
-        QTest::newRow("lblWebsite") << "lblWebsite" << "Website : " << twRect(3840, 1680, 1455, 375);
-        QTest::newRow("lblURL") << "lblURL" << "http://www.daviro.example/"
-                                << twRect(5760, 1680, 3735, 375);
-        QTest::newRow("lblGebruik") << "lblGebruik" << "GEBRUIKSOVEREENKOMST"
-                                    << twRect(360, 2760, 4455, 495);
-        QTest::newRow("cmdSluit") << "cmdSluit" << "Ik heb de overeenkomst gelezen en ga &akkoord"
+        QTest::newRow("lblEmail") << "lblEmail"
+                                  << "E-mail : " << twRect(3840, 240, 1095, 375);
+        QTest::newRow("lblMail") << "lblMail"
+                                 << "info@daviro.example" << twRect(5760, 240, 3255, 375);
+        QTest::newRow("lblWebsite") << "lblWebsite"
+                                    << "Website : " << twRect(3840, 1680, 1455, 375);
+        QTest::newRow("lblURL") << "lblURL"
+                                << "http://www.daviro.example/" << twRect(5760, 1680, 3735, 375);
+        QTest::newRow("lblGebruik") << "lblGebruik"
+                                    << "GEBRUIKSOVEREENKOMST" << twRect(360, 2760, 4455, 495);
+        QTest::newRow("cmdSluit") << "cmdSluit"
+                                  << "Ik heb de overeenkomst gelezen en ga &akkoord"
                                   << twRect(4680, 7440, 3375, 615);
     }
     void controlsHaveTheirTextsAndPlaces()

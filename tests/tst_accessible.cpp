@@ -87,11 +87,12 @@ private Q_SLOTS:
     {
         GameFixture f;
         MainScreen& m = f.start();
-        const std::array<Picture*, 7> menu{m.ui().imgInfo,      m.ui().imgMuziek,    m.ui().imgMuziek2, m.ui().imgHelp,
-                                           m.ui().imgInstellen, m.ui().imgVoortgang, m.ui().imgSluiten};
-        QCOMPARE(namesOf(menu), QStringList({"Over DAVIRO", "MUZIEK : aan / uit",
-                                             "ACHTERGRONDMUZIEK : maak je keuze", "HELP : Uitleg",
-                                             "INSTELLINGEN", "Mijn voortgang", "AFSLUITEN"}));
+        const std::array<Picture*, 7> menu{m.ui().imgInfo,   m.ui().imgMuziek,    m.ui().imgMuziek2,
+                                           m.ui().imgHelp,   m.ui().imgInstellen, m.ui().imgVoortgang,
+                                           m.ui().imgSluiten};
+        QCOMPARE(namesOf(menu),
+                 QStringList({"Over DAVIRO", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
+                              "HELP : Uitleg", "INSTELLINGEN", "Mijn voortgang", "AFSLUITEN"}));
         QVERIFY(allHaveRole(menu, QAccessible::Button));
         // A screen reader's press works as a click.
         a11y(m.ui().imgInstellen)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -124,7 +125,8 @@ private Q_SLOTS:
         QVERIFY(allHaveRole(m.ui().imgKiezen, QAccessible::Button));
         QCOMPARE(namesOf(m.ui().imgKiezen), withPlaces(figureNames(toList(state(m).txtKiezen))));
         QVERIFY(allHaveRole(m.ui().imgAntwoord, QAccessible::Graphic));
-        QCOMPARE(namesOf(m.ui().imgAntwoord), QStringList(int(m.ui().imgAntwoord.size()), QStringLiteral("leeg")));
+        QCOMPARE(namesOf(m.ui().imgAntwoord),
+                 QStringList(int(m.ui().imgAntwoord.size()), QStringLiteral("leeg")));
         QCOMPARE(nameOf(m.ui().lblTijd2), QStringLiteral("Nog 10 seconden"));
         f.rt.clock.advance(3000);
         QCOMPARE(nameOf(m.ui().lblTijd2), QStringLiteral("Nog 7 seconden"));
@@ -257,7 +259,8 @@ private Q_SLOTS:
     void helpAndAboutAreReadable()
     {
         GameFixture f;
-        QVERIFY(f.folder.write(QStringLiteral("Data/Help.txt"), QByteArray("Welkom bij LUMO\r\n\r\nKlik op Starten.")));
+        QVERIFY(f.folder.write(QStringLiteral("Data/Help.txt"),
+                               QByteArray("Welkom bij LUMO\r\n\r\nKlik op Starten.")));
         MainScreen& m = f.start();
         m.imgHelp_Click();
         QCOMPARE(f.game->helpScreens().size(), 1);

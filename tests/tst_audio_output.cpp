@@ -83,7 +83,8 @@ private Q_SLOTS:
         QDir().mkpath(dir_.filePath("Geluid"));
         const QString quiet = dir_.filePath("Geluid/quiet.mid");
         const QString plain = dir_.filePath("Geluid/plain.mid");
-        for (const auto& [path, bytes] : {std::pair{quiet, midiFile(8, 250, 0, 0)}, std::pair{plain, midiFile(8)}}) {
+        for (const auto& [path, bytes] :
+             {std::pair{quiet, midiFile(8, 250, 0, 0)}, std::pair{plain, midiFile(8)}}) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(bytes);

@@ -41,8 +41,8 @@ class TestAudioSdl : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir dir_;
-    QString midi_;   // four seconds of notes
-    QString midi2_;  // another tune
+    QString midi_;  // four seconds of notes
+    QString midi2_; // another tune
 
     QString write(const QString& name, const QByteArray& bytes)
     {
@@ -182,13 +182,11 @@ private Q_SLOTS:
             form.StartDefaultMusic();
             form.ToggleMusic();
             form.ToggleMusic();
-            QCOMPARE(rt.player.playState(),
-                     int(withMusic ? MusicPlayer::Playing : MusicPlayer::Stopped));
+            QCOMPARE(rt.player.playState(), int(withMusic ? MusicPlayer::Playing : MusicPlayer::Stopped));
             form.ToggleMusic();
             QCOMPARE(rt.player.playState(), int(MusicPlayer::Stopped));
             form.ToggleMusic();
-            QCOMPARE(rt.player.playState(),
-                     int(withMusic ? MusicPlayer::Playing : MusicPlayer::Stopped));
+            QCOMPARE(rt.player.playState(), int(withMusic ? MusicPlayer::Playing : MusicPlayer::Stopped));
         }
         // The form's unload stopped the music.
         QCOMPARE(rt.player.playState(), int(MusicPlayer::Stopped));

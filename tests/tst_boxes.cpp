@@ -93,11 +93,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("answer");
-        QTest::newRow("OK at once") << "" << "";
-        QTest::newRow("one down") << "v" << "Bram";
-        QTest::newRow("two down") << "vv" << "Anna";
-        QTest::newRow("typed") << "Kim" << "Kim";
-        QTest::newRow("down, then typed over") << "v!Kim" << "Kim";
+        QTest::newRow("OK at once") << ""
+                                    << "";
+        QTest::newRow("one down") << "v"
+                                  << "Bram";
+        QTest::newRow("two down") << "vv"
+                                  << "Anna";
+        QTest::newRow("typed") << "Kim"
+                               << "Kim";
+        QTest::newRow("down, then typed over") << "v!Kim"
+                                               << "Kim";
     }
     void nameBoxOffersEarlierPlayers()
     {
@@ -132,10 +137,7 @@ private Q_SLOTS:
     }
 
     // A box without a screen behind it is drawn at the normal size.
-    void boxWithoutParent()
-    {
-        QCOMPARE(boxScale(nullptr), 1.0);
-    }
+    void boxWithoutParent() { QCOMPARE(boxScale(nullptr), 1.0); }
 };
 
 QTEST_MAIN(TestBoxes)

@@ -12,7 +12,6 @@
 using namespace lumo;
 using namespace lumo::test;
 
-
 class TestCheck : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -157,9 +156,10 @@ private Q_SLOTS:
         const auto boxes = f.rt.messageBoxes();
         QCOMPARE(boxes.size(), exercises + 1);
         QCOMPARE(boxes.last().title, QStringLiteral("EINDE VAN DE OEFENING !"));
-        QCOMPARE(boxes.last().text, QStringLiteral("Je hebt %1 oefeningen gemaakt.\r\n\r\n"
-                                                   "Klik op 'Nog eens' of sluit af.")
-                                        .arg(exercises));
+        QCOMPARE(boxes.last().text,
+                 QStringLiteral("Je hebt %1 oefeningen gemaakt.\r\n\r\n"
+                                "Klik op 'Nog eens' of sluit af.")
+                     .arg(exercises));
         QVERIFY(shown(m.ui().cmdOpnieuw) && m.ui().cmdOpnieuw->isEnabled());
         QVERIFY(shown(m.ui().fraKiezen));
         QVERIFY(shown(m.ui().fraOpdracht));

@@ -20,20 +20,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("out");   // the start of stdout
-        QTest::addColumn<QString>("err");   // the start of stderr
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Gebruik: lumo [OPTIE]" << "";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "lumo 1." << "";
-        QTest::newRow("unknown") << QStringList{"--kleur"} << 2 << "" << "lumo: onbekende optie: --kleur\nGebruik:";
+        QTest::addColumn<QString>("out"); // the start of stdout
+        QTest::addColumn<QString>("err"); // the start of stderr
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Gebruik: lumo [OPTIE]"
+                              << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "lumo 1."
+                                 << "";
+        QTest::newRow("unknown") << QStringList{"--kleur"} << 2 << ""
+                                 << "lumo: onbekende optie: --kleur\nGebruik:";
         QTest::newRow("a Qt option is unknown too") << QStringList{"-platform", "xcb"} << 2 << ""
                                                     << "lumo: onbekende optie: -platform";
         QTest::newRow("export without file") << QStringList{"--export-history"} << 2 << ""
                                              << "lumo: --export-history verwacht";
-        QTest::newRow("export") << QStringList{"--export-history", "@/uit.csv"} << 0 << "" << "";
-        QTest::newRow("export with =") << QStringList{"--export-history=@/uit.csv"} << 0 << "" << "";
-        QTest::newRow("export to a missing folder") << QStringList{"--export-history", "@/geen/uit.csv"} << 1 << ""
-                                                    << "lumo: kan @/geen/uit.csv niet schrijven: ";
-        QTest::newRow("help and more") << QStringList{"--help", "--version"} << 2 << "" << "lumo: onbekende optie";
+        QTest::newRow("export") << QStringList{"--export-history", "@/uit.csv"} << 0 << ""
+                                << "";
+        QTest::newRow("export with =") << QStringList{"--export-history=@/uit.csv"} << 0 << ""
+                                       << "";
+        QTest::newRow("export to a missing folder")
+            << QStringList{"--export-history", "@/geen/uit.csv"} << 1 << ""
+            << "lumo: kan @/geen/uit.csv niet schrijven: ";
+        QTest::newRow("help and more") << QStringList{"--help", "--version"} << 2 << ""
+                                       << "lumo: onbekende optie";
     }
     void options()
     {

@@ -159,9 +159,10 @@ private Q_SLOTS:
         QVERIFY(!shown(m.ui().cmdStarten2));
         QVERIFY(!shown(m.ui().fraOpdracht));
         QVERIFY(!shown(m.ui().shpOpdracht));
-        for (QWidget* w : std::initializer_list<QWidget*>{m.ui().lblOpdracht, m.ui().lblOpdracht2, m.ui().lblOpdracht3, m.ui().fraKiezen,
-                                                          m.ui().shpKiezen, m.ui().fraAntwoord, m.ui().shpAntwoord, m.ui().prgBar1,
-                                                          m.ui().lblTijd2, m.ui().cmdControleer, m.ui().img02, m.ui().lblScore})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 m.ui().lblOpdracht, m.ui().lblOpdracht2, m.ui().lblOpdracht3, m.ui().fraKiezen, m.ui().shpKiezen,
+                 m.ui().fraAntwoord, m.ui().shpAntwoord, m.ui().prgBar1, m.ui().lblTijd2, m.ui().cmdControleer,
+                 m.ui().img02, m.ui().lblScore})
             QVERIFY2(shown(w), qPrintable(w->objectName()));
         QVERIFY(!shown(m.ui().imgControle));
         QCOMPARE(state(m).ClickCount, 0);
@@ -211,7 +212,8 @@ private Q_SLOTS:
             QTest::mouseClick(m.ui().imgKiezen[gridIndexOf(m, state(m).txtOpdracht[p])], Qt::LeftButton);
         QTEST(state(m).ClickCount, "clickCount");
         for (int s = 0; s < 5; ++s) {
-            const QString want = expected[s].isEmpty() ? QString() : state(m).txtOpdracht[expected[s].mid(1).toInt()];
+            const QString want =
+                expected[s].isEmpty() ? QString() : state(m).txtOpdracht[expected[s].mid(1).toInt()];
             QCOMPARE(state(m).txtAntwoord[s], want);
             QCOMPARE(m.ui().imgAntwoord[s]->hasPicture(), !want.isEmpty());
             if (!want.isEmpty())
@@ -384,8 +386,8 @@ void TestExercise::rowsOfTwoAndSevenFit()
     const QRect answer = onScreen(ui.fraAntwoord, m);
     QCOMPARE(answer.width(), row.width());
     QVERIFY(area.contains(answer));
-    for (QWidget* w : std::initializer_list<QWidget*>{ui.lbl1, ui.lblScore, ui.lbl2, ui.lblMaxScore, ui.cmdControleer,
-                                                      ui.imgControle, ui.fraKiezen, ui.img02})
+    for (QWidget* w : std::initializer_list<QWidget*>{ui.lbl1, ui.lblScore, ui.lbl2, ui.lblMaxScore,
+                                                      ui.cmdControleer, ui.imgControle, ui.fraKiezen, ui.img02})
         QVERIFY2(!answer.intersects(onScreen(w, m)), qPrintable(w->objectName()));
     const QRect bar = onScreen(ui.prgBar1, m);
     const QRect barCountdown = onScreen(ui.lblTijd2, m);

@@ -74,9 +74,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<Damage>("damage");
-        const QList<QPair<Damage, const char*>> damages{
-            {Damage::Missing, "missing"}, {Damage::Empty, "empty"}, {Damage::Random, "random"},
-            {Damage::Pipe, "named pipe"}};
+        const QList<QPair<Damage, const char*>> damages{{Damage::Missing, "missing"},
+                                                        {Damage::Empty, "empty"},
+                                                        {Damage::Random, "random"},
+                                                        {Damage::Pipe, "named pipe"}};
         for (const char* folder : {"Beeld", "Geluid", "Data"}) {
             const QDir dir(assetsDir() + QLatin1Char('/') + QLatin1String(folder));
             for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
@@ -192,7 +193,8 @@ private Q_SLOTS:
         // A pipe in the table's place is no place for it: the player's own
         // folder holds it.
         const bool tableElsewhere = name == QLatin1String("scores1.dat") && damage == Damage::Pipe;
-        QFile table(tableElsewhere ? f.game->scoreFile().userPath() : f.folder.file(QStringLiteral("Data/scores1.dat")));
+        QFile table(tableElsewhere ? f.game->scoreFile().userPath()
+                                   : f.folder.file(QStringLiteral("Data/scores1.dat")));
         QVERIFY(table.open(QIODevice::ReadOnly));
         const QByteArray saved = table.readAll();
         ScoreTable onDisk{};

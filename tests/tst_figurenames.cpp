@@ -17,12 +17,11 @@ private Q_SLOTS:
     void theShippedFileNamesAllFigures()
     {
         const FigureNames names = loadFigureNames(assetsDir() + QStringLiteral("/Beeld/namen.txt"));
-        const QStringList expected = {
-            "hond",    "kikker",  "vis",    "kuiken",   "lieveheersbeestje",
-            "olifant", "pinguïn", "inktvis", "appel",   "banaan",
-            "druiven", "wortel",  "auto",   "raket",    "zeilboot",
-            "fiets",   "voetbal", "paraplu", "sleutel", "wekker",
-            "huis",    "ster",    "boom",   "tulp",     "regenboog"};
+        const QStringList expected = {"hond",    "kikker",  "vis",     "kuiken",  "lieveheersbeestje",
+                                      "olifant", "pinguïn", "inktvis", "appel",   "banaan",
+                                      "druiven", "wortel",  "auto",    "raket",   "zeilboot",
+                                      "fiets",   "voetbal", "paraplu", "sleutel", "wekker",
+                                      "huis",    "ster",    "boom",    "tulp",    "regenboog"};
         for (int n = 0; n < 25; ++n)
             QCOMPARE(names[std::size_t(n)], expected[n]);
     }
@@ -49,9 +48,8 @@ private Q_SLOTS:
             << QByteArray("0 hond\n0 kat\n") << true << QStringList{"hond", "figuur 1", "figuur 2"};
         QTest::newRow("not UTF-8") << QByteArray("0 hond\n6 pingu\xefn\n") << true
                                    << QStringList{"figuur 0", "figuur 1", "figuur 2"};
-        QTest::newRow("larger than any names file: not read")
-            << QByteArray("0 hond\n") + QByteArray(64 * 1024, '#') << true
-            << QStringList{"figuur 0", "figuur 1", "figuur 2"};
+        QTest::newRow("larger than any names file: not read") << QByteArray("0 hond\n")
+                + QByteArray(64 * 1024, '#') << true << QStringList{"figuur 0", "figuur 1", "figuur 2"};
         QTest::newRow("binary") << QByteArray("\x00\x01\x02 \xff\xfe", 7) << true
                                 << QStringList{"figuur 0", "figuur 1", "figuur 2"};
     }

@@ -165,17 +165,19 @@ private Q_SLOTS:
         QTest::addColumn<QList<int>>("longest"); // per day, the last is today
         QTest::addColumn<int>("exercises");
         QTest::addColumn<QString>("said");
-        QTest::newRow("nothing yet") << QList<int>{} << 0
-                                     << "Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!";
+        QTest::newRow("nothing yet")
+            << QList<int>{} << 0 << "Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!";
         QTest::newRow("one exercise, nothing right") << QList<int>{0} << 1
                                                      << "Vandaag heb je 1 oefening gedaan. Nog geen rij helemaal "
                                                         "juist, maar dat komt nog!";
-        QTest::newRow("longer than before") << QList<int>{3, 4} << 12
-                                            << "Vandaag heb je 12 oefeningen gedaan. Je langste rij was 4 figuren. "
-                                               "Dat is langer dan de keer daarvoor. Goed zo!";
-        QTest::newRow("as long") << QList<int>{4, 4} << 3
-                                 << "Vandaag heb je 3 oefeningen gedaan. Je langste rij was 4 figuren. Net zo lang "
-                                    "als de keer daarvoor.";
+        QTest::newRow("longer than before")
+            << QList<int>{3, 4} << 12
+            << "Vandaag heb je 12 oefeningen gedaan. Je langste rij was 4 figuren. "
+               "Dat is langer dan de keer daarvoor. Goed zo!";
+        QTest::newRow("as long")
+            << QList<int>{4, 4} << 3
+            << "Vandaag heb je 3 oefeningen gedaan. Je langste rij was 4 figuren. Net zo lang "
+               "als de keer daarvoor.";
         QTest::newRow("shorter") << QList<int>{5, 3} << 3
                                  << "Vandaag heb je 3 oefeningen gedaan. Je langste rij was 3 figuren. Blijf "
                                     "oefenen, dan gaat het steeds beter.";
@@ -243,7 +245,8 @@ private Q_SLOTS:
         if (kind == "damaged") {
             // Put aside, and a fresh history keeps the exercises.
             QCOMPARE(boxesTitled(f.rt, NotKept), 0);
-            QCOMPARE(boxesTitled(f.rt, QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.")), 1);
+            QCOMPARE(boxesTitled(f.rt, QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.")),
+                     1);
             QCOMPARE(f.game->history()->exercises().size(), 3);
             QCOMPARE(QDir(f.rt.dataDir).entryList({"history.sqlite.beschadigd-*"}).size(), 1);
         } else {

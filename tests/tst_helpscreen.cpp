@@ -405,7 +405,8 @@ private Q_SLOTS:
         HelpFixture large(QByteArray("Welkom bij LUMO\r\n"), 2.0);
         QCOMPARE(large.screen->size(), QSize(1122, 656));
         QCOMPARE(large.screen->pos(), QPoint(400, 320));
-        QCOMPARE(large.screen->findChild<QWidget*>(QStringLiteral("picEinde"))->geometry(), QRect(0, 0, 1122, 562));
+        QCOMPARE(large.screen->findChild<QWidget*>(QStringLiteral("picEinde"))->geometry(),
+                 QRect(0, 0, 1122, 562));
         QCOMPARE(large.closeButton()->geometry(), QRect(496, 576, 162, 66));
         classic.ticks(100);
         large.ticks(100);
@@ -415,10 +416,17 @@ private Q_SLOTS:
         const QRect big = letters(large.screen->frame());
         QVERIFY(!small.isEmpty());
         QVERIFY2(std::abs(big.top() - 2 * small.top()) <= 2 && std::abs(big.left() - 2 * small.left()) <= 3
-                     && std::abs(big.width() - 2 * small.width()) <= 6 && std::abs(big.height() - 2 * small.height()) <= 4,
+                     && std::abs(big.width() - 2 * small.width()) <= 6
+                     && std::abs(big.height() - 2 * small.height()) <= 4,
                  qPrintable(QStringLiteral("%1,%2 %3x%4 at scale 1; %5,%6 %7x%8 at scale 2")
-                                .arg(small.left()).arg(small.top()).arg(small.width()).arg(small.height())
-                                .arg(big.left()).arg(big.top()).arg(big.width()).arg(big.height())));
+                                .arg(small.left())
+                                .arg(small.top())
+                                .arg(small.width())
+                                .arg(small.height())
+                                .arg(big.left())
+                                .arg(big.top())
+                                .arg(big.width())
+                                .arg(big.height())));
     }
 
     // A window moved by the player jumps back at the end of a pass.

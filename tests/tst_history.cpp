@@ -120,8 +120,8 @@ private Q_SLOTS:
         QVERIFY(s.open());
         s.remember("Anna", QDateTime::fromString("2026-03-02T09:00:00", Qt::ISODate));
         s.remember("Bram", QDateTime::fromString("2026-03-01T09:00:00", Qt::ISODate));
-        const qint64 series = s.startSeries("Anna", QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate),
-                                            {{"figuren", "3"}});
+        const qint64 series =
+            s.startSeries("Anna", QDateTime::fromString("2026-03-01T10:00:00", Qt::ISODate), {{"figuren", "3"}});
         QVERIFY(series > 0);
         const ExerciseRecord first = exercise("Anna", "2026-03-01T10:00:05", {5, 9, 2}, {9, 5, 2});
         QVERIFY(s.record(first, series));
@@ -186,13 +186,14 @@ private Q_SLOTS:
         const QString file = dir.path() + "/uit.csv";
         QString error;
         QVERIFY2(s.exportCsv(file, &error), qPrintable(error));
-        const QByteArray expected = "\xEF\xBB\xBF"
-                                    "naam;datum;tijd;figuren;opdracht;antwoord;juiste plaatsen;helemaal juist;punten;"
-                                    "tijdbonus;seconden;tijd;niveau\r\n"
-                                    "'=1+1;2026-03-03;23:59:59;3;0 24 7;0;1;nee;1;0;3;gewoon;gekozen\r\n"
-                                    "Anna;2026-03-01;10:00:05;3;5 9 2;9 5 2;1;nee;1;0;3;gewoon;gekozen\r\n"
-                                    "\"Jan; \"\"de\"\" Vries\";2026-03-02;08:07:06;4;1 2 3 4;1 2 3 4;4;ja;11;7;3;"
-                                    "meer tijd;vanzelf\r\n";
+        const QByteArray expected =
+            "\xEF\xBB\xBF"
+            "naam;datum;tijd;figuren;opdracht;antwoord;juiste plaatsen;helemaal juist;punten;"
+            "tijdbonus;seconden;tijd;niveau\r\n"
+            "'=1+1;2026-03-03;23:59:59;3;0 24 7;0;1;nee;1;0;3;gewoon;gekozen\r\n"
+            "Anna;2026-03-01;10:00:05;3;5 9 2;9 5 2;1;nee;1;0;3;gewoon;gekozen\r\n"
+            "\"Jan; \"\"de\"\" Vries\";2026-03-02;08:07:06;4;1 2 3 4;1 2 3 4;4;ja;11;7;3;"
+            "meer tijd;vanzelf\r\n";
         QCOMPARE(readAll(file), expected);
     }
 
@@ -261,7 +262,8 @@ private Q_SLOTS:
         QCOMPARE(int(s.fault()), fault);
         QCOMPARE(!s.movedAside().isEmpty(), movedAside);
         if (movedAside) {
-            QVERIFY(s.movedAside().startsWith(path + ".beschadigd-" + QDate::currentDate().toString(Qt::ISODate)));
+            QVERIFY(
+                s.movedAside().startsWith(path + ".beschadigd-" + QDate::currentDate().toString(Qt::ISODate)));
             QCOMPARE(readAll(s.movedAside()), before);
             // A fresh store in its place takes exercises.
             const QString anna = s.remember("Anna", QDateTime::currentDateTime());
@@ -282,8 +284,9 @@ private Q_SLOTS:
         const QString path = HistoryStore::fileIn(dir.path());
         fillStore(path, 3);
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
-                                              | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(dir.path(),
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                  | QFile::ReadOther | QFile::ExeOther);
         const QByteArray before = readAll(path);
         int fault = 0;
         if (::geteuid() != 0) {

@@ -34,26 +34,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QStringList>("optionsHeld"); // substrings of the options
         QTest::newRow("school") << "postgresql://lumo@school.example/lumo?sslmode=verify-full"
-                                << "school.example" << -1 << "lumo" << "lumo"
-                                << QStringList{"sslmode='verify-full'", "connect_timeout='5'"};
+                                << "school.example" << -1 << "lumo"
+                                << "lumo" << QStringList{"sslmode='verify-full'", "connect_timeout='5'"};
         QTest::newRow("port and scheme case") << "PostgreSQL://meester@10.0.0.5:5433/klas"
-                                              << "10.0.0.5" << 5433 << "klas" << "meester"
-                                              << QStringList{"connect_timeout='5'"};
+                                              << "10.0.0.5" << 5433 << "klas"
+                                              << "meester" << QStringList{"connect_timeout='5'"};
         QTest::newRow("own timeout") << "postgres://h/db?connect_timeout=2&application_name=x"
-                                     << "h" << -1 << "db" << ""
-                                     << QStringList{"connect_timeout='2'", "application_name='x'"};
-        QTest::newRow("ipv6") << "postgresql://u@[::1]:6000/d" << "::1" << 6000 << "d" << "u"
-                              << QStringList{};
+                                     << "h" << -1 << "db"
+                                     << "" << QStringList{"connect_timeout='2'", "application_name='x'"};
+        QTest::newRow("ipv6") << "postgresql://u@[::1]:6000/d"
+                              << "::1" << 6000 << "d"
+                              << "u" << QStringList{};
         QTest::newRow("socket folder, encoded") << "postgresql://u@%2Fvar%2Frun%2Fpostgresql/lumo"
-                                                << "/var/run/postgresql" << -1 << "lumo" << "u"
-                                                << QStringList{};
+                                                << "/var/run/postgresql" << -1 << "lumo"
+                                                << "u" << QStringList{};
         QTest::newRow("host in the query") << "postgresql:///lumo?host=/tmp/s&user=juf&port=7"
-                                           << "/tmp/s" << 7 << "lumo" << "juf" << QStringList{};
+                                           << "/tmp/s" << 7 << "lumo"
+                                           << "juf" << QStringList{};
         // Quotes and blanks in a value cannot add an option of their own.
         QTest::newRow("quote in a value") << "postgresql://u@h/d?sslrootcert=/a%27%20sslmode=disable"
-                                          << "h" << -1 << "d" << "u"
-                                          << QStringList{"sslrootcert='/a\\' sslmode=disable'"};
-        QTest::newRow("encoded database") << "postgresql://u@h/groep%205" << "h" << -1 << "groep 5"
+                                          << "h" << -1 << "d"
+                                          << "u" << QStringList{"sslrootcert='/a\\' sslmode=disable'"};
+        QTest::newRow("encoded database") << "postgresql://u@h/groep%205"
+                                          << "h" << -1 << "groep 5"
                                           << "u" << QStringList{};
     }
 
@@ -122,8 +125,7 @@ private Q_SLOTS:
         QVERIFY(!c.params().connectOptions.contains(QStringLiteral("client_encoding")));
         QVERIFY(!c.params().connectOptions.contains(QStringLiteral("x=1")));
         QVERIFY(!c.params().connectOptions.contains(QStringLiteral("sslmode")));
-        QCOMPARE(c.ignoredOptions(),
-                 (QStringList{"client_encoding", "options", "sslmode"}));
+        QCOMPARE(c.ignoredOptions(), (QStringList{"client_encoding", "options", "sslmode"}));
     }
 
     // The machine's file, then the account's, which wins per key.
@@ -133,24 +135,30 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("user");
         QTest::addColumn<QString>("host"); // empty: no server
         QTest::addColumn<QString>("className");
-        QTest::newRow("machine only")
-            << QByteArray("[history]\nserver=postgresql://lumo@school.example/lumo?sslmode=verify-full\nclass=groep 5\n")
-            << QByteArray() << "school.example" << "groep 5";
+        QTest::newRow("machine only") << QByteArray(
+            "[history]\nserver=postgresql://lumo@school.example/lumo?sslmode=verify-full\nclass=groep 5\n")
+                                      << QByteArray() << "school.example"
+                                      << "groep 5";
         QTest::newRow("account wins per key")
             << QByteArray("[history]\nserver=postgresql://lumo@school.example/lumo\nclass=groep 5\n")
-            << QByteArray("[history]\nclass=groep 6\n") << "school.example" << "groep 6";
-        QTest::newRow("account's server")
-            << QByteArray("[history]\nserver=postgresql://lumo@a/lumo\n")
-            << QByteArray("[history]\nserver=postgresql://lumo@b/lumo\n") << "b" << "";
+            << QByteArray("[history]\nclass=groep 6\n") << "school.example"
+            << "groep 6";
+        QTest::newRow("account's server") << QByteArray("[history]\nserver=postgresql://lumo@a/lumo\n")
+                                          << QByteArray("[history]\nserver=postgresql://lumo@b/lumo\n") << "b"
+                                          << "";
         QTest::newRow("account switches it off")
             << QByteArray("[history]\nserver=postgresql://lumo@a/lumo\nclass=groep 5\n")
-            << QByteArray("[history]\nserver=\n") << "" << "groep 5";
-        QTest::newRow("a comma in the value")
-            << QByteArray("[history]\nserver=postgresql://lumo@a/lumo?application_name=a,b\nclass=\"groep 5, 6\"\n")
-            << QByteArray() << "a" << "groep 5, 6";
-        QTest::newRow("other groups only") << QByteArray("[general]\nserver=postgresql://x@y/z\n")
-                                           << QByteArray() << "" << "";
-        QTest::newRow("no files") << QByteArray() << QByteArray() << "" << "";
+            << QByteArray("[history]\nserver=\n") << ""
+            << "groep 5";
+        QTest::newRow("a comma in the value") << QByteArray(
+            "[history]\nserver=postgresql://lumo@a/lumo?application_name=a,b\nclass=\"groep 5, 6\"\n")
+                                              << QByteArray() << "a"
+                                              << "groep 5, 6";
+        QTest::newRow("other groups only")
+            << QByteArray("[general]\nserver=postgresql://x@y/z\n") << QByteArray() << ""
+            << "";
+        QTest::newRow("no files") << QByteArray() << QByteArray() << ""
+                                  << "";
     }
 
     void files()

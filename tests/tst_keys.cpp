@@ -86,8 +86,7 @@ QString tabWalk(int count, bool backwards = false)
     return names(seen);
 }
 
-const QString Menu =
-    QStringLiteral("imgInfo imgMuziek imgMuziek2 imgHelp imgInstellen imgVoortgang imgSluiten");
+const QString Menu = QStringLiteral("imgInfo imgMuziek imgMuziek2 imgHelp imgInstellen imgVoortgang imgSluiten");
 
 QList<int> keys(std::initializer_list<int> k)
 {
@@ -118,14 +117,14 @@ private Q_SLOTS:
             << QList<int>{};
         QTest::newRow("right and left stay in the row")
             << keys({Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Left}) << 5 << QList<int>{};
-        QTest::newRow("End goes to the last of the row") << keys({Qt::Key_Down, Qt::Key_End}) << 9 << QList<int>{};
+        QTest::newRow("End goes to the last of the row")
+            << keys({Qt::Key_Down, Qt::Key_End}) << 9 << QList<int>{};
         QTest::newRow("Home goes to the first of the row")
             << keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Right, Qt::Key_Home}) << 10
             << QList<int>{};
-        QTest::newRow("the bottom right corner holds")
-            << keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Right,
-                     Qt::Key_Down})
-            << 24 << QList<int>{};
+        QTest::newRow("the bottom right corner holds") << keys(
+            {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_End, Qt::Key_Right, Qt::Key_Down})
+                                                       << 24 << QList<int>{};
         QTest::newRow("Return picks") << keys({Qt::Key_Right, Qt::Key_Return}) << 1 << QList<int>{1};
         QTest::newRow("Space picks") << keys({Qt::Key_Down, Qt::Key_Space}) << 5 << QList<int>{5};
         QTest::newRow("keypad Enter picks") << keys({Qt::Key_Enter}) << 0 << QList<int>{0};
@@ -284,13 +283,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("phase");
         QTest::addColumn<QString>("forwards");
-        QTest::newRow("before an exercise") << "idle" << "cmdStarten " + Menu + " cmdStarten";
-        QTest::newRow("while memorizing")
-            << "memorize" << "fraOpdracht cmdStarten2 " + Menu + " fraOpdracht";
-        QTest::newRow("while choosing")
-            << "choice" << "imgKiezen_7 fraAntwoord cmdControleer " + Menu + " imgKiezen_7";
+        QTest::newRow("before an exercise") << "idle"
+                                            << "cmdStarten " + Menu + " cmdStarten";
+        QTest::newRow("while memorizing") << "memorize"
+                                          << "fraOpdracht cmdStarten2 " + Menu + " fraOpdracht";
+        QTest::newRow("while choosing") << "choice"
+                                        << "imgKiezen_7 fraAntwoord cmdControleer " + Menu + " imgKiezen_7";
         QTest::newRow("after the series")
-            << "end" << "cmdOpnieuw " + Menu + " fraOpdracht imgKiezen_0 fraAntwoord cmdOpnieuw";
+            << "end"
+            << "cmdOpnieuw " + Menu + " fraOpdracht imgKiezen_0 fraAntwoord cmdOpnieuw";
     }
     void tabOrder()
     {

@@ -186,7 +186,9 @@ private Q_SLOTS:
         std::function<void()> giveBack;
         if (what == QLatin1String("about")) {
             m.imgInfo_Click();
-            giveBack = [&] { f.game->aboutScreen()->findChild<QPushButton*>(QStringLiteral("cmdSluit"))->click(); };
+            giveBack = [&] {
+                f.game->aboutScreen()->findChild<QPushButton*>(QStringLiteral("cmdSluit"))->click();
+            };
         } else if (what == QLatin1String("minimized")) {
             m.showMinimized();
             giveBack = [&] { m.showMaximized(); };

@@ -40,10 +40,7 @@ struct Screen : Fixture {
         imgMuziek2->setObjectName("imgMuziek2");
         main.show();
     }
-    void clickOption(int index)
-    {
-        QTest::mouseClick(chooser.option(index), Qt::LeftButton, {}, QPoint(8, 8));
-    }
+    void clickOption(int index) { QTest::mouseClick(chooser.option(index), Qt::LeftButton, {}, QPoint(8, 8)); }
     void clickOk() { QTest::mouseClick(chooser.okButton(), Qt::LeftButton); }
 
     QWidget main;
@@ -66,8 +63,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("afterDefault");
         QTest::addColumn<int>("finalState");
         QTest::newRow("playing: stop, then play again") << 2 << QStringList{"stop", "play"} << 2;
-        QTest::newRow("stopped (file not loaded): play twice more")
-            << 0 << QStringList{"play", "play"} << 0;
+        QTest::newRow("stopped (file not loaded): play twice more") << 0 << QStringList{"play", "play"} << 0;
         QTest::newRow("other state 1: toggles do nothing") << 1 << QStringList{} << 1;
         QTest::newRow("other state 3: toggles do nothing") << 3 << QStringList{} << 3;
     }
@@ -154,14 +150,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("txt");
         QTest::addColumn<QString>("file");
-        QTest::newRow("1") << "1" << "/wilucome.mid";
-        QTest::newRow("2") << "2" << "/ballet.mid";
-        QTest::newRow("3") << "3" << "/highreel.mid";
-        QTest::newRow("4") << "4" << "/furelise2.mid";
-        QTest::newRow("5") << "5" << "/duits.mid";
-        QTest::newRow("6") << "6" << "/singingrain.mid";
-        QTest::newRow("7") << "7" << "/pipeswed.mid";
-        QTest::newRow("8, offered by no option") << "8" << "/cooleys.mid";
+        QTest::newRow("1") << "1"
+                           << "/wilucome.mid";
+        QTest::newRow("2") << "2"
+                           << "/ballet.mid";
+        QTest::newRow("3") << "3"
+                           << "/highreel.mid";
+        QTest::newRow("4") << "4"
+                           << "/furelise2.mid";
+        QTest::newRow("5") << "5"
+                           << "/duits.mid";
+        QTest::newRow("6") << "6"
+                           << "/singingrain.mid";
+        QTest::newRow("7") << "7"
+                           << "/pipeswed.mid";
+        QTest::newRow("8, offered by no option") << "8"
+                                                 << "/cooleys.mid";
         QTest::newRow("0 keeps the file") << "0" << QString();
         QTest::newRow("9 keeps the file") << "9" << QString();
         QTest::newRow("-4 keeps the file") << "-4" << QString();
@@ -183,7 +187,8 @@ private Q_SLOTS:
         QStringList expected{"stop"};
         if (!file.isEmpty())
             expected << "file " + f.tune(file);
-        expected << "repeat 20" << "play";
+        expected << "repeat 20"
+                 << "play";
         QCOMPARE(f.player.calls, expected);
         QCOMPARE(f.player.file, f.tune(file.isEmpty() ? "/ballet.mid" : file));
     }
@@ -263,14 +268,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("file");
-        QTest::newRow("0") << 0 << 360 << MusicChooser::OptionWidthTw << "even dansen ?" << "5" << "/duits.mid";
-        QTest::newRow("1") << 1 << 720 << MusicChooser::OptionWidthTw << "Iers deuntje 1" << "1" << "/wilucome.mid";
-        QTest::newRow("2") << 2 << 1080 << MusicChooser::OptionWidthTw << "kleine symfonie" << "2" << "/ballet.mid";
-        QTest::newRow("3") << 3 << 1440 << MusicChooser::OptionWidthTw << "Iers deuntje 2" << "7" << "/pipeswed.mid";
-        QTest::newRow("4") << 4 << 1800 << MusicChooser::OptionWidthTw << "piano-muziek" << "4" << "/furelise2.mid";
-        QTest::newRow("6, above 5") << 6 << 2160 << MusicChooser::OptionWidthTw << "regendansje" << "6"
+        QTest::newRow("0") << 0 << 360 << MusicChooser::OptionWidthTw << "even dansen ?"
+                           << "5"
+                           << "/duits.mid";
+        QTest::newRow("1") << 1 << 720 << MusicChooser::OptionWidthTw << "Iers deuntje 1"
+                           << "1"
+                           << "/wilucome.mid";
+        QTest::newRow("2") << 2 << 1080 << MusicChooser::OptionWidthTw << "kleine symfonie"
+                           << "2"
+                           << "/ballet.mid";
+        QTest::newRow("3") << 3 << 1440 << MusicChooser::OptionWidthTw << "Iers deuntje 2"
+                           << "7"
+                           << "/pipeswed.mid";
+        QTest::newRow("4") << 4 << 1800 << MusicChooser::OptionWidthTw << "piano-muziek"
+                           << "4"
+                           << "/furelise2.mid";
+        QTest::newRow("6, above 5") << 6 << 2160 << MusicChooser::OptionWidthTw << "regendansje"
+                                    << "6"
                                     << "/singingrain.mid";
-        QTest::newRow("5, lowest") << 5 << 2520 << MusicChooser::OptionWidthTw << "Iers deuntje 3" << "3"
+        QTest::newRow("5, lowest") << 5 << 2520 << MusicChooser::OptionWidthTw << "Iers deuntje 3"
+                                   << "3"
                                    << "/highreel.mid";
     }
     // Each option sits where the layout puts it, only writes its tune
@@ -300,8 +317,7 @@ private Q_SLOTS:
         QVERIFY(s.player.calls.isEmpty());
 
         s.clickOk();
-        QCOMPARE(s.player.calls,
-                 (QStringList{"stop", "file " + s.tune(file), "repeat 20", "play"}));
+        QCOMPARE(s.player.calls, (QStringList{"stop", "file " + s.tune(file), "repeat 20", "play"}));
     }
 
     void noOptionSelectedAtStart()
@@ -336,8 +352,7 @@ private Q_SLOTS:
         s.player.calls.clear();
         s.chooser.open(s.imgMuziek2);
         s.clickOk();
-        QCOMPARE(s.player.calls,
-                 (QStringList{"stop", "file " + s.tune("/pipeswed.mid"), "repeat 20", "play"}));
+        QCOMPARE(s.player.calls, (QStringList{"stop", "file " + s.tune("/pipeswed.mid"), "repeat 20", "play"}));
         QCOMPARE(s.player.state, int(MusicPlayer::Playing));
     }
 
@@ -355,8 +370,7 @@ private Q_SLOTS:
         QVERIFY(s.chooser.option(4)->isChecked());
         QCOMPARE(s.form.txtMuziek, QString("4"));
         s.clickOk();
-        QCOMPARE(s.player.calls,
-                 (QStringList{"stop", "file " + s.tune("/furelise2.mid"), "repeat 20", "play"}));
+        QCOMPARE(s.player.calls, (QStringList{"stop", "file " + s.tune("/furelise2.mid"), "repeat 20", "play"}));
     }
 
     // A second choice replaces the first; only one option stays selected.

@@ -50,7 +50,8 @@ private Q_SLOTS:
         QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << true << 1;
         QTest::newRow("Space") << int(Qt::Key_Space) << 0 << false << true << 1;
         QTest::newRow("a key held down clicks once") << int(Qt::Key_Return) << 0 << true << true << 0;
-        QTest::newRow("Ctrl+Return is no click") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << true << 0;
+        QTest::newRow("Ctrl+Return is no click")
+            << int(Qt::Key_Return) << int(Qt::ControlModifier) << false << true << 0;
         QTest::newRow("a letter is no click") << int(Qt::Key_A) << 0 << false << true << 0;
         QTest::newRow("a plain picture takes no keys") << int(Qt::Key_Return) << 0 << false << false << 0;
     }

@@ -197,7 +197,6 @@ private Q_SLOTS:
         QCOMPARE(f.rt.messageBoxes().size(), 1);
         QVERIFY(f.game->endScreen());
         QCOMPARE(f.rt.clock.activeTimers(), 1); // the end screen's own
-
     }
 
     void missingDragonLeavesTheEndScreenEmpty()

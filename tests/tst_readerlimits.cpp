@@ -87,9 +87,8 @@ private Q_SLOTS:
 
         QTest::newRow("10 MB line, then good lines")
             << QByteArray() << QByteArray("x") << TenMB << "\r\n" + GoodLines << 2 << "Anna" << TenMB + 100;
-        QTest::newRow("10 MB name, then good lines")
-            << QByteArray("\"") << QByteArray("n") << TenMB << "\",99,3\r\n" + GoodLines << 2 << "Anna"
-            << TenMB + 100;
+        QTest::newRow("10 MB name, then good lines") << QByteArray("\"") << QByteArray("n") << TenMB
+                                                     << "\",99,3\r\n" + GoodLines << 2 << "Anna" << TenMB + 100;
         QTest::newRow("a million records: the first ten")
             << QByteArray() << QByteArray("\"Cas\",9,1\r\n") << qint64(1'000'000) << QByteArray() << 10 << "Cas"
             << qint64(64 * 1024);

@@ -189,69 +189,79 @@ private Q_SLOTS:
             << QStringList{"1", "2", "3", "4", "5"} << QStringList{"", "", "", "", ""} << 0 << 3 << 4 << 6 << 0
             << "OEPS !"
             << "Je hebt 0 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 0 punten.\r\n"
-               "plus 0 voor de tijd die over is.\r\n\r\n" + next
+               "plus 0 voor de tijd die over is.\r\n\r\n"
+                + next
             << 0;
         QTest::newRow("nothing clicked, time run out")
             << QStringList{"1", "2", "3", "4", "5"} << QStringList{"", "", "", "", ""} << 0 << 3 << 10 << 0 << 0
             << "OEPS !"
             << "Je hebt 0 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 0 punten.\r\n\r\n" + next << 0;
         QTest::newRow("one right at level 2, time left")
-            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"1", "9", "8", "7", ""} << 4 << 4 << 3 << 9 << 1
-            << "OEPS !"
+            << QStringList{"1", "2", "3", "4", "5"} << QStringList{"1", "9", "8", "7", ""} << 4 << 4 << 3 << 9
+            << 1 << "OEPS !"
             << "Je hebt 1 figuurtje juist onthouden.\r\n\r\nJe krijgt hiervoor 1 punt.\r\n"
-               "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
+               "plus 1 punt voor de tijd die over is.\r\n\r\n"
+                + next
             << 3;
         QTest::newRow("two of three, time run out")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "7", "", ""} << 3 << 3 << 10 << 0 << 2
-            << "OEPS !"
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "7", "", ""} << 3 << 3 << 10 << 0
+            << 2 << "OEPS !"
             << "Je hebt 2 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 2 punten.\r\n\r\n" + next << 3;
         QTest::newRow("all right at level 1 after 3 s")
             << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "", ""} << 3 << 3 << 3 << 7 << 3
             << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
-               "plus 7 punten voor de tijd die over is.\r\n\r\n" + next
+               "plus 7 punten voor de tijd die over is.\r\n\r\n"
+                + next
             << 10;
         QTest::newRow("all right with one second left")
             << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "", ""} << 3 << 3 << 9 << 1 << 3
             << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
-               "plus 1 punten voor de tijd die over is.\r\n\r\n" + next
+               "plus 1 punten voor de tijd die over is.\r\n\r\n"
+                + next
             << 4;
         QTest::newRow("all right at level 2 after 5 s")
-            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", ""} << 4 << 4 << 5 << 7 << 4
-            << "PRIMA !"
+            << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", ""} << 4 << 4 << 5 << 7
+            << 4 << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 4 punten.\r\n"
-               "plus 7 punten voor de tijd die over is.\r\n\r\n" + next
+               "plus 7 punten voor de tijd die over is.\r\n\r\n"
+                + next
             << 17;
         QTest::newRow("all right at level 3, time run out")
             << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", "1"} << 5 << 5 << 15 << 0
             << 5 << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 5 punten.\r\n"
-               "plus 0 punten voor de tijd die over is.\r\n\r\n" + next
+               "plus 0 punten voor de tijd die over is.\r\n\r\n"
+                + next
             << 18;
         QTest::newRow("three of four at level 2, time left")
             << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "3", ""} << 4 << 4 << 2 << 10
             << 3 << "OEPS !"
             << "Je hebt 3 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
-               "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
+               "plus 1 punt voor de tijd die over is.\r\n\r\n"
+                + next
             << 7;
         QTest::newRow("four of five at level 3")
             << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "0", "3"} << 5 << 5 << 2 << 13
             << 4 << "OEPS !"
             << "Je hebt 4 figuurtjes juist onthouden.\r\n\r\nJe krijgt hiervoor 4 punten.\r\n"
-               "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
+               "plus 1 punt voor de tijd die over is.\r\n\r\n"
+                + next
             << 13;
         QTest::newRow("right figures in a shifted order")
             << QStringList{"5", "9", "2", "0", "1"} << QStringList{"9", "5", "2", "", ""} << 3 << 3 << 2 << 8 << 1
             << "OEPS !"
             << "Je hebt 1 figuurtje juist onthouden.\r\n\r\nJe krijgt hiervoor 1 punt.\r\n"
-               "plus 1 punt voor de tijd die over is.\r\n\r\n" + next
+               "plus 1 punt voor de tijd die over is.\r\n\r\n"
+                + next
             << 2;
         QTest::newRow("fourth and fifth clicks at level 1 are not compared")
             << QStringList{"5", "9", "2", "0", "1"} << QStringList{"5", "9", "2", "7", "8"} << 5 << 3 << 4 << 6
             << 3 << "PRIMA !"
             << "Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
-               "plus 6 punten voor de tijd die over is.\r\n\r\n" + next
+               "plus 6 punten voor de tijd die over is.\r\n\r\n"
+                + next
             << 9;
     }
     void check()
@@ -299,17 +309,28 @@ void TestRules::staircase_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("answers");
     QTest::addColumn<QString>("lengths");
-    QTest::newRow("three right make a row of 4") << 3 << "+++" << "3 3 4";
-    QTest::newRow("a miss after that gives 3 again") << 3 << "+++-" << "3 3 4 3";
-    QTest::newRow("a miss shrinks at once") << 4 << "-" << "3";
-    QTest::newRow("a miss starts the count again") << 3 << "++-+++" << "3 3 2 2 2 3";
-    QTest::newRow("a miss on a grown row counts afresh") << 3 << "++++-++" << "3 3 4 4 3 3 3";
-    QTest::newRow("never fewer than 2") << 2 << "---" << "2 2 2";
-    QTest::newRow("never more than 7") << 6 << "++++++-" << "6 6 7 7 7 7 6";
-    QTest::newRow("from 2 all the way up") << 2 << "+++++++++++++++" << "2 2 3 3 3 4 4 4 5 5 5 6 6 6 7";
-    QTest::newRow("from 7 all the way down") << 7 << "------" << "6 5 4 3 2 2";
-    QTest::newRow("a start above 7 is 7") << 9 << "-" << "6";
-    QTest::newRow("a start below 2 is 2") << 0 << "+++" << "2 2 3";
+    QTest::newRow("three right make a row of 4") << 3 << "+++"
+                                                 << "3 3 4";
+    QTest::newRow("a miss after that gives 3 again") << 3 << "+++-"
+                                                     << "3 3 4 3";
+    QTest::newRow("a miss shrinks at once") << 4 << "-"
+                                            << "3";
+    QTest::newRow("a miss starts the count again") << 3 << "++-+++"
+                                                   << "3 3 2 2 2 3";
+    QTest::newRow("a miss on a grown row counts afresh") << 3 << "++++-++"
+                                                         << "3 3 4 4 3 3 3";
+    QTest::newRow("never fewer than 2") << 2 << "---"
+                                        << "2 2 2";
+    QTest::newRow("never more than 7") << 6 << "++++++-"
+                                       << "6 6 7 7 7 7 6";
+    QTest::newRow("from 2 all the way up") << 2 << "+++++++++++++++"
+                                           << "2 2 3 3 3 4 4 4 5 5 5 6 6 6 7";
+    QTest::newRow("from 7 all the way down") << 7 << "------"
+                                             << "6 5 4 3 2 2";
+    QTest::newRow("a start above 7 is 7") << 9 << "-"
+                                          << "6";
+    QTest::newRow("a start below 2 is 2") << 0 << "+++"
+                                          << "2 2 3";
 }
 
 void TestRules::staircase()

@@ -78,8 +78,8 @@ QStringList cutCaptions(QWidget* screen)
         QStyleOptionButton opt;
         opt.initFrom(b);
         const bool radio = qobject_cast<QRadioButton*>(b) != nullptr;
-        const QRect contents =
-            b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
+        const QRect contents = b->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &opt, b);
         check(b, b->text(), contents.width());
     }
     for (QLabel* l : screen->findChildren<QLabel*>())
@@ -119,9 +119,9 @@ QStringList picturesUnderTheOutline(const MainScreen& m)
         const QRect inside = outline->geometry().adjusted(pen, pen, -pen, -pen);
         for (const Picture* p : pictures)
             if (p->isVisibleTo(&m) && !inside.contains(onScreen(p, &m)))
-                out << QStringLiteral("%1 %2 outside %3").arg(p->objectName(),
-                                                             QString::number(onScreen(p, &m).right()),
-                                                             QString::number(inside.right()));
+                out << QStringLiteral("%1 %2 outside %3")
+                           .arg(p->objectName(), QString::number(onScreen(p, &m).right()),
+                                QString::number(inside.right()));
     };
     look(m.ui().shpOpdracht, m.ui().imgOpdracht);
     look(m.ui().shpKiezen, m.ui().imgKiezen);
@@ -144,24 +144,24 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("imgSluiten");
         QTest::addColumn<QRect>("fraInstellen2");
         QTest::addColumn<int>("gridOutline");
-        QTest::newRow("the design size") << QSize(840, 600) << 1.0 << QPoint(0, 0) << QRect(320, 8, 105, 49)
-                                         << QRect(128, 336, 41, 41) << QRect(312, 504, 42, 42)
-                                         << QRect(120, 254, 193, 83) << 8;
-        QTest::newRow("a 1280 x 1024 screen") << QSize(1280, 1005) << 1280.0 / 840 << QPoint(0, 45)
-                                              << QRect(488, 57, 160, 75) << QRect(195, 557, 62, 62)
-                                              << QRect(475, 813, 64, 64) << QRect(183, 432, 294, 126) << 12;
-        QTest::newRow("a 1920 x 1080 screen") << QSize(1920, 1050) << 1.75 << QPoint(225, 0)
-                                              << QRect(785, 14, 184, 86) << QRect(449, 588, 72, 72)
-                                              << QRect(771, 882, 74, 74) << QRect(435, 445, 338, 145) << 14;
-        QTest::newRow("a 1366 x 768 laptop") << QSize(1366, 740) << 740.0 / 600 << QPoint(165, 0)
-                                             << QRect(560, 10, 130, 60) << QRect(323, 414, 51, 51)
-                                             << QRect(550, 622, 52, 52) << QRect(313, 313, 238, 102) << 10;
-        QTest::newRow("a small window") << QSize(700, 500) << 700.0 / 840 << QPoint(0, 0) << QRect(267, 7, 88, 41)
-                                        << QRect(107, 280, 34, 34) << QRect(260, 420, 35, 35)
-                                        << QRect(100, 212, 161, 69) << 7;
-        QTest::newRow("a very wide window") << QSize(3000, 1000) << 1000.0 / 600 << QPoint(800, 0)
-                                            << QRect(1333, 13, 175, 82) << QRect(1013, 560, 68, 68)
-                                            << QRect(1320, 840, 70, 70) << QRect(1000, 423, 322, 138) << 13;
+        QTest::newRow("the design size")
+            << QSize(840, 600) << 1.0 << QPoint(0, 0) << QRect(320, 8, 105, 49) << QRect(128, 336, 41, 41)
+            << QRect(312, 504, 42, 42) << QRect(120, 254, 193, 83) << 8;
+        QTest::newRow("a 1280 x 1024 screen")
+            << QSize(1280, 1005) << 1280.0 / 840 << QPoint(0, 45) << QRect(488, 57, 160, 75)
+            << QRect(195, 557, 62, 62) << QRect(475, 813, 64, 64) << QRect(183, 432, 294, 126) << 12;
+        QTest::newRow("a 1920 x 1080 screen")
+            << QSize(1920, 1050) << 1.75 << QPoint(225, 0) << QRect(785, 14, 184, 86) << QRect(449, 588, 72, 72)
+            << QRect(771, 882, 74, 74) << QRect(435, 445, 338, 145) << 14;
+        QTest::newRow("a 1366 x 768 laptop")
+            << QSize(1366, 740) << 740.0 / 600 << QPoint(165, 0) << QRect(560, 10, 130, 60)
+            << QRect(323, 414, 51, 51) << QRect(550, 622, 52, 52) << QRect(313, 313, 238, 102) << 10;
+        QTest::newRow("a small window")
+            << QSize(700, 500) << 700.0 / 840 << QPoint(0, 0) << QRect(267, 7, 88, 41) << QRect(107, 280, 34, 34)
+            << QRect(260, 420, 35, 35) << QRect(100, 212, 161, 69) << 7;
+        QTest::newRow("a very wide window")
+            << QSize(3000, 1000) << 1000.0 / 600 << QPoint(800, 0) << QRect(1333, 13, 175, 82)
+            << QRect(1013, 560, 68, 68) << QRect(1320, 840, 70, 70) << QRect(1000, 423, 322, 138) << 13;
     }
     void playAreaFillsTheWindow()
     {
@@ -337,7 +337,8 @@ private Q_SLOTS:
         AboutScreen* about = f.game->aboutScreen();
         QVERIFY(about);
         resizeClient(*about, QSize(1920, 1050));
-        QCOMPARE(about->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->geometry(), QRect(267, 392, 1346, 436));
+        QCOMPARE(about->findChild<QPlainTextEdit*>(QStringLiteral("Text2"))->geometry(),
+                 QRect(267, 392, 1346, 436));
         QCOMPARE(about->findChild<QPushButton*>(QStringLiteral("cmdSluit"))->font().pointSizeF(), 9.75 * 1.75);
     }
 

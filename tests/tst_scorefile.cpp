@@ -58,8 +58,9 @@ class UnwritableFolder {
 public:
     explicit UnwritableFolder(QString dir) : dir_(std::move(dir))
     {
-        QFile::setPermissions(dir_, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
-                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(dir_,
+                              QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                  | QFile::ReadOther | QFile::ExeOther);
 #ifdef Q_OS_LINUX
         if (canCreateFileIn(dir_))
             immutable_ = setImmutable(true);
@@ -74,7 +75,10 @@ public:
 #endif
         QFile::setPermissions(dir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    bool ok() const { return ok_; }
+    bool ok() const
+    {
+        return ok_;
+    }
 
 private:
 #ifdef Q_OS_LINUX
@@ -156,7 +160,10 @@ private Q_SLOTS:
         QCOMPARE(file.path(), pf.file("Data/scores1.dat"));
 
         QCOMPARE(file.write(sampleTable()), file.path());
-        QCOMPARE(pf.read("Data/scores1.dat"), tenLines({"\"Anna\",35,2", "\"Ren\xE9" "e\",20,1"}));
+        QCOMPARE(pf.read("Data/scores1.dat"),
+                 tenLines({"\"Anna\",35,2",
+                           "\"Ren\xE9"
+                           "e\",20,1"}));
         QVERIFY(!QFileInfo::exists(file.userPath()));
 
         ScoreTable back;
@@ -189,8 +196,8 @@ private Q_SLOTS:
         QTest::newRow("empty line in the middle")
             << "file" << QByteArray("\"Anna\",35,2\r\n\r\n\"Bram\",20,1\r\n")
             << tenLines({"\"Anna\",35,2", "\"Bram\",20,1"});
-        QTest::newRow("record cut short") << "file" << QByteArray("\"Anna\",35,2\r\n\"Bram\",2")
-                                          << tenLines({"\"Anna\",35,2", "\"Bram\",2,0"});
+        QTest::newRow("record cut short")
+            << "file" << QByteArray("\"Anna\",35,2\r\n\"Bram\",2") << tenLines({"\"Anna\",35,2", "\"Bram\",2,0"});
         QTest::newRow("non-numeric score") << "file" << QByteArray("\"Anna\",35,2\r\n\"Bram\",x7,1\r\n")
                                            << tenLines({"\"Anna\",35,2", "\"Bram\",0,1"});
         QTest::newRow("binary rubbish") << "file" << QByteArray("\x00\xFF\x01,,\"\r\r\n\x02", 10)
@@ -225,7 +232,7 @@ private Q_SLOTS:
     void failedSaveKeepsThePreviousFileAndTheRunsTable()
     {
 #ifdef Q_OS_LINUX
-        ProgramFolder pf{QStringList{}};
+        ProgramFolder pf{QStringList {}};
         const QByteArray old = tenLines({"\"Oud\",99,3", "\"Ouder\",88,3"});
         QVERIFY(pf.write("Data/scores1.dat", old));
         ScoreFile file(pf.path());
@@ -408,7 +415,7 @@ private Q_SLOTS:
     {
 #ifdef Q_OS_LINUX
         QFETCH(QString, kind);
-        ProgramFolder pf{QStringList{}};
+        ProgramFolder pf{QStringList {}};
         QVERIFY(QDir().mkpath(pf.file("Data")));
         const QString table = pf.file("Data/scores1.dat");
         if (kind == QLatin1String("pipe")) {
@@ -453,7 +460,7 @@ private Q_SLOTS:
     void pipeInBothPlacesKeepsTheTableForTheRun()
     {
 #ifdef Q_OS_LINUX
-        ProgramFolder pf{QStringList{}};
+        ProgramFolder pf{QStringList {}};
         QVERIFY(QDir().mkpath(pf.file("Data")));
         QVERIFY(::mkfifo(QFile::encodeName(pf.file("Data/scores1.dat")).constData(), 0644) == 0);
         ScoreFile file(pf.path());

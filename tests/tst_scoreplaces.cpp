@@ -127,7 +127,7 @@ private Q_SLOTS:
     {
 #ifdef Q_OS_LINUX
         QFETCH(uint, mode);
-        ProgramFolder pf{QStringList{}};
+        ProgramFolder pf{QStringList {}};
         QVERIFY(pf.write(QStringLiteral("Data/scores1.dat"), tenLines({"\"Maker\",50,3"})));
         QVERIFY(::chmod(QFile::encodeName(pf.file(QStringLiteral("Data"))).constData(), mode) == 0);
         const QByteArray hers = tenLines({"\"Geheim\",99,3"});
@@ -200,7 +200,7 @@ private Q_SLOTS:
     void failedSaveThenAnotherGameSaves()
     {
 #ifdef Q_OS_LINUX
-        ProgramFolder pf{QStringList{}};
+        ProgramFolder pf{QStringList {}};
         QVERIFY(pf.write(QStringLiteral("Data/scores1.dat"), tenLines({"\"Oud\",50,1", "\"Ouder\",10,1"})));
         ScoreFile a(pf.path());
         ScoreFile b(pf.path());

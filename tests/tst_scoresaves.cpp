@@ -79,7 +79,8 @@ private Q_SLOTS:
             const int saves = std::uniform_int_distribution<int>(1, 3)(random);
             QByteArray out;
             while (out.count('\n') < saves) {
-                QVERIFY2(saver.waitForReadyRead(30000), qPrintable(QStringLiteral("kill %1: saver silent").arg(kill)));
+                QVERIFY2(saver.waitForReadyRead(30000),
+                         qPrintable(QStringLiteral("kill %1: saver silent").arg(kill)));
                 out += saver.readAllStandardOutput();
             }
             QVERIFY(!saver.waitForFinished(std::uniform_int_distribution<int>(0, 30)(random)));
@@ -94,7 +95,8 @@ private Q_SLOTS:
             ParseScoreTable(bytes, onDisk);
             const int found = int(onDisk[0].score);
             QVERIFY2(found == reported || found == reported + 1,
-                     qPrintable(QStringLiteral("kill %1: saved %2, file holds %3").arg(kill).arg(reported).arg(found)));
+                     qPrintable(
+                         QStringLiteral("kill %1: saved %2, file holds %3").arg(kill).arg(reported).arg(found)));
             QCOMPARE(bytes, SerializeScoreTable(loopTable(found)));
             newTable += found == reported + 1;
             best = found;

@@ -25,10 +25,7 @@ namespace {
 
 // A program folder whose score file holds the given lines.
 struct ScoreFolder {
-    explicit ScoreFolder(const QByteArray& content)
-    {
-        pf.write(QStringLiteral("Data/scores1.dat"), content);
-    }
+    explicit ScoreFolder(const QByteArray& content) { pf.write(QStringLiteral("Data/scores1.dat"), content); }
     ProgramFolder pf{QStringList{}};
     ScoreFile file{pf.path()};
 };

@@ -86,8 +86,8 @@ private Q_SLOTS:
         QTest::newRow("negative score stays out of an empty table") << empty << -4.0 << 0 << zeros;
         QTest::newRow("first score into an empty table")
             << empty << 7.0 << 1 << QList<double>{7, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        QTest::newRow("not a number never enters") << empty << std::numeric_limits<double>::quiet_NaN()
-                                                   << 0 << zeros;
+        QTest::newRow("not a number never enters")
+            << empty << std::numeric_limits<double>::quiet_NaN() << 0 << zeros;
     }
     void insertScoreFindsItsPlace()
     {
@@ -162,12 +162,11 @@ private Q_SLOTS:
         QTest::addColumn<ScoreEntry>("entry");
         QTest::addColumn<QString>("row");
         const QString pad17(17, u' ');
-        QTest::newRow("row 1") << 1 << ScoreEntry{"Anna", 35, 2}
-                               << "1. Anna" + QString(21, u' ') + "  35    2";
-        QTest::newRow("row 10 has a point only") << 10 << ScoreEntry{"Anna", 35, 2}
-                                                 << "10.Anna" + QString(21, u' ') + "  35    2";
-        QTest::newRow("vriendje gets 17 spaces") << 3 << ScoreEntry{"vriendje", 12, 1}
-                                                 << "3. vriendje" + pad17 + "  12    1";
+        QTest::newRow("row 1") << 1 << ScoreEntry{"Anna", 35, 2} << "1. Anna" + QString(21, u' ') + "  35    2";
+        QTest::newRow("row 10 has a point only")
+            << 10 << ScoreEntry{"Anna", 35, 2} << "10.Anna" + QString(21, u' ') + "  35    2";
+        QTest::newRow("vriendje gets 17 spaces")
+            << 3 << ScoreEntry{"vriendje", 12, 1} << "3. vriendje" + pad17 + "  12    1";
         QTest::newRow("empty name gets 25 spaces") << 5 << ScoreEntry{} << "5. " + QString(25, u' ') + "  0    0";
         QTest::newRow("25 characters get no padding")
             << 2 << ScoreEntry{QString(25, u'x'), 7, 3} << "2. " + QString(25, u'x') + "  7    3";
@@ -195,8 +194,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("Arabic") << QStringLiteral("محمد") << QStringLiteral("محمد");
         QTest::newRow("Hebrew with a Latin part") << QStringLiteral("שרה Sara") << QStringLiteral("שרה Sara");
-        QTest::newRow("right-to-left override")
-            << QString::fromUtf16(u"Anna\u202E") << QStringLiteral("Anna");
+        QTest::newRow("right-to-left override") << QString::fromUtf16(u"Anna\u202E") << QStringLiteral("Anna");
         QTest::newRow("a mark that would close the isolate")
             << QString::fromUtf16(u"ع\u2069\u202Eب") << QStringLiteral("عب");
     }
@@ -207,7 +205,8 @@ private Q_SLOTS:
         ScoreTable t{};
         t[5] = ScoreEntry{name, 2, 1};
         const QString row = FormatScoreRow(t, 6);
-        QCOMPARE(row, "6. " + QChar(0x2068) + shown + QChar(0x2069) + QString(25 - shown.size(), u' ') + "  2    1");
+        QCOMPARE(row,
+                 "6. " + QChar(0x2068) + shown + QChar(0x2069) + QString(25 - shown.size(), u' ') + "  2    1");
         QVERIFY(SerializeScoreEntry(t[5]).contains(name.toUtf8()));
 
         // Drawn as a left-to-right line, as the list draws it.
@@ -301,36 +300,35 @@ private Q_SLOTS:
 
         QTest::newRow("ten well-formed lines") << tenFile << 10 << tenFile;
         QTest::newRow("empty file reads nothing") << QByteArray() << 0 << withOld({});
-        QTest::newRow("fewer records keep the rest")
-            << QByteArray("\"Anna\",35,2\r\n\"Bram\",20,1\r\n") << 2
-            << withOld({"\"Anna\",35,2", "\"Bram\",20,1"});
-        QTest::newRow("last line without line end") << QByteArray("\"Anna\",35,2") << 1
-                                                    << withOld({"\"Anna\",35,2"});
-        QTest::newRow("twelve records: ten are read")
-            << tenFile + "\"elf\",5,1\r\n\"twaalf\",4,1\r\n" << 10 << tenFile;
+        QTest::newRow("fewer records keep the rest") << QByteArray("\"Anna\",35,2\r\n\"Bram\",20,1\r\n") << 2
+                                                     << withOld({"\"Anna\",35,2", "\"Bram\",20,1"});
+        QTest::newRow("last line without line end")
+            << QByteArray("\"Anna\",35,2") << 1 << withOld({"\"Anna\",35,2"});
+        QTest::newRow("twelve records: ten are read") << tenFile + "\"elf\",5,1\r\n\"twaalf\",4,1\r\n"
+                                                      << 10 << tenFile;
         QTest::newRow("empty lines are passed over")
             << QByteArray("\"Anna\",35,2\r\n\r\n   \r\n\"Bram\",20,1\r\n\r\n") << 2
             << withOld({"\"Anna\",35,2", "\"Bram\",20,1"});
-        QTest::newRow("record cut short after the score") << QByteArray("\"Anna\",35\r\n\"Bram\",20,1\r\n") << 2
-                                                          << withOld({"\"Anna\",35,0", "\"Bram\",20,1"});
-        QTest::newRow("record cut short inside the name") << QByteArray("\"Ann\r\n\"Bram\",20,1\r\n") << 2
-                                                          << withOld({"\"Ann\",0,0", "\"Bram\",20,1"});
-        QTest::newRow("non-numeric score and level") << QByteArray("\"Anna\",veel,twee\r\n") << 1
-                                                     << withOld({"\"Anna\",0,0"});
+        QTest::newRow("record cut short after the score")
+            << QByteArray("\"Anna\",35\r\n\"Bram\",20,1\r\n") << 2 << withOld({"\"Anna\",35,0", "\"Bram\",20,1"});
+        QTest::newRow("record cut short inside the name")
+            << QByteArray("\"Ann\r\n\"Bram\",20,1\r\n") << 2 << withOld({"\"Ann\",0,0", "\"Bram\",20,1"});
+        QTest::newRow("non-numeric score and level")
+            << QByteArray("\"Anna\",veel,twee\r\n") << 1 << withOld({"\"Anna\",0,0"});
         QTest::newRow("infinite score") << QByteArray("\"Anna\",inf,2\r\n") << 1 << withOld({"\"Anna\",0,2"});
-        QTest::newRow("spaces before fields") << QByteArray("  \"Anna\", 35 , 2\r\n") << 1
-                                              << withOld({"\"Anna\",35,2"});
-        QTest::newRow("line feeds only") << QByteArray("\"Anna\",35,2\n\"Bram\",20,1\n") << 2
-                                         << withOld({"\"Anna\",35,2", "\"Bram\",20,1"});
-        QTest::newRow("comma inside the quotes") << QByteArray("\"De Vries, Jan\",8,1\r\n") << 1
-                                                 << withOld({"\"De Vries, Jan\",8,1"});
+        QTest::newRow("spaces before fields")
+            << QByteArray("  \"Anna\", 35 , 2\r\n") << 1 << withOld({"\"Anna\",35,2"});
+        QTest::newRow("line feeds only")
+            << QByteArray("\"Anna\",35,2\n\"Bram\",20,1\n") << 2 << withOld({"\"Anna\",35,2", "\"Bram\",20,1"});
+        QTest::newRow("comma inside the quotes")
+            << QByteArray("\"De Vries, Jan\",8,1\r\n") << 1 << withOld({"\"De Vries, Jan\",8,1"});
         QTest::newRow("unquoted name") << QByteArray("Anna,35,2\r\n") << 1 << withOld({"\"Anna\",35,2"});
-        QTest::newRow("extra fields are ignored") << QByteArray("\"Anna\",35,2,9,9\r\n") << 1
-                                                  << withOld({"\"Anna\",35,2"});
-        QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF\"Anna\",35,2\r\n") << 1
-                                         << withOld({"\"Anna\",35,2"});
-        QTest::newRow("fraction and minus") << QByteArray("\"Anna\",-2.5,1.5\r\n") << 1
-                                            << withOld({"\"Anna\",-2.5,1.5"});
+        QTest::newRow("extra fields are ignored")
+            << QByteArray("\"Anna\",35,2,9,9\r\n") << 1 << withOld({"\"Anna\",35,2"});
+        QTest::newRow("byte order mark")
+            << QByteArray("\xEF\xBB\xBF\"Anna\",35,2\r\n") << 1 << withOld({"\"Anna\",35,2"});
+        QTest::newRow("fraction and minus")
+            << QByteArray("\"Anna\",-2.5,1.5\r\n") << 1 << withOld({"\"Anna\",-2.5,1.5"});
 
         // Lines longer than any the writer writes: passed over whole, and
         // the lines after them still count.
@@ -342,17 +340,14 @@ private Q_SLOTS:
             << QByteArray(10'000'000, 'x') + "\n" + good << 2 << withOld(goodTable);
         QTest::newRow("10 MB quoted name then good lines")
             << '"' + QByteArray(10'000'000, 'n') + "\",99,3\r\n" + good << 2 << withOld(goodTable);
-        QTest::newRow("long line between good lines")
-            << "\"Anna\",35,2\r\n" + QByteArray(200'000, ',') + "\r\n\"Bram\",20,1\r\n" << 2
-            << withOld(goodTable);
+        QTest::newRow("long line between good lines") << "\"Anna\",35,2\r\n" + QByteArray(200'000, ',')
+                + "\r\n\"Bram\",20,1\r\n" << 2 << withOld(goodTable);
         const QByteArray longest = ",5,1";
         const QByteArray fullLine = QByteArray(MaxScoreLineBytes - longest.size(), 'y') + longest;
-        QTest::newRow("line of the longest length is read, its name cut")
-            << fullLine + "\r\n" << 1
-            << withOld({'"' + QByteArray(MaxStoredNameLength, 'y') + "\",5,1"});
-        QTest::newRow("long name cut to what the file holds")
-            << '"' + QByteArray(MaxStoredNameLength + 5, 'a') + "\",5,1\r\n" << 1
-            << withOld({'"' + QByteArray(MaxStoredNameLength, 'a') + "\",5,1"});
+        QTest::newRow("line of the longest length is read, its name cut") << fullLine
+                + "\r\n" << 1 << withOld({'"' + QByteArray(MaxStoredNameLength, 'y') + "\",5,1"});
+        QTest::newRow("long name cut to what the file holds") << '"' + QByteArray(MaxStoredNameLength + 5, 'a')
+                + "\",5,1\r\n" << 1 << withOld({'"' + QByteArray(MaxStoredNameLength, 'a') + "\",5,1"});
     }
     void reader()
     {
@@ -391,7 +386,7 @@ private Q_SLOTS:
 
         ScoreTable wide = stepTable();
         wide[0].name = QString(MaxStoredNameLength + 1, QChar(0x20AC)); // one byte each
-        wide[1].name = QString(3 * MaxStoredNameLength, QChar(0x4E2D));   // three bytes each in UTF-8
+        wide[1].name = QString(3 * MaxStoredNameLength, QChar(0x4E2D)); // three bytes each in UTF-8
         ScoreTable wideStored = stepTable();
         wideStored[0].name = QString(MaxStoredNameLength, QChar(0x20AC));
         wideStored[1].name = QString(MaxStoredNameLength, QChar(0x4E2D));
@@ -407,8 +402,8 @@ private Q_SLOTS:
         ScoreTable broken = stepTable();
         broken[0].name = QStringLiteral("Mila ") + QChar(0xD83D) + QStringLiteral(" en ") + QChar(0xDE00);
         ScoreTable brokenStored = stepTable();
-        brokenStored[0].name = QStringLiteral("Mila ") + QChar(QChar::ReplacementCharacter) + QStringLiteral(" en ")
-            + QChar(QChar::ReplacementCharacter);
+        brokenStored[0].name = QStringLiteral("Mila ") + QChar(QChar::ReplacementCharacter)
+            + QStringLiteral(" en ") + QChar(QChar::ReplacementCharacter);
         QTest::newRow("half a letter becomes the replacement character") << broken << brokenStored;
 
         ScoreTable numbers = stepTable();
@@ -453,13 +448,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("plain") << "Anna" << QByteArray("Anna");
-        QTest::newRow("e acute is one byte") << QString::fromUtf8("Ren\u00e9e") << QByteArray("Ren\xE9" "e");
+        QTest::newRow("e acute is one byte") << QString::fromUtf8("Ren\u00e9e")
+                                             << QByteArray("Ren\xE9"
+                                                           "e");
         QTest::newRow("e diaeresis") << QString::fromUtf8("Zo\u00eb") << QByteArray("Zo\xEB");
         QTest::newRow("euro sign from the 0x80 row") << QString::fromUtf8("\u20ac") << QByteArray("\x80");
         QTest::newRow("outside the code page goes as UTF-8")
             << QString::fromUtf8("\u0141ukasz") << QByteArray("\xC5\x81ukasz");
-        QTest::newRow("emoji goes as UTF-8") << QString::fromUtf8("Mila \U0001F600")
-                                             << QByteArray("Mila \xF0\x9F\x98\x80");
+        QTest::newRow("emoji goes as UTF-8")
+            << QString::fromUtf8("Mila \U0001F600") << QByteArray("Mila \xF0\x9F\x98\x80");
         // One byte each would read back as UTF-8 "é"; UTF-8 keeps it whole.
         QTest::newRow("code-page bytes that look like UTF-8")
             << QString::fromUtf8("\u00c3\u00a9") << QByteArray("\xC3\x83\xC2\xA9");
@@ -479,7 +476,8 @@ private Q_SLOTS:
     // the bytes 0x80..0x9F where it differs from Latin-1.
     void oldCodePageFileReadsUnchanged()
     {
-        const QByteArray file = "\"Ren\xE9" "e\",40,3\r\n\"Zo\xEB\",30,2\r\n\"\x80\x8A\x9F\",20,1\r\n";
+        const QByteArray file = "\"Ren\xE9"
+                                "e\",40,3\r\n\"Zo\xEB\",30,2\r\n\"\x80\x8A\x9F\",20,1\r\n";
         ScoreTable t{};
         QCOMPARE(ParseScoreTable(file, t), 3);
         QCOMPARE(t[0].name, QString::fromUtf8("Ren\u00e9e"));
@@ -518,8 +516,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("readBack");
         QTest::newRow("double quote becomes a single quote")
             << "Jan \"de Haas\"" << QByteArray("\"Jan 'de Haas'\",5,1\r\n") << "Jan 'de Haas'";
-        QTest::newRow("line break becomes a space") << "Jan\r\nde Haas" << QByteArray("\"Jan  de Haas\",5,1\r\n")
-                                                    << "Jan  de Haas";
+        QTest::newRow("line break becomes a space")
+            << "Jan\r\nde Haas" << QByteArray("\"Jan  de Haas\",5,1\r\n") << "Jan  de Haas";
     }
     void nameThatTheFormatCannotHold()
     {

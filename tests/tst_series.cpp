@@ -133,9 +133,9 @@ private Q_SLOTS:
             f.series->imgKiezen_Click(f.gridOfTask(p));
         f.series->cmdControleer_Click();
 
-        const QStringList expected{
-            "check",       "done 1",       "sound", "mark right", "message PRIMA !", "score 10", "reset",
-            "task frames 3", "task",       "memorize 10", "top ten", "top ten"};
+        const QStringList expected{"check",    "done 1", "sound",         "mark right", "message PRIMA !",
+                                   "score 10", "reset",  "task frames 3", "task",       "memorize 10",
+                                   "top ten",  "top ten"};
         QStringList got = f.logFrom(QStringLiteral("check"));
         // The new task's figures are drawn at random.
         for (QString& line : got)
@@ -168,8 +168,9 @@ private Q_SLOTS:
         QCOMPARE(f.series->phase(), Phase::Checked);
         QCOMPARE(f.series->state().ExercisesDone, 20);
         const QStringList tail = f.logFrom(QStringLiteral("message PRIMA !"));
-        QCOMPARE(tail, (QStringList{"message PRIMA !", "score 13", "message EINDE VAN DE OEFENING !",
-                                    "series end", "top ten", "top ten"}));
+        QCOMPARE(tail,
+                 (QStringList{"message PRIMA !", "score 13", "message EINDE VAN DE OEFENING !", "series end",
+                              "top ten", "top ten"}));
         QCOMPARE(f.form.topTen.size(), 10);
         QVERIFY(f.form.topTen.first().startsWith(QLatin1String("1. Anna ")));
         f.rt.clock.advance(60000);
@@ -324,8 +325,9 @@ void TestSeries::vanzelfFollowsTheChild()
         f.play(right);
         rows << f.form.log.filter(QStringLiteral("task frames")).value(0);
     }
-    QCOMPARE(rows, (QStringList{"task frames 3", "task frames 3", "task frames 4", "task frames 4",
-                                "task frames 3", "task frames 2"}));
+    QCOMPARE(rows,
+             (QStringList{"task frames 3", "task frames 3", "task frames 4", "task frames 4", "task frames 3",
+                          "task frames 2"}));
     QCOMPARE(f.series->automaticFigures(), 2);
     // Three rows of 3 with 10 bonus points each, a row of 4 at 2 points a
     // figure with 14, nothing, then 1 and 1.

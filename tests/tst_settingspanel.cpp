@@ -80,27 +80,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("place");
         // The figures' frame has grown upwards by a row for "vanzelf".
-        QTest::newRow("figures frame") << "fraInstellen2" << "" << "aantal figuren ? "
-                                       << twRect(1800, 3810, 2895, 1245);
-        QTest::newRow("optVanzelf") << "optVanzelf" << "fraInstellen2" << "vanzelf" << twRect(120, 750, 2535, 390);
-        QTest::newRow("time frame") << "fraTijd" << "" << "tijd ?" << twRect(4680, 3810, 2895, 1635);
-        QTest::newRow("optGewoon") << "optGewoon" << "fraTijd" << "gewoon" << twRect(120, 360, 2535, 390);
-        QTest::newRow("optMeerTijd") << "optMeerTijd" << "fraTijd" << "meer tijd" << twRect(120, 750, 2535, 390);
-        QTest::newRow("optGeenTijd") << "optGeenTijd" << "fraTijd" << "geen tijd" << twRect(120, 1140, 2535, 390);
-        QTest::newRow("exercises frame") << "fraInstellen3" << "" << "aantal oefeningen ? "
-                                         << twRect(1800, 5040, 2895, 855);
-        QTest::newRow("sounds frame") << "fraInstellen" << "" << "geluiden ?"
-                                      << twRect(1800, 5880, 2895, 1455);
-        QTest::newRow("opt1") << "opt1" << "fraInstellen2" << "3" << twRect(120, 360, 2535, 390);
-        QTest::newRow("opt2") << "opt2" << "fraInstellen2" << "4" << twRect(1080, 360, 735, 390);
-        QTest::newRow("opt3") << "opt3" << "fraInstellen2" << "5" << twRect(2040, 360, 735, 390);
-        QTest::newRow("opt7") << "opt7" << "fraInstellen3" << "10" << twRect(120, 360, 735, 390);
-        QTest::newRow("opt8") << "opt8" << "fraInstellen3" << "20" << twRect(1080, 360, 855, 390);
-        QTest::newRow("opt9") << "opt9" << "fraInstellen3" << "30" << twRect(2040, 360, 735, 390);
-        QTest::newRow("chkGeluid") << "chkGeluid" << "fraInstellen" << "aan / uit"
-                                   << twRect(120, 480, 1575, 255);
-        QTest::newRow("cmdInstellen") << "cmdInstellen" << "fraInstellen" << "Sluiten"
-                                      << twRect(960, 840, 1095, 495);
+        QTest::newRow("figures frame") << "fraInstellen2"
+                                       << ""
+                                       << "aantal figuren ? " << twRect(1800, 3810, 2895, 1245);
+        QTest::newRow("optVanzelf") << "optVanzelf"
+                                    << "fraInstellen2"
+                                    << "vanzelf" << twRect(120, 750, 2535, 390);
+        QTest::newRow("time frame") << "fraTijd"
+                                    << ""
+                                    << "tijd ?" << twRect(4680, 3810, 2895, 1635);
+        QTest::newRow("optGewoon") << "optGewoon"
+                                   << "fraTijd"
+                                   << "gewoon" << twRect(120, 360, 2535, 390);
+        QTest::newRow("optMeerTijd") << "optMeerTijd"
+                                     << "fraTijd"
+                                     << "meer tijd" << twRect(120, 750, 2535, 390);
+        QTest::newRow("optGeenTijd") << "optGeenTijd"
+                                     << "fraTijd"
+                                     << "geen tijd" << twRect(120, 1140, 2535, 390);
+        QTest::newRow("exercises frame") << "fraInstellen3"
+                                         << ""
+                                         << "aantal oefeningen ? " << twRect(1800, 5040, 2895, 855);
+        QTest::newRow("sounds frame") << "fraInstellen"
+                                      << ""
+                                      << "geluiden ?" << twRect(1800, 5880, 2895, 1455);
+        QTest::newRow("opt1") << "opt1"
+                              << "fraInstellen2"
+                              << "3" << twRect(120, 360, 2535, 390);
+        QTest::newRow("opt2") << "opt2"
+                              << "fraInstellen2"
+                              << "4" << twRect(1080, 360, 735, 390);
+        QTest::newRow("opt3") << "opt3"
+                              << "fraInstellen2"
+                              << "5" << twRect(2040, 360, 735, 390);
+        QTest::newRow("opt7") << "opt7"
+                              << "fraInstellen3"
+                              << "10" << twRect(120, 360, 735, 390);
+        QTest::newRow("opt8") << "opt8"
+                              << "fraInstellen3"
+                              << "20" << twRect(1080, 360, 855, 390);
+        QTest::newRow("opt9") << "opt9"
+                              << "fraInstellen3"
+                              << "30" << twRect(2040, 360, 735, 390);
+        QTest::newRow("chkGeluid") << "chkGeluid"
+                                   << "fraInstellen"
+                                   << "aan / uit" << twRect(120, 480, 1575, 255);
+        QTest::newRow("cmdInstellen") << "cmdInstellen"
+                                      << "fraInstellen"
+                                      << "Sluiten" << twRect(960, 840, 1095, 495);
     }
     void controlsHaveTheirCaptionsAndPlaces()
     {
@@ -142,12 +169,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("figures");
         QTest::addColumn<int>("exercises");
-        QTest::newRow("3 to 4 figures") << "opt1" << "opt2" << 4 << 10;
-        QTest::newRow("3 to 5 figures") << "opt1" << "opt3" << 5 << 10;
-        QTest::newRow("5 back to 3 figures") << "opt3" << "opt1" << 3 << 10;
-        QTest::newRow("10 to 20 exercises") << "opt7" << "opt8" << 3 << 20;
-        QTest::newRow("10 to 30 exercises") << "opt7" << "opt9" << 3 << 30;
-        QTest::newRow("30 back to 10 exercises") << "opt9" << "opt7" << 3 << 10;
+        QTest::newRow("3 to 4 figures") << "opt1"
+                                        << "opt2" << 4 << 10;
+        QTest::newRow("3 to 5 figures") << "opt1"
+                                        << "opt3" << 5 << 10;
+        QTest::newRow("5 back to 3 figures") << "opt3"
+                                             << "opt1" << 3 << 10;
+        QTest::newRow("10 to 20 exercises") << "opt7"
+                                            << "opt8" << 3 << 20;
+        QTest::newRow("10 to 30 exercises") << "opt7"
+                                            << "opt9" << 3 << 30;
+        QTest::newRow("30 back to 10 exercises") << "opt9"
+                                                 << "opt7" << 3 << 10;
     }
     void choosingAnOptionIsReadAtOnce()
     {
@@ -203,10 +236,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("timing");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("4, meer tijd") << "4" << "meer tijd" << "opt2 optMeerTijd" << "gekozen";
-        QTest::newRow("vanzelf, geen tijd") << "vanzelf" << "geen tijd" << "optVanzelf optGeenTijd" << "vanzelf";
-        QTest::newRow("5, gewoon") << "5" << "gewoon" << "opt3 optGewoon" << "gekozen";
-        QTest::newRow("unknown words") << "9" << "snel" << "opt1 optGewoon" << "gekozen";
+        QTest::newRow("4, meer tijd") << "4"
+                                      << "meer tijd"
+                                      << "opt2 optMeerTijd"
+                                      << "gekozen";
+        QTest::newRow("vanzelf, geen tijd") << "vanzelf"
+                                            << "geen tijd"
+                                            << "optVanzelf optGeenTijd"
+                                            << "vanzelf";
+        QTest::newRow("5, gewoon") << "5"
+                                   << "gewoon"
+                                   << "opt3 optGewoon"
+                                   << "gekozen";
+        QTest::newRow("unknown words") << "9"
+                                       << "snel"
+                                       << "opt1 optGewoon"
+                                       << "gekozen";
     }
     void choicesReadAndSetAsWords()
     {
@@ -221,7 +266,8 @@ private Q_SLOTS:
         QVERIFY(f.button(want[0])->isChecked());
         QVERIFY(f.button(want[1])->isChecked());
         QTEST(f.panel->figuresMode(), "mode");
-        QCOMPARE(f.panel->figuresChoice(), f.button(want[0])->text() == "vanzelf" ? "vanzelf" : f.button(want[0])->text());
+        QCOMPARE(f.panel->figuresChoice(),
+                 f.button(want[0])->text() == "vanzelf" ? "vanzelf" : f.button(want[0])->text());
         QCOMPARE(f.panel->timingChoice(), f.button(want[1])->text());
         QCOMPARE(f.panel->figuresAutomatic(), want[0] == "optVanzelf");
         QCOMPARE(f.panel->figures(), want[0] == "optVanzelf" ? 0 : f.button(want[0])->text().toInt());
@@ -358,10 +404,9 @@ private Q_SLOTS:
             for (const QString& name : AllFrames)
                 if (f.control<QGroupBox>(name)->isVisible())
                     visible << name;
-            seen << (f.panel->isShown() ? "shown" : "hidden") + QStringLiteral(" ")
-                        + visible.join(',') + QString::number(f.panel->figures())
-                        + QString::number(f.panel->exercisesPerSeries())
-                        + QString::number(f.panel->soundsOn());
+            seen << (f.panel->isShown() ? "shown" : "hidden") + QStringLiteral(" ") + visible.join(',')
+                    + QString::number(f.panel->figures()) + QString::number(f.panel->exercisesPerSeries())
+                    + QString::number(f.panel->soundsOn());
         });
         QTest::mouseClick(f.button("cmdInstellen"), Qt::LeftButton);
         QCOMPARE(seen, QStringList({"hidden 5200"}));

@@ -146,9 +146,8 @@ private:
             for (const Picture* p : m->ui().imgAntwoord)
                 if (!p->isHidden() && p->hasPicture())
                     ++shownAnswers;
-            const int figures = m->series().phase() == Phase::Choice || m->series().phase() == Phase::Checked
-                ? s.txtControle
-                : 5;
+            const int figures =
+                m->series().phase() == Phase::Choice || m->series().phase() == Phase::Checked ? s.txtControle : 5;
             if (shownAnswers > figures)
                 return QStringLiteral("%1 answers shown for %2 figures").arg(shownAnswers).arg(figures);
         }

@@ -22,8 +22,20 @@ using namespace lumo::test;
 
 namespace {
 
-enum class Event { NamePrompt, Memorize, Choice, RightMessage, WrongMessage, SeriesEnd, Quit, HelpOpens,
-                   HelpCloses, GridHover, GridHoverTooShort, GridArrow };
+enum class Event {
+    NamePrompt,
+    Memorize,
+    Choice,
+    RightMessage,
+    WrongMessage,
+    SeriesEnd,
+    Quit,
+    HelpOpens,
+    HelpCloses,
+    GridHover,
+    GridHoverTooShort,
+    GridArrow
+};
 
 const QString Prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                                       "Gebruik in dit scherm even de knop 'HELP'\r\n"
@@ -101,9 +113,7 @@ private Q_SLOTS:
         const auto since = [&](qsizetype from) { return voice.calls.mid(from); };
         qsizetype from = 0;
         switch (Event(event)) {
-        case Event::NamePrompt:
-            want << QStringLiteral("speak ") + Prompt;
-            break;
+        case Event::NamePrompt: want << QStringLiteral("speak ") + Prompt; break;
         case Event::Memorize:
             from = voice.calls.size();
             m.ui().cmdStarten->click();
@@ -145,8 +155,9 @@ private Q_SLOTS:
             m.ui().cmdControleer->click();
             const QStringList texts = boxTexts(f.rt, boxesBefore);
             QCOMPARE(texts.size(), 2);
-            QCOMPARE(texts[1], QStringLiteral("EINDE VAN DE OEFENING !\nJe hebt 10 oefeningen gemaakt.\r\n\r\n"
-                                              "Klik op 'Nog eens' of sluit af."));
+            QCOMPARE(texts[1],
+                     QStringLiteral("EINDE VAN DE OEFENING !\nJe hebt 10 oefeningen gemaakt.\r\n\r\n"
+                                    "Klik op 'Nog eens' of sluit af."));
             want << QStringLiteral("speak ") + texts[0] << QStringLiteral("speak ") + texts[1];
             break;
         }

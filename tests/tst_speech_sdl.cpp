@@ -70,7 +70,8 @@ private Q_SLOTS:
         // Before the mixer opens; this process hears nothing else.
         qputenv("SDL_AUDIODRIVER", "disk");
         qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(output_));
-        QVERIFY2(dutchVoiceInstalled(), "eSpeak NG or its Dutch voice is not installed (libespeak-ng1, espeak-ng-data)");
+        QVERIFY2(dutchVoiceInstalled(),
+                 "eSpeak NG or its Dutch voice is not installed (libespeak-ng1, espeak-ng-data)");
     }
 
     void cleanup() { closeAudio(); }
@@ -80,9 +81,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("sentences");
-        QTest::newRow("a message box")
-            << QStringLiteral("PRIMA !\nJe hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.")
-            << QStringList{"PRIMA !", "Je hebt ALLES JUIST onthouden.", "Je krijgt hiervoor 3 punten."};
+        QTest::newRow("a message box") << QStringLiteral(
+            "PRIMA !\nJe hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.")
+                                       << QStringList{"PRIMA !", "Je hebt ALLES JUIST onthouden.",
+                                                      "Je krijgt hiervoor 3 punten."};
         QTest::newRow("runs of blanks, two sentences on a line")
             << QStringLiteral("Vond je   het de moeite waard ?  Fijn zo !")
             << QStringList{"Vond je het de moeite waard ?", "Fijn zo !"};
@@ -129,7 +131,8 @@ private Q_SLOTS:
     void stopSilencesAtOnce()
     {
         EspeakSpeaker s;
-        s.speak(QStringLiteral("Vond je het de moeite waard ? Fijn zo ! Bedankt voor je moeite en tot een volgende keer !"));
+        s.speak(QStringLiteral(
+            "Vond je het de moeite waard ? Fijn zo ! Bedankt voor je moeite en tot een volgende keer !"));
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         s.stop();
         QVERIFY(waitUntilDone(s, 5));

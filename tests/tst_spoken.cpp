@@ -70,12 +70,15 @@ QLabel* labelShowing(QDialog* box, const QString& text)
 const QString Prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
                                       "Gebruik in dit scherm even de knop 'HELP'\r\n"
                                       "voor iets meer uitleg bij dit programma.");
-const QString SpokenPrompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.). Gebruik in dit "
-                                            "scherm even de knop 'HELP'. voor iets meer uitleg bij dit programma.");
-const QString Prima = QStringLiteral("Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
-                                     "plus 7 punten voor de tijd die over is.\r\n\r\nProbeer de volgende oefening eens.");
-const QString SpokenPrima = QStringLiteral("Je hebt ALLES JUIST onthouden. Je krijgt hiervoor 3 punten. plus 7 punten "
-                                           "voor de tijd die over is. Probeer de volgende oefening eens.");
+const QString SpokenPrompt =
+    QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.). Gebruik in dit "
+                   "scherm even de knop 'HELP'. voor iets meer uitleg bij dit programma.");
+const QString Prima =
+    QStringLiteral("Je hebt ALLES JUIST onthouden.\r\n\r\nJe krijgt hiervoor 3 punten.\r\n"
+                   "plus 7 punten voor de tijd die over is.\r\n\r\nProbeer de volgende oefening eens.");
+const QString SpokenPrima =
+    QStringLiteral("Je hebt ALLES JUIST onthouden. Je krijgt hiervoor 3 punten. plus 7 punten "
+                   "voor de tijd die over is. Probeer de volgende oefening eens.");
 
 // Every time a notice appears (the moment a reader speaks it), with the
 // words it holds then.
@@ -109,8 +112,8 @@ private Q_SLOTS:
         QTest::newRow("bare line breaks, blanks around")
             << QStringLiteral("\n  Je hebt 10 oefeningen gemaakt. \n\nKlik op 'Nog eens' of sluit af\r")
             << QStringLiteral("Je hebt 10 oefeningen gemaakt. Klik op 'Nog eens' of sluit af.");
-        QTest::newRow("runs of blanks") << QStringLiteral("Fijn zo !                Bedankt")
-                                        << QStringLiteral("Fijn zo ! Bedankt.");
+        QTest::newRow("runs of blanks")
+            << QStringLiteral("Fijn zo !                Bedankt") << QStringLiteral("Fijn zo ! Bedankt.");
         QTest::newRow("nothing") << QString() << QString();
     }
     void spokenText()
@@ -127,8 +130,8 @@ private Q_SLOTS:
                                 << QStringLiteral("1. Anna, 35, 2.");
         QTest::newRow("no name") << QStringLiteral("7.                            0    0")
                                  << QStringLiteral("7. 0, 0.");
-        QTest::newRow("row ten, a name of two words")
-            << QStringLiteral("10.Jan de Vries                12    3") << QStringLiteral("10.Jan de Vries, 12, 3.");
+        QTest::newRow("row ten, a name of two words") << QStringLiteral("10.Jan de Vries                12    3")
+                                                      << QStringLiteral("10.Jan de Vries, 12, 3.");
     }
     void spokenRow()
     {

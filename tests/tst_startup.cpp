@@ -71,9 +71,10 @@ private Q_SLOTS:
         const BoxRecord& box = f.rt.boxes[0];
         QCOMPARE(box.kind, BoxRecord::Input);
         QCOMPARE(box.title, QStringLiteral("JE NAAM IS ..."));
-        QCOMPARE(box.text, QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-                                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
-                                          "voor iets meer uitleg bij dit programma."));
+        QCOMPARE(box.text,
+                 QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                                "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                                "voor iets meer uitleg bij dit programma."));
         QVERIFY(!f.game->intro());
     }
 
@@ -111,11 +112,12 @@ private Q_SLOTS:
         // with its joiners and marks, stays whole.
         QTest::newRow("escape, NUL, backspace")
             << QString::fromUtf16(u"\x1b[31mAn\0na\b\t", 12) << QStringLiteral("[31mAnna");
-        QTest::newRow("C1 controls and DEL") << QString::fromUtf16(u"Bo\x85\x9b\x7f" u"b") << QStringLiteral("Bob");
+        QTest::newRow("C1 controls and DEL") << QString::fromUtf16(u"Bo\x85\x9b\x7f"
+                                                                   u"b")
+                                             << QStringLiteral("Bob");
         QTest::newRow("only controls") << QString::fromUtf16(u"\x1b\x07") << QStringLiteral("vriendje");
-        QTest::newRow("other scripts whole")
-            << QString::fromUtf16(u"محمد 李雷 नमस्ते 👩\u200d👧 e\u0301")
-            << QString::fromUtf16(u"محمد 李雷 नमस्ते 👩\u200d👧 e\u0301");
+        QTest::newRow("other scripts whole") << QString::fromUtf16(u"محمد 李雷 नमस्ते 👩\u200d👧 e\u0301")
+                                             << QString::fromUtf16(u"محمد 李雷 नमस्ते 👩\u200d👧 e\u0301");
     }
     void playerName()
     {
@@ -156,9 +158,10 @@ private Q_SLOTS:
         QVERIFY(shown(m.ui().cmdStarten) && m.ui().cmdStarten->isEnabled());
         QVERIFY(shown(m.ui().img01) && m.ui().img01->hasPicture());
         QVERIFY(!shown(m.ui().img02) && m.ui().img02->hasPicture());
-        for (QWidget* w : std::initializer_list<QWidget*>{m.ui().fraOpdracht, m.ui().fraKiezen, m.ui().fraAntwoord, m.ui().prgBar1,
-                                                          m.ui().lblTijd, m.ui().lblTijd2, m.ui().cmdStarten2, m.ui().cmdOpnieuw,
-                                                          m.ui().cmdControleer, m.ui().lblScore, m.ui().imgControle})
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 m.ui().fraOpdracht, m.ui().fraKiezen, m.ui().fraAntwoord, m.ui().prgBar1, m.ui().lblTijd,
+                 m.ui().lblTijd2, m.ui().cmdStarten2, m.ui().cmdOpnieuw, m.ui().cmdControleer, m.ui().lblScore,
+                 m.ui().imgControle})
             QVERIFY2(!shown(w), qPrintable(w->objectName()));
         QCOMPARE(state(m).Score, 0);
         QCOMPARE(state(m).ExercisesDone, 0);
@@ -173,9 +176,10 @@ private Q_SLOTS:
         QVERIFY(!state(m).GoodSound.isEmpty());
         QVERIFY(!state(m).WrongSound.isEmpty());
         // The six menu pictures with their tips.
-        const QStringList tips{"Over DAVIRO", "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
-                               "HELP : Uitleg", "INSTELLINGEN", "AFSLUITEN"};
-        const QList<Picture*> menu{m.ui().imgInfo, m.ui().imgMuziek, m.ui().imgMuziek2, m.ui().imgHelp, m.ui().imgInstellen, m.ui().imgSluiten};
+        const QStringList tips{"Over DAVIRO",   "MUZIEK : aan / uit", "ACHTERGRONDMUZIEK : maak je keuze",
+                               "HELP : Uitleg", "INSTELLINGEN",       "AFSLUITEN"};
+        const QList<Picture*> menu{m.ui().imgInfo, m.ui().imgMuziek,    m.ui().imgMuziek2,
+                                   m.ui().imgHelp, m.ui().imgInstellen, m.ui().imgSluiten};
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(menu[i]->toolTip(), tips[i]);
             QVERIFY(shown(menu[i]));

@@ -44,7 +44,8 @@ class TestSyncWorker : public QObject {
     int serverCount(const QString& what = QStringLiteral("COUNT(*)"))
     {
         bool ok = false;
-        const int n = server_.sql(QStringLiteral("SELECT ") + what + QStringLiteral(" FROM lumo.exercises")).toInt(&ok);
+        const int n =
+            server_.sql(QStringLiteral("SELECT ") + what + QStringLiteral(" FROM lumo.exercises")).toInt(&ok);
         return ok ? n : -1;
     }
 
@@ -184,9 +185,9 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= at || w->unsentCount() == 0, 60000);
             if (w->unsentCount() == 0)
                 break;
-            const QString n = server_.sql(QStringLiteral(
-                "SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE application_name = 'lumo'"),
-                QStringLiteral("postgres"));
+            const QString n = server_.sql(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM "
+                                                         "pg_stat_activity WHERE application_name = 'lumo'"),
+                                          QStringLiteral("postgres"));
             cuts += n.toInt();
         }
         QVERIFY2(cuts >= 2, "the connection was never cut while sending");
@@ -228,7 +229,8 @@ private Q_SLOTS:
         const QString path = newHistoryPath();
         test::LocalHistory local(path, QStringLiteral("local"));
         record(local, 0, 5);
-        auto w = worker(path, QStringLiteral("pc1"), server_.url(QStringLiteral("lumo"), QStringLiteral("bestaat_niet")));
+        auto w = worker(path, QStringLiteral("pc1"),
+                        server_.url(QStringLiteral("lumo"), QStringLiteral("bestaat_niet")));
         QSignalSpy refused(w.get(), &SyncWorker::serverRefused);
         w->start();
         QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 20000);
@@ -252,8 +254,8 @@ private Q_SLOTS:
         QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
         QVERIFY(::listen(fd, 16) == 0);
         QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0);
-        const QString url = QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=3")
-                                .arg(ntohs(a.sin_port));
+        const QString url =
+            QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=3").arg(ntohs(a.sin_port));
 
         const QString path = newHistoryPath();
         {

@@ -31,7 +31,8 @@ struct Screen {
         layout = new TwipsLayout(&window, QSize(12600, 9000), TwipsLayout::Sizing::FitWindow);
         button = new QPushButton(QStringLiteral("Starten"), &window);
         button->setFont(font(QStringLiteral("Arial"), 18, true));
-        button->setStyleSheet(QStringLiteral("QPushButton { border: 2px outset #ccc; border-radius: 4px; margin: 0px; }"));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { border: 2px outset #ccc; border-radius: 4px; margin: 0px; }"));
         layout->place(button, 4800, 120, 1575, 735);
         frame = new QWidget(&window);
         layout->place(frame, 360, 3480, 3735, 3735);

@@ -11,8 +11,7 @@
 
 namespace lumo::test {
 
-LocalHistory::LocalHistory(const QString& path, const QString& connectionName)
-    : name_(connectionName)
+LocalHistory::LocalHistory(const QString& path, const QString& connectionName) : name_(connectionName)
 {
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db_.setDatabaseName(path);
@@ -42,8 +41,7 @@ bool LocalHistory::record(const ExerciseRecord& r)
 {
     QSqlQuery q(db_);
     q.prepare(QStringLiteral("INSERT INTO exercises (") + recordtext::columnList()
-              + QStringLiteral(", series_id) VALUES (") + recordtext::placeholders()
-              + QStringLiteral(", 1)"));
+              + QStringLiteral(", series_id) VALUES (") + recordtext::placeholders() + QStringLiteral(", 1)"));
     recordtext::bind(q, r);
     if (!q.exec()) {
         qWarning() << "local history:" << q.lastError().text();
@@ -60,8 +58,7 @@ int LocalHistory::count(const QString& where)
     return q.value(0).toInt();
 }
 
-ExerciseRecord sampleExercise(const QString& player, const QString& machine,
-                              const QString& className, int n)
+ExerciseRecord sampleExercise(const QString& player, const QString& machine, const QString& className, int n)
 {
     ExerciseRecord r;
     r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);

@@ -26,7 +26,6 @@ private:
 };
 
 // An exercise of `player` on `machine`, the n-th of a series, with a fresh uuid.
-ExerciseRecord sampleExercise(const QString& player, const QString& machine,
-                              const QString& className, int n);
+ExerciseRecord sampleExercise(const QString& player, const QString& machine, const QString& className, int n);
 
 } // namespace lumo::test

@@ -137,9 +137,9 @@ bool PgServer::start(QString* why)
     if (!run(binDir() + QStringLiteral("/initdb"),
              {QStringLiteral("-D"), dataDir(), QStringLiteral("-U"), adminUser,
               QStringLiteral("--pwfile=") + pwfile, QStringLiteral("--auth=scram-sha-256"),
-              QStringLiteral("--encoding=UTF8"), QStringLiteral("--locale=C"),
-              QStringLiteral("--no-sync")}))
-        return failed(QStringLiteral("initdb failed (is Debian's postgresql installed? ./install-deps.sh --test)"));
+              QStringLiteral("--encoding=UTF8"), QStringLiteral("--locale=C"), QStringLiteral("--no-sync")}))
+        return failed(
+            QStringLiteral("initdb failed (is Debian's postgresql installed? ./install-deps.sh --test)"));
     QFile::remove(pwfile);
 
     for (int attempt = 0; attempt < 5 && !running_; ++attempt) {
@@ -171,11 +171,10 @@ bool PgServer::start(QString* why)
                                  QStringLiteral("sh"), QStringLiteral("-c"), watch});
 
     // The school's setup, as the README gives it.
-    const QString setup = QStringLiteral(
-                              "CREATE ROLE lumo LOGIN PASSWORD '%1';"
-                              "CREATE DATABASE lumo;"
-                              "REVOKE ALL ON DATABASE lumo FROM PUBLIC;"
-                              "GRANT CONNECT ON DATABASE lumo TO lumo;")
+    const QString setup = QStringLiteral("CREATE ROLE lumo LOGIN PASSWORD '%1';"
+                                         "CREATE DATABASE lumo;"
+                                         "REVOKE ALL ON DATABASE lumo FROM PUBLIC;"
+                                         "GRANT CONNECT ON DATABASE lumo TO lumo;")
                               .arg(lumoPassword);
     if (sql(setup, QStringLiteral("postgres")).isNull())
         return failed(QStringLiteral("cannot create the role and database"));
@@ -186,17 +185,16 @@ bool PgServer::start(QString* why)
 
 bool PgServer::startServer()
 {
-    QStringList options{QStringLiteral("-c listen_addresses=127.0.0.1"),
-                        QStringLiteral("-c port=%1").arg(port_),
+    QStringList options{QStringLiteral("-c listen_addresses=127.0.0.1"), QStringLiteral("-c port=%1").arg(port_),
                         QStringLiteral("-c unix_socket_directories=''"),
                         QStringLiteral("-c max_connections=100")};
     if (!durable_)
         options << QStringLiteral("-c fsync=off") << QStringLiteral("-c full_page_writes=off");
-    running_ = run(binDir() + QStringLiteral("/pg_ctl"),
-                   {QStringLiteral("-D"), dataDir(), QStringLiteral("-l"),
-                    dir_->path() + QStringLiteral("/server.log"), QStringLiteral("-w"),
-                    QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("-o"),
-                    options.join(QLatin1Char(' ')), QStringLiteral("start")});
+    running_ =
+        run(binDir() + QStringLiteral("/pg_ctl"),
+            {QStringLiteral("-D"), dataDir(), QStringLiteral("-l"), dir_->path() + QStringLiteral("/server.log"),
+             QStringLiteral("-w"), QStringLiteral("-t"), QStringLiteral("60"), QStringLiteral("-o"),
+             options.join(QLatin1Char(' ')), QStringLiteral("start")});
     return running_;
 }
 
@@ -233,9 +231,9 @@ QString PgServer::sql(const QString& statements, const QString& database) const
     }
     p.start(binDir() + QStringLiteral("/psql"),
             QStringList{QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
-             QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
-             QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port_),
-             QStringLiteral("-U"), adminUser, QStringLiteral("-d"), database}
+                        QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"),
+                        QStringLiteral("127.0.0.1"), QStringLiteral("-p"), QString::number(port_),
+                        QStringLiteral("-U"), adminUser, QStringLiteral("-d"), database}
                 + commands);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         qWarning().noquote() << "pgserver: psql failed:" << p.readAllStandardError();
@@ -253,7 +251,8 @@ bool PgServer::setLumoPassword(const QString& password) const
 {
     QString quoted = password;
     quoted.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return !sql(QStringLiteral("ALTER ROLE lumo PASSWORD '%1';").arg(quoted), QStringLiteral("postgres")).isNull();
+    return !sql(QStringLiteral("ALTER ROLE lumo PASSWORD '%1';").arg(quoted), QStringLiteral("postgres"))
+                .isNull();
 }
 
 } // namespace lumo::test

@@ -41,10 +41,14 @@ public:
     void ResetRoundDisplay() override { log << QStringLiteral("reset"); }
     void showLevel(const LevelInfo& level) override { log << QStringLiteral("level %1").arg(level.level); }
     void showStartButton(bool shown) override { log << (shown ? "start shown" : "start hidden"); }
-    void showTaskFrames(const LevelInfo& level) override { log << QStringLiteral("task frames %1").arg(level.figures); }
+    void showTaskFrames(const LevelInfo& level) override
+    {
+        log << QStringLiteral("task frames %1").arg(level.figures);
+    }
     void placeMemorizeCountdown(int leftTw, int topTw) override
     {
-        log << QStringLiteral("countdown at %1").arg(leftTw) + (topTw == 1200 ? QString() : QStringLiteral(",%1").arg(topTw));
+        log << QStringLiteral("countdown at %1").arg(leftTw)
+                + (topTw == 1200 ? QString() : QStringLiteral(",%1").arg(topTw));
     }
     void showTask(const std::array<QString, MaxFigures>& figures) override
     {
@@ -56,7 +60,10 @@ public:
     void showGrid(const std::array<QString, 25>&) override { log << QStringLiteral("grid"); }
     void showChoiceCountdown(int seconds) override { log << QStringLiteral("choice %1").arg(seconds); }
     void showTimeBar(int value) override { log << QStringLiteral("bar %1").arg(value); }
-    void showAnswer(int slot, int gridIndex) override { log << QStringLiteral("answer %1 from %2").arg(slot).arg(gridIndex); }
+    void showAnswer(int slot, int gridIndex) override
+    {
+        log << QStringLiteral("answer %1 from %2").arg(slot).arg(gridIndex);
+    }
     void showCheck() override { log << QStringLiteral("check"); }
     void showMark(bool right) override { log << (right ? "mark right" : "mark wrong"); }
     void showMessage(const QString& title, const QString&) override

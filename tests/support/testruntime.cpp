@@ -62,8 +62,8 @@ void VirtualClock::advance(qint64 ms)
 
 int VirtualClock::activeTimers() const
 {
-    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
-                                          [](const VirtualTimer* t) { return t->enabled_; }));
+    return static_cast<int>(
+        std::count_if(timers_.begin(), timers_.end(), [](const VirtualTimer* t) { return t->enabled_; }));
 }
 
 void RecordingMusicPlayer::setFileName(const QString& path)
@@ -104,8 +104,8 @@ std::unique_ptr<Timer> TestRuntime::createTimer(int intervalMs)
     return std::make_unique<VirtualTimer>(clock, intervalMs);
 }
 
-BoxAnswer TestRuntime::messageBox(QWidget*, const QString& text, const QString& title,
-                                  BoxButtons buttons, BoxIcon icon)
+BoxAnswer TestRuntime::messageBox(QWidget*, const QString& text, const QString& title, BoxButtons buttons,
+                                  BoxIcon icon)
 {
     BoxRecord r{BoxRecord::Message, text, title, buttons, icon, clock.now(), {}};
     boxes.push_back(r);
@@ -121,8 +121,7 @@ QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& ti
     return onInput ? onInput(r) : QString();
 }
 
-QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& title,
-                             const QStringList& earlier)
+QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& title, const QStringList& earlier)
 {
     BoxRecord r{BoxRecord::Input, prompt, title, BoxButtons::Ok, BoxIcon::None, clock.now(), earlier};
     boxes.push_back(r);
@@ -192,8 +191,8 @@ ProgramFolder::ProgramFolder(const QStringList& folders)
     // Copies of read-only sources must stay writable for the test.
     QDirIterator it(dir_.path(), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext())
-        QFile::setPermissions(it.next(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                             | QFile::ReadOther);
+        QFile::setPermissions(it.next(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
 bool ProgramFolder::remove(const QString& relative) const

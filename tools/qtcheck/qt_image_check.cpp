@@ -9,7 +9,7 @@
 #include <QImageReader>
 #include <QTextStream>
 
-int main(int argc, char *argv[])
+int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -30,8 +30,7 @@ int main(int argc, char *argv[])
                 out << "[" << k << ":ERROR " << reader.errorString() << "]";
                 continue;
             }
-            out << (read ? "," : "") << img.width() << "x" << img.height()
-                << (img.hasAlphaChannel() ? "a" : "");
+            out << (read ? "," : "") << img.width() << "x" << img.height() << (img.hasAlphaChannel() ? "a" : "");
             ++read;
         }
         out << "\n";
