@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A long random session of the game on the virtual clock (tests/tst_soak):
+# A long random session of the game on the virtual clock (tests/app/tst_soak):
 #   tools/soak.sh [EVENTS] [SEED ...]
 # EVENTS defaults to 100000, the seeds to 1. Builds what is missing first.
 # A failure prints the seed and the event number, so that the same run can

@@ -19,15 +19,17 @@ if(LUMO_XVFB AND LUMO_XDOTOOL AND NOT LUMO_SANITIZE)
   # hears.
   add_test(NAME system_play_by_keys
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/play_by_keys.sh $<TARGET_FILE:lumo>)
-  set_tests_properties(system_play_by_keys PROPERTIES LABELS system TIMEOUT 180
+  set_tests_properties(system_play_by_keys PROPERTIES LABELS system TIMEOUT 180 RESOURCE_LOCK atspi
     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+  # The tests that listen on the accessibility bus take turns: each starts
+  # the user's bus, and one ending would take it from another.
   # What the screen reader Orca itself says while an exercise is played by
   # keys; the second test reads what the first heard, for the task.
   set(LUMO_ORCA_HEARD ${CMAKE_CURRENT_BINARY_DIR}/orca-heard)
   add_test(NAME system_orca_speech
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/orca_speech.sh $<TARGET_FILE:lumo> ${LUMO_ORCA_HEARD})
   set_tests_properties(system_orca_speech PROPERTIES LABELS system TIMEOUT 300 SKIP_RETURN_CODE 77
-    RESOURCE_LOCK orca FIXTURES_SETUP orca_heard ENVIRONMENT "SDL_AUDIODRIVER=dummy")
+    RESOURCE_LOCK atspi FIXTURES_SETUP orca_heard ENVIRONMENT "SDL_AUDIODRIVER=dummy")
   add_test(NAME system_orca_task
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/orca_speech.sh --task ${LUMO_ORCA_HEARD})
   set_tests_properties(system_orca_task PROPERTIES LABELS system TIMEOUT 30 SKIP_RETURN_CODE 77
@@ -36,7 +38,7 @@ if(LUMO_XVFB AND LUMO_XDOTOOL AND NOT LUMO_SANITIZE)
   # its end.
   add_test(NAME system_series_end
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/series_end.sh $<TARGET_FILE:lumo>)
-  set_tests_properties(system_series_end PROPERTIES LABELS system TIMEOUT 300
+  set_tests_properties(system_series_end PROPERTIES LABELS system TIMEOUT 300 RESOURCE_LOCK atspi
     ENVIRONMENT "SDL_AUDIODRIVER=dummy")
 endif()
 

@@ -38,7 +38,7 @@ read -r S X0 Y0 < <(awk -v w="$CW" -v h="$CH" 'function px(t) { return int(t * s
   BEGIN { s = w / 840; if (h / 600 < s) s = h / 600
           x = int((w - px(12600)) / 2); y = int((h - px(9000)) / 2); if (x < 0) x = 0; if (y < 0) y = 0
           printf "%.6f %d %d\n", s, x, y }')
-read -r qx qy < <(tw_to_screen $(( 3960 + 315 )) $(( 7560 + 315 )))
+read -r qx qy < <(tw_to_screen $(( 4680 + 315 )) $(( 7560 + 315 )))
 echo "scale $S; the quit picture's middle at $qx,$qy"
 [ "$qx" -lt 200 ] && [ "$qy" -lt 200 ] || { echo "the menu lies off the screen"; exit 1; }
 xdotool mousemove "$qx" "$qy" click 1
