@@ -9,7 +9,7 @@
 // assets, else a tune made here. SDL_AUDIODRIVER picks the driver (dummy
 // renders in real time just like a sound card).
 #include "audio/sdlaudio.h"
-#include "tst_audio_fixtures.h"
+#include "audio/tst_audio_fixtures.h"
 
 #include <QtTest>
 #include <QWidget>
