@@ -200,8 +200,12 @@ mapfile -t grid < <(a11y grid)
 note "grid: ${grid[*]}"
 
 # Each task figure in turn: the arrows from the first picture, where the
-# focus is when the grid appears, then Return.
+# focus is when the grid appears, then Return. Orca has said the figure
+# placed and the places left before the next keys go: a reader drops a
+# notice that the next focus change overtakes, as a listening child would
+# wait for it too.
 at_cell=0
+left=${#task[@]}
 for figure in "${task[@]}"; do
   to=-1
   for k in "${!grid[@]}"; do
@@ -216,20 +220,15 @@ for figure in "${task[@]}"; do
   note "$figure: ${keys[*]} Return"
   xdotool key "${keys[@]}" Return
   at_cell=$to
-done
-prima=$(wait_window "^PRIMA !$" 20) || fail "no PRIMA !"
-
-# After each pick: the figure placed, and the places left.
-left=${#task[@]}
-for figure in "${task[@]}"; do
   left=$(( left - 1 ))
   case $left in
     0) places="de rij is vol" ;;
     1) places="nog 1 plaats vrij" ;;
     *) places="nog $left plaatsen vrij" ;;
   esac
-  hear 15 "(^| )$(lit "$figure gekozen, $places.")$" || fail "the pick of '$figure' was not said"
+  hear 8 "(^| )$(lit "$figure gekozen, $places.")$" || fail "the pick of '$figure' was not said"
 done
+prima=$(wait_window "^PRIMA !$" 20) || fail "no PRIMA !"
 
 # The check's message: its title, then its whole text, the numbers as
 # they stand and a stop at each line break.
