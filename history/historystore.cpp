@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/historystore.h"
 
+#include "history/recordtext.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,8 +18,6 @@ namespace lumo {
 
 namespace {
 
-const QString TimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
-
 // The key a name is known by: blanks around it and case do not count.
 QString nameKey(const QString& name)
 {
@@ -29,33 +29,12 @@ constexpr int MaxName = 1000;
 
 QString timeText(const QDateTime& t)
 {
-    return t.toString(TimeFormat);
+    return recordtext::timestamp(t);
 }
 
 QDateTime timeFrom(const QVariant& v)
 {
-    return QDateTime::fromString(v.toString(), TimeFormat);
-}
-
-QString figuresText(const QList<int>& figures)
-{
-    QStringList parts;
-    parts.reserve(figures.size());
-    for (int f : figures)
-        parts << (f < 0 ? QStringLiteral("-") : QString::number(f));
-    return parts.join(QLatin1Char(' '));
-}
-
-QList<int> figuresFrom(const QString& text)
-{
-    QList<int> out;
-    const QStringList parts = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString& p : parts) {
-        bool ok = false;
-        const int f = p.toInt(&ok);
-        out << (ok ? f : -1);
-    }
-    return out;
+    return recordtext::timestampFrom(v.toString());
 }
 
 // The schema, one step per version; each step runs in one transaction and
@@ -439,25 +418,9 @@ bool HistoryStore::record(const ExerciseRecord& e, qint64 seriesId)
     if (!db.transaction())
         return false;
     QSqlQuery q(db);
-    q.prepare(
-        QStringLiteral("INSERT INTO exercises (uuid, player, played_at, figures, task, answer, right_positions, "
-                       "fully_right, points, time_bonus, seconds_used, timing, level_mode, machine, class_name, "
-                       "sent, series_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"));
-    q.addBindValue(e.uuid);
-    q.addBindValue(e.player);
-    q.addBindValue(timeText(e.playedAt));
-    q.addBindValue(e.figures);
-    q.addBindValue(figuresText(e.task));
-    q.addBindValue(figuresText(e.answer));
-    q.addBindValue(e.rightPositions);
-    q.addBindValue(e.fullyRight ? 1 : 0);
-    q.addBindValue(e.points);
-    q.addBindValue(e.timeBonus);
-    q.addBindValue(e.secondsUsed);
-    q.addBindValue(e.timing);
-    q.addBindValue(e.levelMode);
-    q.addBindValue(e.machine);
-    q.addBindValue(e.className);
+    q.prepare(QStringLiteral("INSERT INTO exercises (%1, sent, series_id) VALUES (%2, 0, ?)")
+                  .arg(recordtext::columnList(), recordtext::placeholders()));
+    recordtext::bind(q, e);
     q.addBindValue(seriesId > 0 ? QVariant(seriesId) : QVariant(QMetaType(QMetaType::LongLong)));
     if (!q.exec() || !db.commit()) {
         db.rollback();
@@ -473,9 +436,7 @@ QList<ExerciseRecord> HistoryStore::exercises(const QString& player)
         return out;
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     q.setForwardOnly(true);
-    const QString columns = QStringLiteral(
-        "SELECT uuid, player, played_at, figures, task, answer, right_positions, fully_right, points, "
-        "time_bonus, seconds_used, timing, level_mode, machine, class_name FROM exercises");
+    const QString columns = QStringLiteral("SELECT %1 FROM exercises").arg(recordtext::columnList());
     if (player.isNull()) {
         q.prepare(columns + QStringLiteral(" ORDER BY played_at, player"));
     } else {
@@ -484,25 +445,8 @@ QList<ExerciseRecord> HistoryStore::exercises(const QString& player)
     }
     if (!q.exec())
         return out;
-    while (q.next()) {
-        ExerciseRecord e;
-        e.uuid = q.value(0).toString();
-        e.player = q.value(1).toString();
-        e.playedAt = timeFrom(q.value(2));
-        e.figures = q.value(3).toInt();
-        e.task = figuresFrom(q.value(4).toString());
-        e.answer = figuresFrom(q.value(5).toString());
-        e.rightPositions = q.value(6).toInt();
-        e.fullyRight = q.value(7).toInt() != 0;
-        e.points = q.value(8).toInt();
-        e.timeBonus = q.value(9).toInt();
-        e.secondsUsed = q.value(10).toInt();
-        e.timing = q.value(11).toString();
-        e.levelMode = q.value(12).toString();
-        e.machine = q.value(13).toString();
-        e.className = q.value(14).toString();
-        out << e;
-    }
+    while (q.next())
+        out << recordtext::read(q);
     return out;
 }
 
