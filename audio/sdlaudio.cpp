@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/sdlaudio.h"
 
+#include "audio/libraryloader.h"
 #include "base/datafile.h"
 
 #include <QFile>
@@ -61,34 +62,15 @@ namespace {
     X(fluid_player_play)                                                                                         \
     X(fluid_player_get_status)
 
+// `loaded`: all three libraries with every function.
 struct SoundLibraries {
-#define LUMO_DECLARE(name) decltype(&::name) name = nullptr;
-    LUMO_SOUND_FUNCTIONS(LUMO_DECLARE)
-#undef LUMO_DECLARE
-    bool loaded = false; // all three libraries with every function
+    LUMO_LIBRARY_FUNCTIONS(LUMO_SOUND_FUNCTIONS)
 };
 
 SoundLibraries loadSoundLibraries()
 {
-    SoundLibraries f;
-    void* const libs[] = {dlopen("libSDL2-2.0.so.0", RTLD_NOW), dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW),
-                          dlopen("libfluidsynth.so.3", RTLD_NOW)};
-    for (void* lib : libs)
-        if (!lib)
-            return f;
-    auto find = [&](const char* name) -> void* {
-        for (void* lib : libs)
-            if (void* function = dlsym(lib, name))
-                return function;
-        return nullptr;
-    };
-    f.loaded = true;
-#define LUMO_RESOLVE(name)                                                                                       \
-    f.name = reinterpret_cast<decltype(f.name)>(find(#name));                                                    \
-    f.loaded = f.loaded && f.name;
-    LUMO_SOUND_FUNCTIONS(LUMO_RESOLVE)
-#undef LUMO_RESOLVE
-    return f;
+    return loadLibraryFunctions<SoundLibraries>(
+        {"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0", "libfluidsynth.so.3"}, RTLD_NOW);
 }
 
 // Loaded at the first call, which is the mixer's opening.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/speech.h"
 
+#include "audio/libraryloader.h"
 #include "audio/sdlaudio.h"
 
 #include <QFileInfo>
@@ -87,33 +88,12 @@ QStringList libraryDirs()
     X(Mix_FreeChunk)
 
 struct VoiceSdl {
-#define LUMO_DECLARE(name) decltype(&::name) name = nullptr;
-    LUMO_VOICE_SDL_FUNCTIONS(LUMO_DECLARE)
-#undef LUMO_DECLARE
-    bool loaded = false;
+    LUMO_LIBRARY_FUNCTIONS(LUMO_VOICE_SDL_FUNCTIONS)
 };
 
 VoiceSdl loadVoiceSdl()
 {
-    VoiceSdl f;
-    void* const libs[] = {dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD),
-                          dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_NOLOAD)};
-    for (void* lib : libs)
-        if (!lib)
-            return f;
-    auto find = [&](const char* name) -> void* {
-        for (void* lib : libs)
-            if (void* function = dlsym(lib, name))
-                return function;
-        return nullptr;
-    };
-    f.loaded = true;
-#define LUMO_RESOLVE(name)                                                                                       \
-    f.name = reinterpret_cast<decltype(f.name)>(find(#name));                                                    \
-    f.loaded = f.loaded && f.name;
-    LUMO_VOICE_SDL_FUNCTIONS(LUMO_RESOLVE)
-#undef LUMO_RESOLVE
-    return f;
+    return loadLibraryFunctions<VoiceSdl>({"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0"}, RTLD_NOW | RTLD_NOLOAD);
 }
 
 // The mixer's channel 0 is the voice's: effect sounds take any free
