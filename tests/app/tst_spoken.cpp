@@ -3,6 +3,7 @@
 // control's name: the boxes' whole texts with a stop at each line break,
 // the rows of the top 10, the thanks of the end screen, and each pick in
 // the grid, spoken as it happens.
+#include "support/boxfixture.h"
 #include "support/gamefixture.h"
 
 #include "app/endscreen.h"
@@ -26,30 +27,6 @@ using namespace lumo;
 using namespace lumo::test;
 
 namespace {
-
-class SilentPlayer : public EffectPlayer {
-public:
-    void playSync(const QByteArray&) override {}
-};
-class StillMusic : public MusicPlayer {
-public:
-    void setFileName(const QString&) override {}
-    QString fileName() const override { return {}; }
-    void play() override {}
-    void stop() override {}
-    int playState() const override { return Stopped; }
-    void setRepeatCount(int) override {}
-};
-
-// Runs `step` on the modal box once the event loop has shown it.
-void whenBoxOpen(std::function<void(QDialog*)> step)
-{
-    QTimer::singleShot(0, [step] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        step(box);
-    });
-}
 
 QAccessibleInterface* a11y(QObject* o)
 {
@@ -143,7 +120,7 @@ private Q_SLOTS:
     // with its stops; the label still shows the lines as they are.
     void aMessageBoxIsSpokenWhole()
     {
-        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>());
+        SilentQtRuntime rt;
         QString name;
         bool shownAsGiven = false;
         whenBoxOpen([&](QDialog* box) {
@@ -162,7 +139,7 @@ private Q_SLOTS:
     // reader says it with the field; said with its stops.
     void theNameBoxPromptLabelsTheField()
     {
-        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>());
+        SilentQtRuntime rt;
         QString fieldLabel;
         whenBoxOpen([&](QDialog* box) {
             auto* field = box->findChild<QLineEdit*>();

@@ -2,6 +2,7 @@
 // The real runtime's boxes: the answer they report, and a box that the
 // window manager minimizes comes straight back with its main window.
 #include "base/qtruntime.h"
+#include "support/boxfixture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -11,32 +12,7 @@
 #include <QtTest>
 
 using namespace lumo;
-
-namespace {
-class SilentPlayer : public EffectPlayer {
-public:
-    void playSync(const QByteArray&) override {}
-};
-class StillMusic : public MusicPlayer {
-public:
-    void setFileName(const QString&) override {}
-    QString fileName() const override { return {}; }
-    void play() override {}
-    void stop() override {}
-    int playState() const override { return Stopped; }
-    void setRepeatCount(int) override {}
-};
-
-// Runs `step` on the modal box once the event loop has shown it.
-void whenBoxOpen(std::function<void(QMessageBox*)> step)
-{
-    QTimer::singleShot(0, [step] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        step(box);
-    });
-}
-} // namespace
+using namespace lumo::test;
 
 class TestQtRuntime : public QObject {
     Q_OBJECT
@@ -51,8 +27,8 @@ private Q_SLOTS:
     void yesNoAnswers()
     {
         QFETCH(QMessageBox::StandardButton, press);
-        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>());
-        whenBoxOpen([press](QMessageBox* box) {
+        SilentQtRuntime rt;
+        whenBoxOpen<QMessageBox>([press](QMessageBox* box) {
             QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
             box->button(press)->click();
         });
@@ -67,9 +43,9 @@ private Q_SLOTS:
     {
         QWidget main;
         main.show();
-        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>());
+        SilentQtRuntime rt;
         bool restored = false;
-        whenBoxOpen([&](QMessageBox* box) {
+        whenBoxOpen<QMessageBox>([&](QMessageBox* box) {
             main.setWindowState(Qt::WindowMinimized);
             box->setWindowState(Qt::WindowMinimized);
             QTimer::singleShot(0, [&, box] {
@@ -98,7 +74,7 @@ private Q_SLOTS:
         QStringList lines;
         for (int i = 1; i <= 80; ++i)
             lines << QStringLiteral("Regel %1 van een heel lange tekst").arg(i);
-        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>());
+        SilentQtRuntime rt;
         bool inside = false;
         QString seen;
         QTimer::singleShot(0, [&] {
