@@ -22,7 +22,8 @@ public:
     void* find(const char* name) const;
 
     // Points `function` at the function `name`; false when none has it.
-    template <typename Function> bool resolve(Function*& function, const char* name) const
+    template <typename Function>
+    bool resolve(Function*& function, const char* name) const
     {
         function = reinterpret_cast<Function*>(find(name));
         return function != nullptr;
@@ -36,7 +37,8 @@ private:
 // Opens the files and fills a struct of function pointers made with
 // LUMO_LIBRARY_FUNCTIONS. Its `loaded` is true only when every file opened
 // and every function was found.
-template <typename Functions> Functions loadLibraryFunctions(std::initializer_list<const char*> files, int flags)
+template <typename Functions>
+Functions loadLibraryFunctions(std::initializer_list<const char*> files, int flags)
 {
     Functions functions;
     const LoadedLibraries libraries(files, flags);

@@ -38,7 +38,8 @@ public:
 
 // Runs `step` on the modal box once the event loop has shown it; the test
 // fails when no box of that kind is open.
-template <typename Box = QDialog> void whenBoxOpen(std::type_identity_t<std::function<void(Box*)>> step)
+template <typename Box = QDialog>
+void whenBoxOpen(std::type_identity_t<std::function<void(Box*)>> step)
 {
     QTimer::singleShot(0, [step] {
         auto* box = qobject_cast<Box*>(QApplication::activeModalWidget());
