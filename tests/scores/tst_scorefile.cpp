@@ -4,6 +4,7 @@
 // an installed game whose program folder cannot be written keeps its table
 // in the player's own data folder.
 #include "scores/scorefile.h"
+#include "support/scorefiles.h"
 #include "support/testruntime.h"
 
 #include <QtTest>
@@ -13,11 +14,9 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_LINUX
-#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -26,20 +25,6 @@ using namespace lumo;
 using namespace lumo::test;
 
 namespace {
-
-QByteArray tenLines(const QList<QByteArray>& first)
-{
-    QByteArray out;
-    for (int i = 0; i < 10; ++i)
-        out += (i < first.size() ? first[i] : QByteArray("\"\",0,0")) + "\r\n";
-    return out;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool canCreateFileIn(const QString& dir)
 {
@@ -241,15 +226,12 @@ private Q_SLOTS:
         for (int k = 0; k < 10; ++k)
             t[k] = ScoreEntry{QString(40, u'x'), 100.0 - k, 3};
 
-        rlimit saved{};
-        QVERIFY(::getrlimit(RLIMIT_FSIZE, &saved) == 0);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-        const QString written = file.write(t);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
+        QString written;
+        {
+            FileSizeLimit full(64);
+            QVERIFY(full.ok());
+            written = file.write(t);
+        }
 
         QVERIFY2(written.isEmpty(), qPrintable(written));
         QVERIFY(file.unsaved());

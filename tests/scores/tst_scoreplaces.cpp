@@ -6,6 +6,7 @@
 // no game may lose what another wrote, and nothing may hold a check.
 #include "scores/scorefile.h"
 #include "scores/scoretable.h"
+#include "support/scorefiles.h"
 #include "support/testruntime.h"
 
 #include <QtTest>
@@ -15,8 +16,6 @@
 #include <QStandardPaths>
 
 #ifdef Q_OS_LINUX
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -24,27 +23,6 @@ using namespace lumo;
 using namespace lumo::test;
 
 namespace {
-
-QByteArray tenLines(const QList<QByteArray>& first)
-{
-    QByteArray out;
-    for (int i = 0; i < 10; ++i)
-        out += (i < first.size() ? first[i] : QByteArray("\"\",0,0")) + "\r\n";
-    return out;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // Another player on the same computer: their own home, so their own data
 // folder, for as long as this lives. Root in a test cannot become someone
@@ -70,17 +48,9 @@ QString check(ScoreFile& file, const QString& name, double score, bool diskFull 
     InsertScore(t, name, score, 1);
 #ifdef Q_OS_LINUX
     if (diskFull) {
-        // The file size limit stands in for a full disk: no table fits.
-        rlimit saved{};
-        ::getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit small = saved;
-        small.rlim_cur = 64;
-        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::setrlimit(RLIMIT_FSIZE, &small);
-        const QString written = file.write(t);
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, oldHandler);
-        return written;
+        // No table fits.
+        FileSizeLimit full(64);
+        return file.write(t);
     }
 #else
     Q_UNUSED(diskFull);
