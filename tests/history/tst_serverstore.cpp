@@ -56,9 +56,7 @@ class TestServerStore : public QObject {
             QSqlDatabase::removeDatabase(QStringLiteral("peek"));
             return n;
         }
-        bool ok = false;
-        const int n = server_.sql(QStringLiteral("SET search_path = lumo;") + sql).toInt(&ok);
-        return ok ? n : -1;
+        return server_.number(QStringLiteral("SET search_path = lumo;") + sql);
     }
 
 private Q_SLOTS:
@@ -78,7 +76,7 @@ private Q_SLOTS:
     void init()
     {
         sqlitePath_ = dir_.filePath(QStringLiteral("class%1.sqlite").arg(++files_));
-        QVERIFY(!server_.sql(QStringLiteral("DROP TABLE IF EXISTS lumo.exercises, lumo.lumo_schema")).isNull());
+        QVERIFY(server_.reset());
     }
 
     // First use makes the tables with a version row; a second opening

@@ -43,10 +43,7 @@ class TestSyncWorker : public QObject {
 
     int serverCount(const QString& what = QStringLiteral("COUNT(*)"))
     {
-        bool ok = false;
-        const int n =
-            server_.sql(QStringLiteral("SELECT ") + what + QStringLiteral(" FROM lumo.exercises")).toInt(&ok);
-        return ok ? n : -1;
+        return server_.number(QStringLiteral("SELECT ") + what + QStringLiteral(" FROM lumo.exercises"));
     }
 
     std::unique_ptr<SyncWorker> worker(const QString& path, const QString& machine = QStringLiteral("pc1"),
@@ -103,13 +100,7 @@ private Q_SLOTS:
         QVERIFY2(server_.start(&why), qPrintable(why));
     }
 
-    void init()
-    {
-        if (!server_.isRunning())
-            QVERIFY(server_.resume());
-        QVERIFY(server_.setLumoPassword(test::PgServer::lumoPassword));
-        QVERIFY(!server_.sql(QStringLiteral("DROP TABLE IF EXISTS lumo.exercises, lumo.lumo_schema")).isNull());
-    }
+    void init() { QVERIFY(server_.reset()); }
 
     // In the order recorded, each marked sent only once the server has it;
     // rows recorded without machine or class get this computer's.

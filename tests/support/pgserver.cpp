@@ -255,4 +255,17 @@ bool PgServer::setLumoPassword(const QString& password) const
                 .isNull();
 }
 
+int PgServer::number(const QString& statements, const QString& database) const
+{
+    bool ok = false;
+    const int n = sql(statements, database).toInt(&ok);
+    return ok ? n : -1;
+}
+
+bool PgServer::reset()
+{
+    return resume() && setLumoPassword(lumoPassword)
+        && !sql(QStringLiteral("DROP TABLE IF EXISTS lumo.exercises, lumo.lumo_schema")).isNull();
+}
+
 } // namespace lumo::test

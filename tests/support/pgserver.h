@@ -47,6 +47,13 @@ public:
     QString sql(const QString& statements, const QString& database = QStringLiteral("lumo")) const;
     // Sets the `lumo` role's password (a test of a wrong one changes it).
     bool setLumoPassword(const QString& password) const;
+    // sql() for a query of one number, such as a count; -1 when it fails
+    // (no such table, say) or gives no number.
+    int number(const QString& statements, const QString& database = QStringLiteral("lumo")) const;
+    // What each test starts from: the server running (a test may have
+    // stopped it), the `lumo` role with its own password (a test may have
+    // changed it), and none of the class's tables, as on a new server.
+    bool reset();
 
     static QString binDir();
     static inline const QString lumoPassword = QStringLiteral("klas-geheim-5");
