@@ -1,17 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the system tests that play as a blind child plays: by keys
 # alone, learning everything from what a screen reader is told over the
-# accessibility bus (a11y.py). Needs xsession.sh sourced first.
-a11y() { /usr/bin/python3 "$here/a11y.py" "$@" 2>>"$X_TMP/a11y.err"; }
-# until COMMAND succeeds, at most $1 seconds
-poll() {
-  local seconds=$1; shift
-  for _ in $(seq $(( seconds * 5 ))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# accessibility bus (a11y.py). Needs xsession.sh and a11ybus.sh sourced
+# first.
 fail() {
   echo "$*"
   [ -n "${LUMO_SHOT_DIR:-}" ] && import -window root "$LUMO_SHOT_DIR/failed.png"
@@ -38,16 +29,12 @@ play_exercise() {
   poll 5 focus_is "push button: ${grid[0]}, rij 1, kolom 1" || fail "the focus is not on the first grid picture"
   # The arrows and Return go straight on: the choice has its time limit,
   # and a screen reader's every question takes a good part of a second.
-  local at=0 to figure keys c r
+  local at=0 to figure keys
   for figure in "${task[@]}"; do
     to=-1
     for k in "${!grid[@]}"; do [ "${grid[$k]}" = "$figure" ] && to=$k; done
     [ "$to" -ge 0 ] || fail "'$figure' is not in the grid"
-    keys=()
-    for (( c = at % 5; c < to % 5; c++ )); do keys+=(Right); done
-    for (( c = at % 5; c > to % 5; c-- )); do keys+=(Left); done
-    for (( r = at / 5; r < to / 5; r++ )); do keys+=(Down); done
-    for (( r = at / 5; r > to / 5; r-- )); do keys+=(Up); done
+    read -ra keys < <(grid_keys "$at" "$to")
     xdotool key "${keys[@]}" Return
     at=$to
   done

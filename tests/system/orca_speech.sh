@@ -16,6 +16,7 @@
 # Orca never replaces a screen reader that the test did not start: when one
 # runs for this user the test is skipped (exit 77).
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/a11ybus.sh"
 speech() { /usr/bin/python3 "$here/orca_log.py" "$@"; }
 
 if [ "${1:-}" = "--task" ]; then
@@ -37,9 +38,7 @@ fi
 
 program=$1
 out=$2
-if [ -z "${LUMO_OWN_SESSION_BUS:-}" ]; then
-  LUMO_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+own_session_bus "$@"
 for tool in orca /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null || { echo "missing $tool (./install-deps.sh --test installs it)"; exit 1; }
 done
@@ -61,15 +60,13 @@ rm -f "$out/heard.txt" "$out/task.txt" "$out/orca.log"
 source "$here/xsession.sh"
 work=$(mktemp -d)
 ORCA_PID=""
-BUS_PID=""
 cleanup() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
   if [ -n "$ORCA_PID" ]; then
     kill "$ORCA_PID" 2>/dev/null || true
     wait "$ORCA_PID" 2>/dev/null || true
   fi
-  [ -n "$BUS_PID" ] && kill "$BUS_PID" 2>/dev/null || true
-  [ -n "$BUS_PID" ] && wait "$BUS_PID" 2>/dev/null || true
+  stop_a11y_bus
   if [ -s "$work/orca.log" ]; then
     mkdir -p "$out"
     speech said "$work/orca.log" >"$out/heard.txt" || true
@@ -89,9 +86,8 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" SPEECHD_CMD=/bin/false
 export LUMO_ORCA_TEST=1
+start_a11y_bus || exit 1
 # (The lock is not handed on: a process left over must not hold it.)
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 9>&- &
-BUS_PID=$!
 speech run "$work/orca.log" orca --debug-file={tty} >"$work/orca.out" 2>&1 9>&- &
 ORCA_PID=$!
 
@@ -127,18 +123,9 @@ hear() {
 }
 hear 60 "^Screen reader on\.$" || fail "Orca did not start"
 
-a11y() { /usr/bin/python3 "$here/a11y.py" "$@" 2>/dev/null; }
-# until COMMAND succeeds, at most $1 seconds. Each look walks the game's
-# whole accessibility tree, and a game busy answering it keeps Orca
-# waiting: looks that may take long come once a second.
-poll() {
-  local seconds=$1; shift
-  for _ in $(seq $(( seconds * 5 ))); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
+# Each look walks the game's whole accessibility tree, and a game busy
+# answering it keeps Orca waiting: looks that may take long come once a
+# second.
 poll_slowly() {
   local seconds=$1; shift
   for _ in $(seq "$seconds"); do
@@ -154,7 +141,7 @@ focus_on() {
   return 1
 }
 
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER=dummy
 # A program folder of the test's own: the top 10 starts from the shipped
 # table and the game writes nothing beside the build.
 cp -r "$(dirname "$program")" "$work/program"
@@ -212,11 +199,7 @@ for figure in "${task[@]}"; do
     case ${grid[$k]} in "$figure" | "$figure,"* | "$figure "*) to=$k ;; esac
   done
   [ "$to" -ge 0 ] || fail "'$figure' is not in the grid"
-  keys=()
-  for (( c = at_cell % 5; c < to % 5; c++ )); do keys+=(Right); done
-  for (( c = at_cell % 5; c > to % 5; c-- )); do keys+=(Left); done
-  for (( r = at_cell / 5; r < to / 5; r++ )); do keys+=(Down); done
-  for (( r = at_cell / 5; r > to / 5; r-- )); do keys+=(Up); done
+  read -ra keys < <(grid_keys "$at_cell" "$to")
   note "$figure: ${keys[*]} Return"
   xdotool key "${keys[@]}" Return
   at_cell=$to

@@ -8,17 +8,12 @@
 # on from where the focus goes. The test runs in a session bus of its own.
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${LUMO_OWN_SESSION_BUS:-}" ]; then
-  LUMO_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/a11ybus.sh"
+own_session_bus "$@"
 source "$here/xsession.sh"
 source "$here/blind.sh"
 start_x
-
-# The accessibility bus is up before the game starts, as on a desktop with
-# a screen reader; the game then always offers its controls there.
-a11y wake
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 
 start_game "$program"
 

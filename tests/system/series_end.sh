@@ -9,15 +9,12 @@
 # the button is something else drawn there. LUMO_SHOT_DIR keeps the shots.
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-if [ -z "${LUMO_OWN_SESSION_BUS:-}" ]; then
-  LUMO_OWN_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
-fi
+source "$here/a11ybus.sh"
+own_session_bus "$@"
 source "$here/xsession.sh"
 source "$here/blind.sh"
 start_x 1366x768
-
-a11y wake
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_a11y_bus
 start_game "$program"
 
 main=$(main_window "$APP_PID")

@@ -7,6 +7,7 @@ XVFB_PID=""
 WM_PID=""
 cleanup_x() {
   [ -n "${APP_PID:-}" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "${BUS_PID:-}" ] && kill "$BUS_PID" 2>/dev/null || true
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${X_TMP:-}" ] && rm -rf "$X_TMP"
