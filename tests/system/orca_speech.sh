@@ -78,11 +78,10 @@ cleanup() {
 trap cleanup EXIT
 start_x
 
-# Orca keeps its settings in a home of its own, and speaks to no speech
-# server: its log is what it would say.
-export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config" \
-       XDG_DATA_HOME="$work/home/.local/share" XDG_CACHE_HOME="$work/home/.cache"
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+# Orca keeps its settings in the test's home (xsession.sh), and speaks to
+# no speech server: its log is what it would say.
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" SPEECHD_CMD=/bin/false
 export LUMO_ORCA_TEST=1

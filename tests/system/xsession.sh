@@ -1,7 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the system tests: a private X server with a light window
-# manager, torn down when the test ends.
+# manager, and a home of the test's own, all gone when the test ends.
 set -euo pipefail
+
+# The game keeps its history and settings in the player's home: a test
+# plays in an empty one, and leaves nothing in the real one.
+TEST_HOME=$(mktemp -d)
+export HOME="$TEST_HOME" XDG_CONFIG_HOME="$TEST_HOME/.config" XDG_DATA_HOME="$TEST_HOME/.local/share" \
+       XDG_CACHE_HOME="$TEST_HOME/.cache"
 
 XVFB_PID=""
 WM_PID=""
@@ -11,6 +17,7 @@ cleanup_x() {
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${X_TMP:-}" ] && rm -rf "$X_TMP"
+  rm -rf "$TEST_HOME"
 }
 trap cleanup_x EXIT
 
