@@ -3,6 +3,7 @@
 // which file plays, when it stops, and that a player in an odd state is
 // left alone.
 #include "audio/musicchooser.h"
+#include "base/twips.h"
 #include "base/widgets.h"
 #include "audio/musicform.h"
 #include "support/testruntime.h"
@@ -33,7 +34,7 @@ struct Fixture {
 // that opens the chooser.
 struct Screen : Fixture {
     Screen()
-        : layout(new TwipsLayout(&main, QSize(12600, 9000), TwipsLayout::Sizing::SizeWindow)), form(rt),
+        : layout(new TwipsLayout(&main, ScreenDesignTw, TwipsLayout::Sizing::SizeWindow)), form(rt),
           chooser(form, &main, *layout)
     {
         imgMuziek2 = new QWidget(&main);

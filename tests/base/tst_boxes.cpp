@@ -3,6 +3,7 @@
 // shown over (at most twice the normal size, never smaller than normal) and
 // keep Qt's standard buttons.
 #include "base/qtruntime.h"
+#include "base/twips.h"
 #include "base/twipslayout.h"
 
 #include <QApplication>
@@ -64,7 +65,7 @@ private Q_SLOTS:
         QFETCH(double, scale);
         QFETCH(double, factor);
         QWidget screen;
-        new TwipsLayout(&screen, QSize(12600, 9000), TwipsLayout::Sizing::CentreInWindow, scale);
+        new TwipsLayout(&screen, ScreenDesignTw, TwipsLayout::Sizing::CentreInWindow, scale);
         screen.show();
         QCOMPARE(boxScale(&screen), factor);
         const double normal = QApplication::font().pointSizeF();

@@ -4,6 +4,7 @@
 // and can be pinned, that fonts, style sheets, pens and option marks follow
 // it without growing on every relayout, and that changes made at run time
 // stay in twips.
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "support/testruntime.h"
@@ -28,7 +29,7 @@ struct Screen {
     Screen()
     {
         window.resize(840, 600);
-        layout = new TwipsLayout(&window, QSize(12600, 9000), TwipsLayout::Sizing::FitWindow);
+        layout = new TwipsLayout(&window, ScreenDesignTw, TwipsLayout::Sizing::FitWindow);
         button = new QPushButton(QStringLiteral("Starten"), &window);
         button->setFont(font(QStringLiteral("Arial"), 18, true));
         button->setStyleSheet(
@@ -92,7 +93,7 @@ private Q_SLOTS:
         QFETCH(QSize, client);
         QFETCH(double, scale);
         ScaleNotPinned unpinned;
-        QCOMPARE(lumo::fitScale(client, QSize(12600, 9000)), scale);
+        QCOMPARE(lumo::fitScale(client, ScreenDesignTw), scale);
     }
 
     // LUMO_SCALE pins the scale; a value that is no positive number pins
@@ -114,7 +115,7 @@ private Q_SLOTS:
         QFETCH(double, scale);
         ScaleNotPinned restore;
         qputenv("LUMO_SCALE", value);
-        QCOMPARE(lumo::fitScale(QSize(1920, 1050), QSize(12600, 9000)), scale);
+        QCOMPARE(lumo::fitScale(QSize(1920, 1050), ScreenDesignTw), scale);
     }
 
     // Places, fonts, style sheet lengths and pens follow the window's size;
@@ -191,7 +192,7 @@ private Q_SLOTS:
 
         QWidget maximized;
         maximized.resize(1920, 1050);
-        auto* centred = new TwipsLayout(&maximized, QSize(12600, 9000), TwipsLayout::Sizing::CentreInWindow, 1.5);
+        auto* centred = new TwipsLayout(&maximized, ScreenDesignTw, TwipsLayout::Sizing::CentreInWindow, 1.5);
         QCOMPARE(centred->origin(), QPoint((1920 - 1260) / 2, (1050 - 900) / 2));
         // A window smaller than the design shows its top left corner.
         maximized.resize(800, 600);
@@ -207,7 +208,7 @@ private Q_SLOTS:
         auto* child = new QLabel(&window);
         QCOMPARE(TwipsLayout::scaleOf(child), 1.0);
         QCOMPARE(TwipsLayout::scaleOf(nullptr), 1.0);
-        auto* layout = new TwipsLayout(&window, QSize(12600, 9000), TwipsLayout::Sizing::CentreInWindow, 1.6);
+        auto* layout = new TwipsLayout(&window, ScreenDesignTw, TwipsLayout::Sizing::CentreInWindow, 1.6);
         QCOMPARE(TwipsLayout::of(child), layout);
         QCOMPARE(TwipsLayout::scaleOf(child), 1.6);
     }
@@ -217,7 +218,7 @@ private Q_SLOTS:
     void optionMarksFollowTheScale()
     {
         QWidget window;
-        auto* layout = new TwipsLayout(&window, QSize(12600, 9000), TwipsLayout::Sizing::CentreInWindow);
+        auto* layout = new TwipsLayout(&window, ScreenDesignTw, TwipsLayout::Sizing::CentreInWindow);
         auto* option = new QRadioButton(QStringLiteral("3"), &window);
         styleChoice(option, Qt::darkRed, Qt::yellow, font(QStringLiteral("Arial"), 15.75, true));
         layout->place(option, 120, 360, 735, 390);

@@ -5,6 +5,7 @@
 // of "Sluiten" (frames hidden first, then the new series).
 #include "screens/settingspanel.h"
 
+#include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
@@ -25,7 +26,7 @@ namespace {
 struct Fixture {
     Fixture()
         : main(std::make_unique<QWidget>()),
-          layout(new TwipsLayout(main.get(), QSize(12600, 9000), TwipsLayout::Sizing::SizeWindow)),
+          layout(new TwipsLayout(main.get(), ScreenDesignTw, TwipsLayout::Sizing::SizeWindow)),
           panel(new SettingsPanel(main.get(), *layout))
     {
     }
