@@ -211,15 +211,9 @@ private Q_SLOTS:
         const ExerciseRecord& r = rows[1];
         QCOMPARE(r.machine, QStringLiteral("pc2"));
         QCOMPARE(r.className, QStringLiteral("groep 5"));
-        QCOMPARE(r.playedAt, a2.playedAt);
-        QCOMPARE(r.task, a2.task);
-        QCOMPARE(r.answer, a2.answer);
-        QCOMPARE(r.fullyRight, a2.fullyRight);
-        QCOMPARE(r.points, a2.points);
-        QCOMPARE(r.timeBonus, a2.timeBonus);
-        QCOMPARE(r.secondsUsed, a2.secondsUsed);
-        QCOMPARE(r.timing, a2.timing);
-        QCOMPARE(r.levelMode, a2.levelMode);
+        test::compareExercise(r, a2);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(store.exportRecords(QString()).size(), 4);
     }
 };

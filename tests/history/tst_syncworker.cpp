@@ -81,15 +81,9 @@ class TestSyncWorker : public QObject {
             byUuid.insert(r.uuid, r);
         for (const ExerciseRecord& l : local) {
             QVERIFY2(byUuid.contains(l.uuid), qPrintable(l.uuid));
-            const ExerciseRecord& s = byUuid[l.uuid];
-            QCOMPARE(s.player, l.player);
-            QCOMPARE(s.playedAt, l.playedAt);
-            QCOMPARE(s.task, l.task);
-            QCOMPARE(s.answer, l.answer);
-            QCOMPARE(s.points, l.points);
-            QCOMPARE(s.secondsUsed, l.secondsUsed);
-            QCOMPARE(s.className, l.className);
-            QCOMPARE(s.machine, l.machine);
+            test::compareExercise(byUuid[l.uuid], l);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 

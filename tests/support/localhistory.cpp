@@ -5,6 +5,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTest>
 #include <QUuid>
 #include <QVariant>
 #include <QtDebug>
@@ -78,6 +79,25 @@ ExerciseRecord sampleExercise(const QString& player, const QString& machine, con
     r.machine = machine;
     r.className = className;
     return r;
+}
+
+void compareExercise(const ExerciseRecord& actual, const ExerciseRecord& expected)
+{
+    QCOMPARE(actual.uuid, expected.uuid);
+    QCOMPARE(actual.player, expected.player);
+    QCOMPARE(actual.playedAt, expected.playedAt);
+    QCOMPARE(actual.figures, expected.figures);
+    QCOMPARE(actual.task, expected.task);
+    QCOMPARE(actual.answer, expected.answer);
+    QCOMPARE(actual.rightPositions, expected.rightPositions);
+    QCOMPARE(actual.fullyRight, expected.fullyRight);
+    QCOMPARE(actual.points, expected.points);
+    QCOMPARE(actual.timeBonus, expected.timeBonus);
+    QCOMPARE(actual.secondsUsed, expected.secondsUsed);
+    QCOMPARE(actual.timing, expected.timing);
+    QCOMPARE(actual.levelMode, expected.levelMode);
+    QCOMPARE(actual.machine, expected.machine);
+    QCOMPARE(actual.className, expected.className);
 }
 
 } // namespace lumo::test

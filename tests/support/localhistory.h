@@ -28,4 +28,8 @@ private:
 // An exercise of `player` on `machine`, the n-th of a series, with a fresh uuid.
 ExerciseRecord sampleExercise(const QString& player, const QString& machine, const QString& className, int n);
 
+// Fails the running test where `actual` differs from `expected` in any
+// column; the caller checks QTest::currentTestFailed() to stop there.
+void compareExercise(const ExerciseRecord& actual, const ExerciseRecord& expected);
+
 } // namespace lumo::test
