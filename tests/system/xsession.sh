@@ -3,12 +3,7 @@
 # manager, and a home of the test's own, all gone when the test ends.
 set -euo pipefail
 
-# The game keeps its history and settings in the player's home: a test
-# plays in an empty one, and leaves nothing in the real one.
-TEST_HOME=$(mktemp -d)
-export HOME="$TEST_HOME" XDG_CONFIG_HOME="$TEST_HOME/.config" XDG_DATA_HOME="$TEST_HOME/.local/share" \
-       XDG_CACHE_HOME="$TEST_HOME/.cache"
-
+TEST_HOME=""
 XVFB_PID=""
 WM_PID=""
 cleanup_x() {
@@ -17,12 +12,19 @@ cleanup_x() {
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   [ -n "${X_TMP:-}" ] && rm -rf "$X_TMP"
-  rm -rf "$TEST_HOME"
+  [ -n "$TEST_HOME" ] && rm -rf "$TEST_HOME"
 }
 trap cleanup_x EXIT
 
 # start_x [WIDTHxHEIGHT]: the screen's size, 1280x1024 unless given.
+# From here on the test is in a home of its own: the game keeps its
+# history and settings in the player's home, and a test plays in an empty
+# one and leaves nothing in the real one. (What runs before, such as a
+# build, still finds the real home's settings and caches.)
 start_x() {
+  TEST_HOME=$(mktemp -d)
+  export HOME="$TEST_HOME" XDG_CONFIG_HOME="$TEST_HOME/.config" XDG_DATA_HOME="$TEST_HOME/.local/share" \
+         XDG_CACHE_HOME="$TEST_HOME/.cache"
   X_TMP=$(mktemp -d)
   Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$X_TMP/display" 2>/dev/null &
   XVFB_PID=$!
