@@ -95,7 +95,6 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     outer->addWidget(sentences_);
     unsent_ = new QLabel(this);
     unsent_->setObjectName(QStringLiteral("lblNietVerzonden"));
-    unsent_->setWordWrap(true);
     unsent_->setFont(lumo::font(QStringLiteral("Arial"), 12 * scale_, true));
     unsent_->setStyleSheet(QStringLiteral("color: #000080"));
     unsent_->hide();
@@ -112,7 +111,6 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     auto* pl = new QVBoxLayout(parents);
     classNote_ = new QLabel(parents);
     classNote_->setObjectName(QStringLiteral("lblKlaslijst"));
-    classNote_->setWordWrap(true);
     classNote_->hide();
     pl->addWidget(classNote_);
     players_ = new QTableWidget(0, 5, parents);
@@ -309,10 +307,9 @@ void ProgressWindow::showPlayers()
             players_->setItem(r, c, new QTableWidgetItem(table[r][c]));
 
     classNote_->setVisible(classServer_ && !wholeClass);
-    classNote_->setText(classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald. "
-                                                      "Hier staan de spelers van deze computer.")
-                                     : QStringLiteral("De lijst van de klas wordt opgehaald. "
-                                                      "Hier staan zolang de spelers van deze computer."));
+    // Short, on one line: the table under it says whose players it shows.
+    classNote_->setText(classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                                     : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
 }
 
 QString ProgressWindow::unsentText(int count)

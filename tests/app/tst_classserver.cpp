@@ -238,8 +238,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Nog niet naar de school gestuurd: 3 oefeningen."), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"),
-                                  QStringLiteral("De lijst van de klas kon niet worden opgehaald. "
-                                                 "Hier staan de spelers van deze computer."),
+                                  QStringLiteral("De lijst van de klas kon niet worden opgehaald."),
                                   30000);
         auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         QCOMPARE(table->columnCount(), 5);
