@@ -290,13 +290,13 @@ void ProgressWindow::showPlayers()
                                  QString::number(o.longestRight)};
         }
     }
-    const QStringList headers =
-        wholeClass ? QStringList{QStringLiteral("Naam"), QStringLiteral("Klas"), QStringLiteral("Computer"),
-                                 QStringLiteral("Laatst gespeeld"), QStringLiteral("Oefeningen"),
-                                 QStringLiteral("Helemaal juist"), QStringLiteral("Langste rij")}
-                   : QStringList{QStringLiteral("Naam"), QStringLiteral("Laatst gespeeld"),
-                                 QStringLiteral("Oefeningen"), QStringLiteral("Helemaal juist"),
-                                 QStringLiteral("Langste rij")};
+    const QStringList headers = wholeClass
+        ? QStringList{QStringLiteral("Naam"),       QStringLiteral("Klas"),
+                      QStringLiteral("Computer"),   QStringLiteral("Laatst gespeeld"),
+                      QStringLiteral("Oefeningen"), QStringLiteral("Helemaal juist"),
+                      QStringLiteral("Langste rij")}
+        : QStringList{QStringLiteral("Naam"), QStringLiteral("Laatst gespeeld"), QStringLiteral("Oefeningen"),
+                      QStringLiteral("Helemaal juist"), QStringLiteral("Langste rij")};
     players_->clearContents();
     players_->setColumnCount(static_cast<int>(headers.size()));
     players_->setHorizontalHeaderLabels(headers);
@@ -362,7 +362,8 @@ void ProgressWindow::deleteSelectedPlayer()
     // The class's list holds players of other computers too; only what
     // this one keeps can be deleted here.
     if (store_.knownName(name).isEmpty()) {
-        rt_.messageBox(this, QStringLiteral("Op deze computer is niets van ") + name + QStringLiteral(" bewaard."),
+        rt_.messageBox(this,
+                       QStringLiteral("Op deze computer is niets van ") + name + QStringLiteral(" bewaard."),
                        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }

@@ -170,12 +170,13 @@ private Q_SLOTS:
         QCOMPARE(anna0, QStringList({"Anna", "groep 5", "pc-anna", "", "2", "100 %", "3"}));
         QCOMPARE(bram0, QStringList({"Bram", "groep 5", "pc-bram", "", "3", "100 %", "3"}));
         QCOMPARE(text(w, "lblKlaslijst"), QString());
-        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"), QStringLiteral("Alles is naar de school gestuurd."),
-                                  20000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
+                                  QStringLiteral("Alles is naar de school gestuurd."), 20000);
         // A child of the class is not this computer's to delete.
         table->selectRow(1);
         w->deleteSelectedPlayer();
-        QCOMPARE(juf->rt.messageBoxes().last().text, QStringLiteral("Op deze computer is niets van Bram bewaard."));
+        QCOMPARE(juf->rt.messageBoxes().last().text,
+                 QStringLiteral("Op deze computer is niets van Bram bewaard."));
         QCOMPARE(serverRows(QStringLiteral("COUNT(*)")), QStringLiteral("8"));
 
         // The built program, as the teacher runs it in her own account.
@@ -238,15 +239,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Nog niet naar de school gestuurd: 3 oefeningen."), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"),
-                                  QStringLiteral("De lijst van de klas kon niet worden opgehaald."),
-                                  30000);
+                                  QStringLiteral("De lijst van de klas kon niet worden opgehaald."), 30000);
         auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         QCOMPARE(table->columnCount(), 5);
         QCOMPARE(tableRow(table, 0).value(2), QStringLiteral("3"));
 
         QVERIFY(server_.resume());
-        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"), QStringLiteral("Alles is naar de school gestuurd."),
-                                  90000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
+                                  QStringLiteral("Alles is naar de school gestuurd."), 90000);
         QCOMPARE(serverRows(QStringLiteral("COUNT(*), COUNT(DISTINCT uuid), MIN(machine), MIN(class_name)")),
                  QStringLiteral("3|3|pc-anna|groep 5"));
         QCOMPARE(boxesSaying(anna->rt, QStringLiteral("De klassenserver")), 0);
@@ -320,7 +320,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lines");
         QTest::addColumn<int>("told");
         QTest::newRow("no server key") << "[history]\nclass=groep 5\n" << 0;
-        QTest::newRow("not a PostgreSQL address") << "[history]\nserver=mysql://school/lumo\nclass=groep 5\n" << 1;
+        QTest::newRow("not a PostgreSQL address") << "[history]\nserver=mysql://school/lumo\nclass=groep 5\n"
+                                                  << 1;
         QTest::newRow("port out of range") << "[history]\nserver=postgresql://lumo@school:99999/lumo\n" << 1;
     }
     void noUsableServer()
