@@ -134,14 +134,16 @@ private Q_SLOTS:
         auto bram = computer(QStringLiteral("pc-bram"), serverLines(url));
         play(bram->start(QStringLiteral("Bram")), 3);
         QVERIFY(anna->game->syncWorker() && bram->game->syncWorker());
-        QTRY_COMPARE_WITH_TIMEOUT(anna->game->syncWorker()->unsentCount(), 0, 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(bram->game->syncWorker()->unsentCount(), 0, 30000);
+        // Sent at each check, well before the worker's own look every 30 s.
+        QTRY_COMPARE_WITH_TIMEOUT(anna->game->syncWorker()->unsentCount(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(bram->game->syncWorker()->unsentCount(), 0, 15000);
         QCOMPARE(server_.sql(QStringLiteral("SELECT player, machine, class_name, COUNT(DISTINCT uuid) "
                                             "FROM lumo.exercises GROUP BY 1, 2, 3 ORDER BY 1")),
                  QStringLiteral("Anna|pc-anna|groep 5|2\nBram|pc-bram|groep 5|3"));
-        // The same exercises on each computer, all marked sent.
+        // Each computer's own history holds its class and name too.
         QCOMPARE(anna->game->history()->exercises().size(), 2);
         QCOMPARE(anna->game->history()->exercises().first().className, Klas);
+        QCOMPARE(anna->game->history()->exercises().first().machine, QStringLiteral("pc-anna"));
         // Another class on the same server.
         QVERIFY(!server_
                      .sql(QStringLiteral("INSERT INTO lumo.exercises SELECT 'other-' || uuid, 'Cas', played_at, "
@@ -266,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(::listen(fd, 16) == 0);
         QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0);
         const QString url =
-            QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=8").arg(ntohs(a.sin_port));
+            QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=10").arg(ntohs(a.sin_port));
         {
             auto anna = computer(QStringLiteral("pc-anna"), serverLines(url));
             QElapsedTimer clock;
@@ -280,8 +282,8 @@ private Q_SLOTS:
             };
             anna->game->quit();
             QVERIFY(anna->game->endScreen());
-            // Eight seconds of waiting for the server would show here.
-            QVERIFY2(clock.elapsed() < 5000, "the game waited for the server");
+            // Ten seconds of waiting for the server would show here.
+            QVERIFY2(clock.elapsed() < 7000, "the game waited for the server");
             QCOMPARE(anna->game->history()->exercises().size(), 3);
         }
         ::close(fd);
