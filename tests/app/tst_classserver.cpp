@@ -135,11 +135,13 @@ private Q_SLOTS:
         play(bram->start(QStringLiteral("Bram")), 3);
         QVERIFY(anna->game->syncWorker() && bram->game->syncWorker());
         // Sent at each check, well before the worker's own look every 30 s.
+        QTRY_COMPARE_WITH_TIMEOUT(server_.sql(QStringLiteral("SELECT player, machine, class_name, "
+                                                             "COUNT(DISTINCT uuid) FROM lumo.exercises "
+                                                             "GROUP BY 1, 2, 3 ORDER BY 1")),
+                                  QStringLiteral("Anna|pc-anna|groep 5|2\nBram|pc-bram|groep 5|3"), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(anna->game->syncWorker()->unsentCount(), 0, 15000);
         QTRY_COMPARE_WITH_TIMEOUT(bram->game->syncWorker()->unsentCount(), 0, 15000);
-        QCOMPARE(server_.sql(QStringLiteral("SELECT player, machine, class_name, COUNT(DISTINCT uuid) "
-                                            "FROM lumo.exercises GROUP BY 1, 2, 3 ORDER BY 1")),
-                 QStringLiteral("Anna|pc-anna|groep 5|2\nBram|pc-bram|groep 5|3"));
+        QCOMPARE(serverRows(QStringLiteral("COUNT(*)")), QStringLiteral("5"));
         // Each computer's own history holds its class and name too.
         QCOMPARE(anna->game->history()->exercises().size(), 2);
         QCOMPARE(anna->game->history()->exercises().first().className, Klas);
