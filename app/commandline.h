@@ -10,12 +10,17 @@ class QTextStream;
 
 namespace lumo {
 
+class HistoryConfig;
+
 // The usage text, as --help prints it.
 QString usageText();
 
 // Runs the options in `args` (the program's name first): --help,
 // --version, --export-history FILE. Returns the exit status: 0 done, 1 the
-// export failed, 2 an unknown option or a missing file name.
+// export failed, 2 an unknown option or a missing file name. Where lumo.conf
+// names a class server, the export is the class's, read from that server.
 int runCommandLine(const QStringList& args, const QString& dataFolder, QTextStream& out, QTextStream& err);
+int runCommandLine(const QStringList& args, const QString& dataFolder, const HistoryConfig& config,
+                   QTextStream& out, QTextStream& err);
 
 } // namespace lumo

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSysInfo>
 #include <QUuid>
 
 #include <algorithm>
@@ -48,6 +47,10 @@ Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
 
 Game::~Game()
 {
+    // Ask the sender to end first; it may still be finishing a network
+    // call while the windows go.
+    if (sync_)
+        sync_->stop(0);
     // What is still open goes now (see makeWindow).
     delete intro_;
     delete main_;
@@ -58,6 +61,7 @@ Game::~Game()
     delete progress_;
     for (const QPointer<HelpScreen>& h : helps_)
         delete h;
+    sync_.reset();
 }
 
 void Game::start()
@@ -117,6 +121,16 @@ void Game::startupSequence()
                            + QFileInfo(history_->movedAside()).fileName() + QStringLiteral(",")
                            + QStringLiteral("\r\n") + QStringLiteral("en Lumo begint een nieuw bestand."),
                        ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
+    if (history_ && history_->isOpen() && classConfig_ && !classConfig_->problem().isEmpty())
+        rt_.messageBox(main_,
+                       QStringLiteral("De instelling voor de klassenserver klopt niet, dus Lumo stuurt niets "
+                                      "naar de school.")
+                           + QStringLiteral("\r\n")
+                           + QStringLiteral("Je oefeningen blijven op deze computer bewaard. "
+                                            "Zeg het tegen je juf of meester."),
+                       ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
+    if (refusal_)
+        serverRefused(*refusal_);
     if (history_ && history_->isOpen()) {
         historyPlayer_ = history_->remember(playerName_, QDateTime::currentDateTime());
         if (historyPlayer_.isEmpty()) {
@@ -148,7 +162,40 @@ void Game::openHistory()
     const QString folder = rt_.dataFolder();
     history_ =
         std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
-    history_->open();
+    if (history_->open())
+        startSync();
+}
+
+void Game::setClassServer(const HistoryConfig& config, const QString& machine)
+{
+    classConfig_ = config;
+    if (!machine.isEmpty())
+        machine_ = machine;
+}
+
+void Game::startSync()
+{
+    if (!classConfig_)
+        classConfig_ = HistoryConfig::load();
+    if (!classConfig_->hasServer() || sync_)
+        return;
+    sync_ = std::make_unique<SyncWorker>(history_->filePath(), *classConfig_, machine_);
+    connect(sync_.get(), &SyncWorker::serverRefused, this, &Game::serverRefused);
+    sync_->start();
+}
+
+void Game::serverRefused(ServerStore::Fault fault)
+{
+    // Said once, the queue kept; the game plays on as if nothing happened.
+    if (refusalTold_ || end_)
+        return;
+    if (playerName_.isEmpty()) {
+        refusal_ = fault;
+        return;
+    }
+    refusalTold_ = true;
+    refusal_.reset();
+    rt_.messageBox(main_, SyncWorker::refusalMessage(fault), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 }
 
 void Game::historyNotKept()
@@ -244,9 +291,13 @@ void Game::watchSeries()
         r.secondsUsed = done.secondsUsed;
         r.timing = done.timing;
         r.levelMode = done.levelMode;
-        r.machine = QSysInfo::machineHostName();
+        r.machine = machine_;
+        if (sync_)
+            r.className = classConfig_->className();
         if (seriesId_ == 0 || !h->record(r, seriesId_))
             return historyNotKept();
+        if (sync_)
+            sync_->kick();
         // The automatic row's next length goes with the player.
         if (done.levelMode == QLatin1String("vanzelf"))
             h->setSettings(historyPlayer_, playerSettings());
@@ -316,6 +367,10 @@ void Game::showEndScreen()
 {
     if (end_)
         return;
+    // The program ends with this screen: whatever is not sent by now goes
+    // at the next start. The sender is only told; nothing here waits for it.
+    if (sync_)
+        sync_->stop(0);
     end_ = makeWindow<EndScreen>(rt_, playerName_, screenScale());
     end_->showMaximized();
 }
@@ -412,6 +467,14 @@ void Game::openProgressWindow()
         if (main_)
             main_->holdExercise(Series::Hold::ProgressWindow, false);
     });
+    if (sync_) {
+        // The window shows what the sender reports; it never waits for it.
+        connect(sync_.get(), &SyncWorker::unsentChanged, progress_, &ProgressWindow::setUnsentCount);
+        connect(sync_.get(), &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
+        connect(progress_, &ProgressWindow::classOverviewWanted, sync_.get(), &SyncWorker::requestClassOverview);
+        progress_->setClassServer(true);
+        progress_->setUnsentCount(sync_->unsentCount());
+    }
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);
     progress_->show();

@@ -9,7 +9,9 @@
 #include "base/runtime.h"
 #include "audio/musicform.h"
 #include "help/helpscreen.h"
+#include "history/historyconfig.h"
 #include "history/historystore.h"
+#include "history/syncworker.h"
 #include "scores/scorefile.h"
 #include "scores/scoresscreen.h"
 #include "progress/progresswindow.h"
@@ -21,6 +23,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace lumo {
 
@@ -88,10 +91,21 @@ public:
     SettingsMap playerSettings() const;
     void applyPlayerSettings(const SettingsMap& settings);
 
+    // The class's server as this computer knows it. By default the
+    // machine's and the account's lumo.conf say where it is, and this
+    // computer goes by its host name; a test sets a computer of its own
+    // before start().
+    void setClassServer(const HistoryConfig& config, const QString& machine = QString());
+    // Sends the history to the class's server; null without one.
+    SyncWorker* syncWorker() const { return sync_.get(); }
+
 private:
     void openHistory();
     // Once a run: the player hears that the history is not kept.
     void historyNotKept();
+    void startSync();
+    // Once a run, and never over the name box: the server will not have us.
+    void serverRefused(ServerStore::Fault fault);
     void watchSeries();
     void connectMainScreen();
 
@@ -112,6 +126,11 @@ private:
     std::unique_ptr<HistoryStore> history_;
     QString historyPlayer_;
     bool historyToldOnce_ = false;
+    std::optional<HistoryConfig> classConfig_;
+    QString machine_ = HistoryConfig::machineName();
+    std::unique_ptr<SyncWorker> sync_;
+    std::optional<ServerStore::Fault> refusal_; // heard before the name was asked
+    bool refusalTold_ = false;
     qint64 seriesId_ = 0;
     QDateTime seriesStart_;
 };

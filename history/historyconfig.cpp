@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QUrl>
 #include <QtDebug>
 
@@ -86,6 +87,11 @@ QString HistoryConfig::defaultUserPath()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return base.isEmpty() ? QString() : base + QStringLiteral("/lumo/lumo.conf");
+}
+
+QString HistoryConfig::machineName()
+{
+    return QSysInfo::machineHostName();
 }
 
 HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& userPath)

@@ -50,6 +50,9 @@ public:
     // Options of the URL that were not used (unknown, or a password).
     const QStringList& ignoredOptions() const { return ignored_; }
 
+    // This computer as the class's server knows it: its host name.
+    static QString machineName();
+
     // Seconds libpq waits for a connection when the URL does not say.
     static constexpr int defaultConnectTimeout = 5;
 

@@ -550,6 +550,29 @@ QString csvField(const QString& text)
     return t;
 }
 
+// Writes the whole file or leaves what was there: a half-written export
+// is never left behind.
+template <typename Write>
+bool saveCsv(const QString& file, QString* error, Write write)
+{
+    auto failWith = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return failWith(out.errorString());
+    if (!write(out)) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        return failWith(why.isEmpty() ? QStringLiteral("schrijven mislukt") : why);
+    }
+    if (!out.commit())
+        return failWith(out.errorString());
+    return true;
+}
+
 } // namespace
 
 bool HistoryStore::exportCsv(QIODevice& out)
@@ -606,24 +629,52 @@ bool HistoryStore::exportCsv(QIODevice& out)
 
 bool HistoryStore::exportCsv(const QString& file, QString* error)
 {
-    auto failWith = [error](const QString& why) {
+    if (!open_) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("de geschiedenis kan niet worden gelezen");
         return false;
-    };
-    if (!open_)
-        return failWith(QStringLiteral("de geschiedenis kan niet worden gelezen"));
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return failWith(out.errorString());
-    if (!exportCsv(out)) {
-        const QString why = out.errorString();
-        out.cancelWriting();
-        return failWith(why.isEmpty() ? QStringLiteral("schrijven mislukt") : why);
     }
-    if (!out.commit())
-        return failWith(out.errorString());
-    return true;
+    return saveCsv(file, error, [this](QIODevice& out) { return exportCsv(out); });
+}
+
+bool exportClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out)
+{
+    const QByteArray eol("\r\n");
+    QByteArray chunk("\xEF\xBB\xBF");
+    chunk += (historyCsvColumns() + QStringList{QStringLiteral("klas"), QStringLiteral("computer")})
+                 .join(QLatin1Char(';'))
+                 .toUtf8()
+        + eol;
+    for (const ExerciseRecord& r : rows) {
+        const QString at = recordtext::timestamp(r.playedAt);
+        const QStringList fields{csvField(r.player),
+                                 at.left(10),
+                                 at.mid(11, 8),
+                                 QString::number(r.figures),
+                                 recordtext::figures(r.task),
+                                 recordtext::figures(r.answer),
+                                 QString::number(r.rightPositions),
+                                 r.fullyRight ? QStringLiteral("ja") : QStringLiteral("nee"),
+                                 QString::number(r.points),
+                                 QString::number(r.timeBonus),
+                                 QString::number(r.secondsUsed),
+                                 csvField(r.timing),
+                                 csvField(r.levelMode),
+                                 csvField(r.className),
+                                 csvField(r.machine)};
+        chunk += fields.join(QLatin1Char(';')).toUtf8() + eol;
+        if (chunk.size() > (1 << 16)) {
+            if (out.write(chunk) != chunk.size())
+                return false;
+            chunk.clear();
+        }
+    }
+    return out.write(chunk) == chunk.size();
+}
+
+bool exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file, QString* error)
+{
+    return saveCsv(file, error, [&rows](QIODevice& out) { return exportClassCsv(rows, out); });
 }
 
 } // namespace lumo

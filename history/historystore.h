@@ -130,4 +130,10 @@ private:
 // The CSV header line's fields, in order.
 QStringList historyCsvColumns();
 
+// A class's exercises (from its server) as CSV, laid out as
+// HistoryStore::exportCsv() lays them out, with two more fields at the end
+// of every line: klas;computer.
+bool exportClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out);
+bool exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file, QString* error = nullptr);
+
 } // namespace lumo

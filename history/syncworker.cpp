@@ -3,7 +3,6 @@
 
 #include "history/outbox.h"
 
-#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <QtDebug>
@@ -210,7 +209,7 @@ private:
 SyncWorker::SyncWorker(const QString& historyPath, const HistoryConfig& config, const QString& machine,
                        QObject* parent)
     : QObject(parent), state_(std::make_shared<Shared>()), historyPath_(historyPath), config_(config),
-      machine_(machine.isEmpty() ? QSysInfo::machineHostName() : machine)
+      machine_(machine.isEmpty() ? HistoryConfig::machineName() : machine)
 {
 }
 

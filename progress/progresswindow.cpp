@@ -93,6 +93,12 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     sentences_->setFont(lumo::font(QStringLiteral("Arial"), 15.75 * scale_, true));
     sentences_->setStyleSheet(QStringLiteral("color: #000080"));
     outer->addWidget(sentences_);
+    unsent_ = new QLabel(this);
+    unsent_->setObjectName(QStringLiteral("lblNietVerzonden"));
+    unsent_->setFont(lumo::font(QStringLiteral("Arial"), 12 * scale_, true));
+    unsent_->setStyleSheet(QStringLiteral("color: #000080"));
+    unsent_->hide();
+    outer->addWidget(unsent_);
 
     charts_ = new QWidget(this);
     charts_->setObjectName(QStringLiteral("fraGrafieken"));
@@ -103,12 +109,13 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     auto* parents = new QGroupBox(QStringLiteral("Voor ouders en leerkrachten"), this);
     parents->setObjectName(QStringLiteral("fraOuders"));
     auto* pl = new QVBoxLayout(parents);
+    classNote_ = new QLabel(parents);
+    classNote_->setObjectName(QStringLiteral("lblKlaslijst"));
+    classNote_->hide();
+    pl->addWidget(classNote_);
     players_ = new QTableWidget(0, 5, parents);
     players_->setObjectName(QStringLiteral("tblSpelers"));
     players_->setAccessibleName(QStringLiteral("Alle spelers"));
-    players_->setHorizontalHeaderLabels({QStringLiteral("Naam"), QStringLiteral("Laatst gespeeld"),
-                                         QStringLiteral("Oefeningen"), QStringLiteral("Helemaal juist"),
-                                         QStringLiteral("Langste rij")});
     players_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     players_->setSelectionBehavior(QAbstractItemView::SelectRows);
     players_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -257,18 +264,90 @@ void ProgressWindow::refresh()
     count->legend()->hide();
     makeView(count, QStringLiteral("chtOefeningen"));
 
-    const QList<PlayerOverview> overview = store_.overview();
-    players_->setRowCount(static_cast<int>(overview.size()));
-    const QLocale nl(QLocale::Dutch);
-    for (int r = 0; r < overview.size(); ++r) {
-        const PlayerOverview& o = overview[r];
-        const int sharePct = o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0;
-        const QStringList cells = {o.name, o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                                   QString::number(o.exercises), QString::number(sharePct) + QStringLiteral(" %"),
-                                   QString::number(o.longestRight)};
-        for (int c = 0; c < cells.size(); ++c)
-            players_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    showPlayers();
+    if (classServer_)
+        Q_EMIT classOverviewWanted();
+}
+
+void ProgressWindow::showPlayers()
+{
+    const bool wholeClass = classServer_ && classRows_;
+    QList<QStringList> table;
+    if (wholeClass) {
+        for (const ClassOverviewRow& o : std::as_const(*classRows_))
+            table << QStringList{o.name,
+                                 o.className,
+                                 o.lastMachine,
+                                 o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                 QString::number(o.exercises),
+                                 QString::number(qRound(100 * o.shareFullyRight)) + QStringLiteral(" %"),
+                                 QString::number(o.longestRow)};
+    } else {
+        for (const PlayerOverview& o : store_.overview()) {
+            const int sharePct = o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0;
+            table << QStringList{o.name, o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                 QString::number(o.exercises), QString::number(sharePct) + QStringLiteral(" %"),
+                                 QString::number(o.longestRight)};
+        }
     }
+    const QStringList headers = wholeClass
+        ? QStringList{QStringLiteral("Naam"),       QStringLiteral("Klas"),
+                      QStringLiteral("Computer"),   QStringLiteral("Laatst gespeeld"),
+                      QStringLiteral("Oefeningen"), QStringLiteral("Helemaal juist"),
+                      QStringLiteral("Langste rij")}
+        : QStringList{QStringLiteral("Naam"), QStringLiteral("Laatst gespeeld"), QStringLiteral("Oefeningen"),
+                      QStringLiteral("Helemaal juist"), QStringLiteral("Langste rij")};
+    players_->clearContents();
+    players_->setColumnCount(static_cast<int>(headers.size()));
+    players_->setHorizontalHeaderLabels(headers);
+    players_->setAccessibleName(wholeClass ? QStringLiteral("De hele klas") : QStringLiteral("Alle spelers"));
+    players_->setRowCount(static_cast<int>(table.size()));
+    for (int r = 0; r < table.size(); ++r)
+        for (int c = 0; c < table[r].size(); ++c)
+            players_->setItem(r, c, new QTableWidgetItem(table[r][c]));
+
+    classNote_->setVisible(classServer_ && !wholeClass);
+    // Short, on one line: the table under it says whose players it shows.
+    classNote_->setText(classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                                     : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+}
+
+QString ProgressWindow::unsentText(int count)
+{
+    if (count == 0)
+        return QStringLiteral("Alles is naar de school gestuurd.");
+    return QStringLiteral("Nog niet naar de school gestuurd: ") + QString::number(count)
+        + (count == 1 ? QStringLiteral(" oefening.") : QStringLiteral(" oefeningen."));
+}
+
+void ProgressWindow::setClassServer(bool on)
+{
+    classServer_ = on;
+    classRows_.reset();
+    classFailed_ = false;
+    if (!on)
+        unsent_->hide();
+    showPlayers();
+    if (on)
+        Q_EMIT classOverviewWanted();
+}
+
+void ProgressWindow::setUnsentCount(int count)
+{
+    unsent_->setText(count < 0 ? QString() : unsentText(count));
+    unsent_->setVisible(classServer_ && count >= 0);
+}
+
+void ProgressWindow::setClassOverview(const QList<ClassOverviewRow>& rows, bool ok)
+{
+    if (!classServer_)
+        return;
+    classFailed_ = !ok;
+    if (ok)
+        classRows_ = rows;
+    else
+        classRows_.reset();
+    showPlayers();
 }
 
 void ProgressWindow::deleteSelectedPlayer()
@@ -280,6 +359,14 @@ void ProgressWindow::deleteSelectedPlayer()
         return;
     }
     const QString name = players_->item(row, 0)->text();
+    // The class's list holds players of other computers too; only what
+    // this one keeps can be deleted here.
+    if (store_.knownName(name).isEmpty()) {
+        rt_.messageBox(this,
+                       QStringLiteral("Op deze computer is niets van ") + name + QStringLiteral(" bewaard."),
+                       title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+        return;
+    }
     const BoxAnswer answer = rt_.messageBox(
         this, QStringLiteral("Wil je alles wissen wat Lumo van ") + name + QStringLiteral(" bewaard heeft ?"),
         title().trimmed(), BoxButtons::YesNo, BoxIcon::Information);

@@ -3,12 +3,17 @@
 // "Mijn voortgang": the current player's days as a chart a child can read,
 // a few sentences about them, and for parents and teachers every player of
 // this account, deleting one player's history and saving it all as CSV.
-// The charts library is loaded with this window, not at start-up.
+// Where the school has a class server, also how many exercises still wait
+// to be sent, and the players of the whole class in place of this
+// account's. The charts library is loaded with this window, not at start-up.
 
 #include "base/runtime.h"
 #include "history/historystore.h"
+#include "history/serverstore.h"
 
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -33,14 +38,27 @@ public:
     void deleteSelectedPlayer();
     void exportCsv();
 
+    // The class's server, for the game to tell. Switched on, the window
+    // asks for the class's players (classOverviewWanted) and shows this
+    // account's until they come.
+    void setClassServer(bool on);
+    // Exercises not yet on the server; -1 while not counted.
+    void setUnsentCount(int count);
+    // The class's players, or ok false when they could not be fetched.
+    void setClassOverview(const QList<ClassOverviewRow>& rows, bool ok);
+    static QString unsentText(int count);
+
 Q_SIGNALS:
     void closing();
+    void classOverviewWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void showPlayers();
+
     Runtime& rt_;
     HistoryStore& store_;
     QString player_;
@@ -48,6 +66,11 @@ private:
     QLabel* sentences_ = nullptr;
     QWidget* charts_ = nullptr;
     QTableWidget* players_ = nullptr;
+    QLabel* unsent_ = nullptr;
+    QLabel* classNote_ = nullptr;
+    bool classServer_ = false;
+    bool classFailed_ = false;
+    std::optional<QList<ClassOverviewRow>> classRows_; // as last fetched
     QPushButton* sluiten_ = nullptr;
 };
 
