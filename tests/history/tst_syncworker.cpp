@@ -113,8 +113,10 @@ private Q_SLOTS:
         QSignalSpy sent(w.get(), &SyncWorker::exerciseSent);
         QSignalSpy refused(w.get(), &SyncWorker::serverRefused);
         w->start();
+        // The count is kept on the worker's thread; its signals reach this
+        // one later, so wait for what arrives here.
+        QTRY_COMPARE_WITH_TIMEOUT(sent.size(), rows.size(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 30000);
-        QCOMPARE(sent.size(), rows.size());
         for (int i = 0; i < rows.size(); ++i)
             QCOMPARE(sent[i][0].toString(), rows[i].uuid);
         QCOMPARE(local.count(QStringLiteral("sent = 1")), rows.size());
@@ -125,8 +127,7 @@ private Q_SLOTS:
         w->kick();
         QTRY_COMPARE_WITH_TIMEOUT(sent.size(), rows.size(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 30000);
-        QVERIFY(!counts.isEmpty());
-        QCOMPARE(counts.last()[0].toInt(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!counts.isEmpty() && counts.last()[0].toInt() == 0, 30000);
         QCOMPARE(refused.size(), 0);
         verifyServerHolds(rows);
     }
