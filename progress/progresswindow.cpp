@@ -45,6 +45,31 @@ QString dayText(const QDate& day)
 
 } // namespace
 
+ProgressWindow::CountScale ProgressWindow::countScale(int most)
+{
+    most = std::max(most, 1);
+    // 1, 2, 5, 10, 20, 50, ...: the smallest step that needs five at most.
+    long long step = 1;
+    for (long long base = 1;; base *= 10) {
+        if (most <= 5 * base) {
+            step = base;
+            break;
+        }
+        if (most <= 10 * base) {
+            step = 2 * base;
+            break;
+        }
+        if (most <= 25 * base) {
+            step = 5 * base;
+            break;
+        }
+    }
+    CountScale s;
+    s.top = int((most + step - 1) / step * step);
+    s.ticks = int(s.top / step + 1);
+    return s;
+}
+
 QString ProgressWindow::sentences(const QList<DayStats>& days, const QDate& today)
 {
     if (days.isEmpty())
@@ -254,8 +279,9 @@ void ProgressWindow::refresh()
     bx->setLabelsAngle(-90);
     count->addAxis(bx, Qt::AlignBottom);
     auto* by = new QValueAxis(count);
-    by->setRange(0, most);
-    by->applyNiceNumbers();
+    const CountScale scale = countScale(most);
+    by->setRange(0, scale.top);
+    by->setTickCount(scale.ticks);
     by->setLabelFormat(QStringLiteral("%d"));
     by->setLabelsFont(small);
     count->addAxis(by, Qt::AlignLeft);

@@ -28,6 +28,13 @@ public:
     // The child-sized sentences about a player's days (the last day played
     // first), also the window's accessible description.
     static QString sentences(const QList<DayStats>& days, const QDate& today);
+    // The scale of the exercises-per-day chart for a busiest day of `most`:
+    // whole numbers only, at most five steps, the top at or above `most`.
+    struct CountScale {
+        int top = 1;
+        int ticks = 2;
+    };
+    static CountScale countScale(int most);
 
     ProgressWindow(Runtime& rt, HistoryStore& store, const QString& player, double scale,
                    QWidget* parent = nullptr);

@@ -160,6 +160,34 @@ private Q_SLOTS:
         QCOMPARE(f.game->history()->overview().first().exercises, 1);
     }
 
+    // The exercises-per-day chart counts in whole numbers.
+    void countScale_data()
+    {
+        QTest::addColumn<int>("most");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("ticks");
+        QTest::newRow("nothing yet") << 0 << 1 << 2;
+        QTest::newRow("one") << 1 << 1 << 2;
+        QTest::newRow("five") << 5 << 5 << 6;
+        QTest::newRow("six") << 6 << 6 << 4;
+        QTest::newRow("eleven") << 11 << 15 << 4;
+        QTest::newRow("forty") << 40 << 40 << 5;
+        QTest::newRow("a very busy day") << 1001 << 1500 << 4;
+    }
+
+    void countScale()
+    {
+        QFETCH(int, most);
+        QFETCH(int, top);
+        QFETCH(int, ticks);
+        const ProgressWindow::CountScale s = ProgressWindow::countScale(most);
+        QCOMPARE(s.top, top);
+        QCOMPARE(s.ticks, ticks);
+        QVERIFY(s.top >= most);
+        QVERIFY(s.ticks >= 2 && s.ticks <= 6);
+        QCOMPARE(s.top % (s.ticks - 1), 0);
+    }
+
     void sentencesForAChild_data()
     {
         QTest::addColumn<QList<int>>("longest"); // per day, the last is today
