@@ -41,7 +41,8 @@ struct DayStats {
     int fullyRight = 0;
     int longestRight = 0; // 0 when nothing was fully right that day
     int rightPositions = 0;
-    int positions = 0; // figures asked, summed over the exercises
+    int positions = 0;       // figures asked, summed over the exercises
+    int automaticLength = 0; // the longest row "vanzelf" gave; 0 when not played so that day
 };
 
 class HistoryStore {

@@ -235,6 +235,22 @@ void ProgressWindow::refresh()
     share->setPointsVisible(true);
     rows->addSeries(longest);
     rows->addSeries(share);
+    // A child who plays "vanzelf" sees how far the row grew each day.
+    QLineSeries* automatic = nullptr;
+    if (std::any_of(days.cbegin(), days.cend(), [](const DayStats& d) { return d.automaticLength > 0; })) {
+        automatic = new QLineSeries(rows);
+        automatic->setName(QStringLiteral("rij vanzelf"));
+        for (qsizetype i = 0; i < days.size(); ++i) {
+            if (days[i].automaticLength > 0)
+                automatic->append(static_cast<double>(i), days[i].automaticLength);
+        }
+        QPen ap(QColor(0x8e, 0x44, 0xad));
+        ap.setWidthF(3 * scale_);
+        ap.setStyle(Qt::DashLine);
+        automatic->setPen(ap);
+        automatic->setPointsVisible(true);
+        rows->addSeries(automatic);
+    }
     auto* x = new QBarCategoryAxis(rows);
     x->append(labels.isEmpty() ? QStringList{QString()} : labels);
     x->setLabelsFont(small);
@@ -257,6 +273,10 @@ void ProgressWindow::refresh()
     longest->attachAxis(yRow);
     share->attachAxis(x);
     share->attachAxis(yShare);
+    if (automatic) {
+        automatic->attachAxis(x);
+        automatic->attachAxis(yRow);
+    }
     rows->legend()->setAlignment(Qt::AlignBottom);
     makeView(rows, QStringLiteral("chtRij"));
 

@@ -127,7 +127,9 @@ private Q_SLOTS:
         QVERIFY(s.record(first, series));
         QVERIFY(s.record(exercise("Anna", "2026-03-01T10:00:30", {1, 2, 3}, {1, 2, 3}), series));
         QVERIFY(s.record(exercise("Anna", "2026-03-02T10:00:00", {1, 2, 3, 4}, {1, 2, 3, 4}), series));
-        QVERIFY(s.record(exercise("Anna", "2026-03-02T10:01:00", {1, 2, 3, 4, 5}, {1, -1})));
+        ExerciseRecord automatic = exercise("Anna", "2026-03-02T10:01:00", {1, 2, 3, 4, 5}, {1, -1});
+        automatic.levelMode = QStringLiteral("vanzelf");
+        QVERIFY(s.record(automatic));
         QVERIFY(s.endSeries(series, QDateTime::fromString("2026-03-02T10:02:00", Qt::ISODate)));
         // A uuid is one exercise: the same one twice is refused.
         QVERIFY(!s.record(first, series));
@@ -152,6 +154,9 @@ private Q_SLOTS:
         QCOMPARE(days[1].longestRight, 4);
         QCOMPARE(days[1].rightPositions, 5);
         QCOMPARE(days[1].positions, 9);
+        // How far "vanzelf" took the row, on the days it was played.
+        QCOMPARE(days[0].automaticLength, 0);
+        QCOMPARE(days[1].automaticLength, 5);
         QVERIFY(s.days("Bram").isEmpty());
 
         const QList<PlayerOverview> o = s.overview();
