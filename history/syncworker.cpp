@@ -18,9 +18,11 @@ class SyncJob : public QObject {
     Q_OBJECT
 public:
     SyncJob(std::shared_ptr<void> keep, std::atomic<int>& unsent, std::atomic<bool>& stopping,
-            QString historyPath, HistoryConfig config, QString machine, SyncWorker::Timing timing)
-        : keep_(std::move(keep)), unsent_(unsent), stopping_(stopping), historyPath_(std::move(historyPath)),
-          config_(std::move(config)), machine_(std::move(machine)), timing_(timing), pause_(timing.firstPauseMs)
+            std::atomic<bool>& kicked, QString historyPath, HistoryConfig config, QString machine,
+            SyncWorker::Timing timing)
+        : keep_(std::move(keep)), unsent_(unsent), stopping_(stopping), kicked_(kicked),
+          historyPath_(std::move(historyPath)), config_(std::move(config)), machine_(std::move(machine)),
+          timing_(timing), pause_(timing.firstPauseMs)
     {
     }
 
@@ -47,6 +49,9 @@ public Q_SLOTS:
 
     void kick()
     {
+        // Cleared before reading, so a check recorded from here on kicks
+        // again.
+        kicked_.store(false);
         // While a pause runs, only the count changes: the pause decides
         // when the server is tried again.
         if (retry_->isActive()) {
@@ -144,18 +149,28 @@ private:
 
     void drain()
     {
-        int n = count();
-        if (n <= 0)
-            return;
-        if (!connectServer())
-            return retryLater();
+        if (!outbox_->open())
+            return; // no history yet, or it cannot be read: the count stays
+        if (!store_->isOpen()) {
+            if (count() <= 0)
+                return;
+            if (!connectServer())
+                return retryLater();
+        }
+        // The read itself tells whether anything waits: at a check there
+        // is one row, and the path to the server starts with it.
+        constexpr int batchSize = 100;
         while (!stopping_.load()) {
             bool ok = false;
-            const QList<ExerciseRecord> batch = outbox_->unsent(100, &ok);
+            const QList<ExerciseRecord> batch = outbox_->unsent(batchSize, &ok);
             if (!ok)
                 return retryLater();
-            if (batch.isEmpty())
+            if (batch.isEmpty()) {
+                report(0);
                 break;
+            }
+            int n = batch.size() < batchSize ? int(batch.size()) : count();
+            report(n);
             for (const ExerciseRecord& r : batch) {
                 if (stopping_.load())
                     return;
@@ -169,12 +184,10 @@ private:
                 // Not marked: it goes again later and the server keeps one.
                 if (!outbox_->markSent(r.uuid))
                     return retryLater();
-                // Rows recorded meanwhile are not in n: count again before
-                // telling anyone that nothing is left.
+                // Rows recorded meanwhile are not in n: the next read finds
+                // them before anyone is told that nothing is left.
                 if (--n > 0)
                     report(n);
-                else
-                    n = count();
             }
         }
         if (loggedFault_) {
@@ -182,12 +195,12 @@ private:
             loggedFault_ = false;
         }
         pause_ = timing_.firstPauseMs;
-        count();
     }
 
     std::shared_ptr<void> keep_;
     std::atomic<int>& unsent_;
     std::atomic<bool>& stopping_;
+    std::atomic<bool>& kicked_;
     QString historyPath_;
     HistoryConfig config_;
     QString machine_;
@@ -242,9 +255,11 @@ void SyncWorker::start()
     if (thread_)
         return;
     state_->stopping = false;
+    state_->kicked = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("lumo-sync"));
-    job_ = new SyncJob(state_, state_->unsent, state_->stopping, historyPath_, config_, machine_, timing_);
+    job_ = new SyncJob(state_, state_->unsent, state_->stopping, state_->kicked, historyPath_, config_, machine_,
+                       timing_);
     job_->commitHook_ = commitHook_;
     job_->moveToThread(thread_);
     connect(thread_, &QThread::started, job_, &SyncJob::begin);
@@ -274,7 +289,7 @@ bool SyncWorker::stop(int waitMs)
 void SyncWorker::kick()
 {
     // Once stopping, the job may already be gone with its thread.
-    if (job_ && !state_->stopping.load())
+    if (job_ && !state_->stopping.load() && !state_->kicked.exchange(true))
         QMetaObject::invokeMethod(job_, &SyncJob::kick, Qt::QueuedConnection);
 }
 

@@ -78,6 +78,9 @@ private:
     struct Shared {
         std::atomic<int> unsent{-1};
         std::atomic<bool> stopping{false};
+        // A kick is on its way to the thread: more checks meanwhile need
+        // no event of their own, as that kick reads every unsent row.
+        std::atomic<bool> kicked{false};
     };
     std::shared_ptr<Shared> state_;
     QString historyPath_;
