@@ -17,12 +17,10 @@ namespace lumo {
 class SyncJob : public QObject {
     Q_OBJECT
 public:
-    SyncJob(std::shared_ptr<void> keep, std::atomic<int>& unsent, std::atomic<bool>& stopping,
-            std::atomic<bool>& kicked, QString historyPath, HistoryConfig config, QString machine,
-            SyncWorker::Timing timing)
-        : keep_(std::move(keep)), unsent_(unsent), stopping_(stopping), kicked_(kicked),
-          historyPath_(std::move(historyPath)), config_(std::move(config)), machine_(std::move(machine)),
-          timing_(timing), pause_(timing.firstPauseMs)
+    SyncJob(std::shared_ptr<void> keep, std::atomic<bool>& stopping, std::atomic<bool>& kicked,
+            QString historyPath, HistoryConfig config, QString machine, SyncWorker::Timing timing)
+        : keep_(std::move(keep)), stopping_(stopping), kicked_(kicked), historyPath_(std::move(historyPath)),
+          config_(std::move(config)), machine_(std::move(machine)), timing_(timing), pause_(timing.firstPauseMs)
     {
     }
 
@@ -103,8 +101,10 @@ private:
 
     void report(int n)
     {
-        if (unsent_.exchange(n) != n)
+        if (reported_ != n) {
+            reported_ = n;
             Q_EMIT unsentChanged(n);
+        }
     }
 
     bool connectServer()
@@ -198,7 +198,7 @@ private:
     }
 
     std::shared_ptr<void> keep_;
-    std::atomic<int>& unsent_;
+    int reported_ = -1;
     std::atomic<bool>& stopping_;
     std::atomic<bool>& kicked_;
     QString historyPath_;
@@ -258,13 +258,17 @@ void SyncWorker::start()
     state_->kicked = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("lumo-sync"));
-    job_ = new SyncJob(state_, state_->unsent, state_->stopping, state_->kicked, historyPath_, config_, machine_,
-                       timing_);
+    job_ = new SyncJob(state_, state_->stopping, state_->kicked, historyPath_, config_, machine_, timing_);
     job_->commitHook_ = commitHook_;
     job_->moveToThread(thread_);
     connect(thread_, &QThread::started, job_, &SyncJob::begin);
     connect(thread_, &QThread::finished, job_, &QObject::deleteLater);
-    connect(job_, &SyncJob::unsentChanged, this, &SyncWorker::unsentChanged);
+    // The count is taken over here, in order with exerciseSent(): whoever
+    // sees it reach 0 has had every exerciseSent() before it.
+    connect(job_, &SyncJob::unsentChanged, this, [this](int n) {
+        state_->unsent = n;
+        Q_EMIT unsentChanged(n);
+    });
     connect(job_, &SyncJob::serverRefused, this, &SyncWorker::serverRefused);
     connect(job_, &SyncJob::exerciseSent, this, &SyncWorker::exerciseSent);
     connect(job_, &SyncJob::serverConnected, this, &SyncWorker::serverConnected);
