@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sync worker woken by the game's checks alone (its poll far off): a
 // backlog and then checks in quick succession, whose kicks overtake one
-// another, all reach a real PostgreSQL server, in order and once.
+// another, all reach a real PostgreSQL server, in order and once; and the
+// game hears of the last one sent before it hears that none is left.
 #include "history/historyconfig.h"
 #include "history/syncworker.h"
 #include "support/localhistory.h"
@@ -49,7 +50,9 @@ private Q_SLOTS:
         w.setTiming(timing);
         QSignalSpy sent(&w, &SyncWorker::exerciseSent);
         w.start();
-        QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 150, 60000);
+        // A count of 0 reaches the game after every row reported sent.
+        QTRY_COMPARE_WITH_TIMEOUT(w.unsentCount(), 0, 60000);
+        QCOMPARE(sent.size(), 150);
 
         // Checks one after the other, each kicking while earlier kicks may
         // still be on their way or being handled.
