@@ -8,6 +8,12 @@
 // server configured. The goal: 95th percentile of check-to-server at most
 // 50 ms, and the local write the same in all three.
 //
+// Children check when they are done, each at a moment of their own: every
+// computer checks once an interval at a phase drawn at random (the same
+// draw each run). The class that checks all at the same moment, every
+// interval, is measured as well, as the worst case: its 30 rows queue for
+// the two cores and the server's disk together.
+//
 //   bench_serversync [COMPUTERS [EXERCISES [INTERVAL_MS]]]   (defaults 30 100 200)
 // Arguments that are not numbers (such as run-benchmarks' -median 9) are
 // passed over.
@@ -16,6 +22,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -43,9 +50,13 @@ double percentile(std::vector<double> v, double p)
     return v[i];
 }
 
-bool runClass(const QString& url, int computers, int each, int interval, bool recordOnly, Times* times)
+enum class Moments { OwnPhase, Together };
+
+bool runClass(const QString& url, int computers, int each, int interval, bool recordOnly, Moments moments,
+              Times* times)
 {
     QTemporaryDir dir;
+    QRandomGenerator phases(26);
     std::vector<std::unique_ptr<QProcess>> writers;
     for (int i = 0; i < computers; ++i) {
         auto p = std::make_unique<QProcess>();
@@ -56,7 +67,9 @@ bool runClass(const QString& url, int computers, int each, int interval, bool re
                          url,
                          QStringLiteral("groep 5"),
                          QString::number(interval),
-                         QStringLiteral("--times")};
+                         QStringLiteral("--times"),
+                         QStringLiteral("--phase"),
+                         QString::number(moments == Moments::Together ? 0 : phases.bounded(interval))};
         if (recordOnly)
             args << QStringLiteral("--record-only");
         p->start(QStringLiteral(LUMO_SERVERWRITER), args);
@@ -112,7 +125,10 @@ int main(int argc, char** argv)
                 interval);
 
     Times served;
-    if (!runClass(server.url(), computers, each, interval, false, &served))
+    if (!runClass(server.url(), computers, each, interval, false, Moments::OwnPhase, &served))
+        return 1;
+    Times together;
+    if (!runClass(server.url(), computers, each, interval, false, Moments::Together, &together))
         return 1;
 
     // A server that takes the connection and never answers.
@@ -126,19 +142,23 @@ int main(int argc, char** argv)
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
     Times silent;
     runClass(QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo").arg(ntohs(a.sin_port)), computers, each,
-             interval, true, &silent);
+             interval, true, Moments::OwnPhase, &silent);
     ::close(fd);
 
     Times alone;
-    runClass(QStringLiteral("-"), computers, each, interval, true, &alone);
+    runClass(QStringLiteral("-"), computers, each, interval, true, Moments::OwnPhase, &alone);
 
     show("check to committed on the server", served.sentMs);
     show("local write, server answering", served.localMs);
     show("local write, server silent", silent.localMs);
     show("local write, no server", alone.localMs);
-    const bool met =
-        percentile(served.sentMs, 95) <= 50.0 && served.sentMs.size() == size_t(computers) * size_t(each);
-    std::printf("RESULT : goal p95 <= 50 ms with every row sent: %s\n", met ? "met" : "NOT met");
+    show("all at once: check to committed", together.sentMs);
+    show("all at once: local write, server answering", together.localMs);
+    auto met = [&](const Times& t) {
+        return percentile(t.sentMs, 95) <= 50.0 && t.sentMs.size() == size_t(computers) * size_t(each);
+    };
+    std::printf("RESULT : goal p95 <= 50 ms with every row sent: %s\n", met(served) ? "met" : "NOT met");
+    std::printf("RESULT : the same with all checks at once: %s\n", met(together) ? "met" : "NOT met");
     // The figures depend on what else the two cores are doing.
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))

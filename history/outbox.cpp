@@ -53,11 +53,34 @@ bool Outbox::open()
         close();
         return false;
     }
+    if (!prepareStatements()) {
+        close();
+        return false;
+    }
     return true;
+}
+
+bool Outbox::prepareStatements()
+{
+    unsent_ = std::make_unique<QSqlQuery>(db_);
+    unsent_->setForwardOnly(true);
+    count_ = std::make_unique<QSqlQuery>(db_);
+    count_->setForwardOnly(true);
+    mark_ = std::make_unique<QSqlQuery>(db_);
+    const bool ok = unsent_->prepare(QStringLiteral("SELECT ") + recordtext::columnList()
+                                     + QStringLiteral(" FROM exercises WHERE sent = 0 ORDER BY rowid LIMIT ?"))
+        && count_->prepare(QStringLiteral("SELECT COUNT(*) FROM exercises WHERE sent = 0"))
+        && mark_->prepare(QStringLiteral("UPDATE exercises SET sent = 1 WHERE uuid = ?"));
+    if (!ok)
+        errorText_ = QStringLiteral("cannot prepare the outbox's statements");
+    return ok;
 }
 
 void Outbox::close()
 {
+    unsent_.reset();
+    count_.reset();
+    mark_.reset();
     if (db_.isValid()) {
         db_.close();
         db_ = QSqlDatabase();
@@ -72,11 +95,8 @@ QList<ExerciseRecord> Outbox::unsent(int limit, bool* ok)
         *ok = false;
     if (!open())
         return rows;
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + recordtext::columnList()
-              + QStringLiteral(" FROM exercises WHERE sent = 0 ORDER BY rowid LIMIT ?"));
-    q.addBindValue(limit);
+    QSqlQuery& q = *unsent_;
+    q.bindValue(0, limit);
     if (!q.exec()) {
         errorText_ = q.lastError().text();
         close();
@@ -90,6 +110,9 @@ QList<ExerciseRecord> Outbox::unsent(int limit, bool* ok)
             r.className = className_;
         rows << r;
     }
+    // Ends the read: a statement left open would keep this connection on
+    // the file as it was, blind to the rows the game records next.
+    q.finish();
     if (ok)
         *ok = true;
     return rows;
@@ -101,24 +124,25 @@ int Outbox::unsentCount(bool* ok)
         *ok = false;
     if (!open())
         return 0;
-    QSqlQuery q(db_);
-    if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM exercises WHERE sent = 0")) || !q.next()) {
+    QSqlQuery& q = *count_;
+    if (!q.exec() || !q.next()) {
         errorText_ = q.lastError().text();
         close();
         return 0;
     }
+    const int n = q.value(0).toInt();
+    q.finish();
     if (ok)
         *ok = true;
-    return q.value(0).toInt();
+    return n;
 }
 
 bool Outbox::markSent(const QString& uuid)
 {
     if (!open())
         return false;
-    QSqlQuery q(db_);
-    q.prepare(QStringLiteral("UPDATE exercises SET sent = 1 WHERE uuid = ?"));
-    q.addBindValue(uuid);
+    QSqlQuery& q = *mark_;
+    q.bindValue(0, uuid);
     if (!q.exec()) {
         errorText_ = q.lastError().text();
         return false;

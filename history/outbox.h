@@ -12,6 +12,10 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <memory>
+
+class QSqlQuery;
+
 namespace lumo {
 
 class Outbox {
@@ -37,9 +41,15 @@ public:
     const QString& errorText() const { return errorText_; }
 
 private:
+    bool prepareStatements();
+
     QString path_;
     QString name_;
     QSqlDatabase db_;
+    // Prepared once per connection: the worker runs them at every check.
+    std::unique_ptr<QSqlQuery> unsent_;
+    std::unique_ptr<QSqlQuery> count_;
+    std::unique_ptr<QSqlQuery> mark_;
     QString machine_;
     QString className_;
     QString errorText_;

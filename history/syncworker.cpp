@@ -16,9 +16,9 @@ namespace lumo {
 class SyncJob : public QObject {
     Q_OBJECT
 public:
-    SyncJob(std::shared_ptr<void> keep, std::atomic<int>& unsent, std::atomic<bool>& stopping,
+    SyncJob(std::shared_ptr<void> keep, std::atomic<bool>& stopping, std::atomic<bool>& kicked,
             QString historyPath, HistoryConfig config, QString machine, SyncWorker::Timing timing)
-        : keep_(std::move(keep)), unsent_(unsent), stopping_(stopping), historyPath_(std::move(historyPath)),
+        : keep_(std::move(keep)), stopping_(stopping), kicked_(kicked), historyPath_(std::move(historyPath)),
           config_(std::move(config)), machine_(std::move(machine)), timing_(timing), pause_(timing.firstPauseMs)
     {
     }
@@ -46,6 +46,9 @@ public Q_SLOTS:
 
     void kick()
     {
+        // Cleared before reading, so a check recorded from here on kicks
+        // again.
+        kicked_.store(false);
         // While a pause runs, only the count changes: the pause decides
         // when the server is tried again.
         if (retry_->isActive()) {
@@ -97,8 +100,10 @@ private:
 
     void report(int n)
     {
-        if (unsent_.exchange(n) != n)
+        if (reported_ != n) {
+            reported_ = n;
             Q_EMIT unsentChanged(n);
+        }
     }
 
     bool connectServer()
@@ -143,18 +148,28 @@ private:
 
     void drain()
     {
-        int n = count();
-        if (n <= 0)
-            return;
-        if (!connectServer())
-            return retryLater();
+        if (!outbox_->open())
+            return; // no history yet, or it cannot be read: the count stays
+        if (!store_->isOpen()) {
+            if (count() <= 0)
+                return;
+            if (!connectServer())
+                return retryLater();
+        }
+        // The read itself tells whether anything waits: at a check there
+        // is one row, and the path to the server starts with it.
+        constexpr int batchSize = 100;
         while (!stopping_.load()) {
             bool ok = false;
-            const QList<ExerciseRecord> batch = outbox_->unsent(100, &ok);
+            const QList<ExerciseRecord> batch = outbox_->unsent(batchSize, &ok);
             if (!ok)
                 return retryLater();
-            if (batch.isEmpty())
+            if (batch.isEmpty()) {
+                report(0);
                 break;
+            }
+            int n = batch.size() < batchSize ? int(batch.size()) : count();
+            report(n);
             for (const ExerciseRecord& r : batch) {
                 if (stopping_.load())
                     return;
@@ -168,12 +183,10 @@ private:
                 // Not marked: it goes again later and the server keeps one.
                 if (!outbox_->markSent(r.uuid))
                     return retryLater();
-                // Rows recorded meanwhile are not in n: count again before
-                // telling anyone that nothing is left.
+                // Rows recorded meanwhile are not in n: the next read finds
+                // them before anyone is told that nothing is left.
                 if (--n > 0)
                     report(n);
-                else
-                    n = count();
             }
         }
         if (loggedFault_) {
@@ -181,12 +194,12 @@ private:
             loggedFault_ = false;
         }
         pause_ = timing_.firstPauseMs;
-        count();
     }
 
     std::shared_ptr<void> keep_;
-    std::atomic<int>& unsent_;
+    int reported_ = -1;
     std::atomic<bool>& stopping_;
+    std::atomic<bool>& kicked_;
     QString historyPath_;
     HistoryConfig config_;
     QString machine_;
@@ -241,14 +254,20 @@ void SyncWorker::start()
     if (thread_)
         return;
     state_->stopping = false;
+    state_->kicked = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("lumo-sync"));
-    job_ = new SyncJob(state_, state_->unsent, state_->stopping, historyPath_, config_, machine_, timing_);
+    job_ = new SyncJob(state_, state_->stopping, state_->kicked, historyPath_, config_, machine_, timing_);
     job_->commitHook_ = commitHook_;
     job_->moveToThread(thread_);
     connect(thread_, &QThread::started, job_, &SyncJob::begin);
     connect(thread_, &QThread::finished, job_, &QObject::deleteLater);
-    connect(job_, &SyncJob::unsentChanged, this, &SyncWorker::unsentChanged);
+    // The count is taken over here, in order with exerciseSent(): whoever
+    // sees it reach 0 has had every exerciseSent() before it.
+    connect(job_, &SyncJob::unsentChanged, this, [this](int n) {
+        state_->unsent = n;
+        Q_EMIT unsentChanged(n);
+    });
     connect(job_, &SyncJob::serverRefused, this, &SyncWorker::serverRefused);
     connect(job_, &SyncJob::exerciseSent, this, &SyncWorker::exerciseSent);
     connect(job_, &SyncJob::serverConnected, this, &SyncWorker::serverConnected);
@@ -273,7 +292,7 @@ bool SyncWorker::stop(int waitMs)
 void SyncWorker::kick()
 {
     // Once stopping, the job may already be gone with its thread.
-    if (job_ && !state_->stopping.load())
+    if (job_ && !state_->stopping.load() && !state_->kicked.exchange(true))
         QMetaObject::invokeMethod(job_, &SyncJob::kick, Qt::QueuedConnection);
 }
 

@@ -56,8 +56,9 @@ public:
     // Fetches the class's overview; classOverviewReady() brings it.
     void requestClassOverview();
 
-    // The exercises not yet on the server, as last counted (-1 before the
-    // first count). Safe from any thread.
+    // The exercises not yet on the server, as unsentChanged() last told
+    // this object's thread (-1 before the first count). Safe from any
+    // thread.
     int unsentCount() const { return state_->unsent.load(); }
 
     // The one plain Dutch sentence the game shows for serverRefused().
@@ -78,6 +79,9 @@ private:
     struct Shared {
         std::atomic<int> unsent{-1};
         std::atomic<bool> stopping{false};
+        // A kick is on its way to the thread: more checks meanwhile need
+        // no event of their own, as that kick reads every unsent row.
+        std::atomic<bool> kicked{false};
     };
     std::shared_ptr<Shared> state_;
     QString historyPath_;

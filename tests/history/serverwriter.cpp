@@ -4,11 +4,17 @@
 // class's server. Exits 0 once every one is on the server.
 //
 //   lumo_serverwriter HISTORY MACHINE COUNT URL CLASS [INTERVAL_MS] [--times] [--record-only]
+//                     [--phase MS]
 //
 // With --times it prints, per exercise, how long the local write took
 // ("local <us>") and how long from the check to the server's commit
 // ("sent <us>"). With --record-only it ends once it has recorded them all,
-// sent or not; a URL of "-" starts no worker at all.
+// sent or not; a URL of "-" starts no worker at all. With --phase the
+// checks fall exactly at the moments where the system's monotonic clock,
+// in ms, modulo INTERVAL_MS is MS: computers given the same phase check at
+// the same moment, as one class told "now". Without it the timer is Qt's
+// default coarse one, which moves every process's checks onto the same
+// few moments of the second as well.
 #include "history/historyconfig.h"
 #include "history/syncworker.h"
 #include "support/localhistory.h"
@@ -20,6 +26,7 @@
 #include <QMutex>
 #include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -39,6 +46,8 @@ int main(int argc, char** argv)
     const bool times = args.contains(QStringLiteral("--times"));
     const bool recordOnly = args.contains(QStringLiteral("--record-only"));
     const bool withWorker = args[4] != QLatin1String("-");
+    const qsizetype phaseAt = args.indexOf(QStringLiteral("--phase"));
+    const qint64 phase = phaseAt > 0 ? args.value(phaseAt + 1).toLongLong() : -1;
 
     lumo::test::LocalHistory local(path, QStringLiteral("local"));
     if (!local.isOpen())
@@ -91,7 +100,7 @@ int main(int argc, char** argv)
     int n = 0;
     QTimer tick;
     tick.setInterval(interval);
-    QObject::connect(&tick, &QTimer::timeout, &app, [&] {
+    auto check = [&] {
         const lumo::ExerciseRecord r =
             lumo::test::sampleExercise(QStringLiteral("speler-") + machine, machine, config.className(), n);
         const qint64 t0 = clock.nsecsElapsed() / 1000;
@@ -110,8 +119,21 @@ int main(int argc, char** argv)
             if (recordOnly)
                 app.quit();
         }
-    });
-    tick.start();
+    };
+    QObject::connect(&tick, &QTimer::timeout, &app, check);
+    if (phase >= 0 && interval > 0) {
+        tick.setTimerType(Qt::PreciseTimer);
+        const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch())
+                               .count();
+        const qint64 wait = ((phase - now) % interval + interval) % interval;
+        QTimer::singleShot(std::chrono::milliseconds(wait), Qt::PreciseTimer, &app, [&] {
+            tick.start();
+            check();
+        });
+    } else {
+        tick.start();
+    }
     QTimer::singleShot(300000, &app, [&] {
         std::fprintf(stderr, "%s: gave up with %d not sent\n", qPrintable(machine), worker.unsentCount());
         app.exit(1);
