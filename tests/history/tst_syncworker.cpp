@@ -113,8 +113,6 @@ private Q_SLOTS:
         QSignalSpy sent(w.get(), &SyncWorker::exerciseSent);
         QSignalSpy refused(w.get(), &SyncWorker::serverRefused);
         w->start();
-        // The count is kept on the worker's thread; its signals reach this
-        // one later, so wait for what arrives here.
         QTRY_COMPARE_WITH_TIMEOUT(sent.size(), rows.size(), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 30000);
         for (int i = 0; i < rows.size(); ++i)
