@@ -22,10 +22,6 @@
 #include <QTest>
 #include <QTextStream>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace lumo;
 using namespace lumo::test;
 
@@ -260,17 +256,9 @@ private Q_SLOTS:
     // a click, nor the window, nor the way out.
     void aSilentServerNeverHoldsTheGame()
     {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        QVERIFY(fd >= 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
-        QVERIFY(::listen(fd, 16) == 0);
-        QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0);
-        const QString url =
-            QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=10").arg(ntohs(a.sin_port));
+        const test::SilentServer silent;
+        QVERIFY(silent.isListening());
+        const QString url = silent.url(10);
         {
             auto anna = computer(QStringLiteral("pc-anna"), serverLines(url));
             QElapsedTimer clock;
@@ -288,7 +276,6 @@ private Q_SLOTS:
             QVERIFY2(clock.elapsed() < 7000, "the game waited for the server");
             QCOMPARE(anna->game->history()->exercises().size(), 3);
         }
-        ::close(fd);
     }
 
     // A wrong password: told once, in the game's own words; the child

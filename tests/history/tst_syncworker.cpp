@@ -13,10 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace lumo;
 
 namespace {
@@ -229,17 +225,9 @@ private Q_SLOTS:
     // kicking go on at once, and stopping does not wait for the network.
     void silentServerNeverHoldsTheGame()
     {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        QVERIFY(fd >= 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof a;
-        QVERIFY(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0);
-        QVERIFY(::listen(fd, 16) == 0);
-        QVERIFY(::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0);
-        const QString url =
-            QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=3").arg(ntohs(a.sin_port));
+        const test::SilentServer silent;
+        QVERIFY(silent.isListening());
+        const QString url = silent.url(3);
 
         const QString path = newHistoryPath();
         {
@@ -260,7 +248,6 @@ private Q_SLOTS:
             QVERIFY2(clock.elapsed() < 1500, "stopping waited for the server");
             QCOMPARE(local.count(QStringLiteral("sent = 0")), 13);
         }
-        ::close(fd);
     }
 
     // Two children on two computers appear together in a third's overview

@@ -268,4 +268,31 @@ bool PgServer::reset()
         && !sql(QStringLiteral("DROP TABLE IF EXISTS lumo.exercises, lumo.lumo_schema")).isNull();
 }
 
+SilentServer::SilentServer()
+{
+    fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (fd_ < 0)
+        return;
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof a;
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 16) == 0
+        && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+        port_ = ntohs(a.sin_port);
+}
+
+SilentServer::~SilentServer()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+QString SilentServer::url(int connectTimeoutSeconds) const
+{
+    return QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo?connect_timeout=%2")
+        .arg(port_)
+        .arg(connectTimeoutSeconds);
+}
+
 } // namespace lumo::test

@@ -71,4 +71,22 @@ private:
     bool durable_ = false;
 };
 
+// A port on 127.0.0.1 that takes connections and never answers them, as
+// a server that hangs does. Closed when it goes.
+class SilentServer {
+public:
+    SilentServer();
+    ~SilentServer();
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    bool isListening() const { return port_ > 0; }
+    // A class-server URL that points at it.
+    QString url(int connectTimeoutSeconds) const;
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
 } // namespace lumo::test
