@@ -249,6 +249,9 @@ private Q_SLOTS:
                                   QStringLiteral("Alles is naar de school gestuurd."), 90000);
         QCOMPARE(serverRows(QStringLiteral("COUNT(*), COUNT(DISTINCT uuid), MIN(machine), MIN(class_name)")),
                  QStringLiteral("3|3|pc-anna|groep 5"));
+        // The open window gets the class's list once the server is back.
+        QTRY_COMPARE_WITH_TIMEOUT(table->columnCount(), 7, 30000);
+        QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblKlaslijst"))->isHidden());
         QCOMPARE(boxesSaying(anna->rt, QStringLiteral("De klassenserver")), 0);
     }
 
