@@ -157,14 +157,7 @@ hear 10 "^$(lit "$prompt")" || fail "the name prompt was not said whole"
 keys_to "$name_box" type --delay 20 "Robin"
 press_return "$name_box"
 
-main=""
-for _ in $(seq 50); do
-  main=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
-    [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1) || true
-  [ -n "$main" ] && break
-  sleep 0.2
-done
-[ -n "$main" ] || fail "no main screen"
+main=$(main_screen 10) || fail "no main screen"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 poll 15 focus_on "Starten" || fail "the focus is not on Starten"
 

@@ -154,23 +154,7 @@ fi
 keys_to "$name_box" type --delay 20 "Robin"
 press_return "$name_box"
 
-# The main screen: the program's window at least 800 pixels wide.
-big_window() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
-    if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -ge 800 ] 2>/dev/null; then
-      echo "$w"; return 0
-    fi
-  done
-  return 0
-}
-main=""
-for _ in $(seq 100); do
-  main=$(big_window)
-  [ -n "$main" ] && break
-  sleep 0.1
-done
-[ -n "$main" ] || { cat "$work/app.log"; fail "no main screen"; }
+main=$(main_screen 10) || { cat "$work/app.log"; fail "no main screen"; }
 # The caption scrolls, so "LUMO" may be cut in two for a moment.
 seen=""
 for _ in $(seq 10); do

@@ -17,9 +17,7 @@ start_a11y_bus
 
 start_game "$program"
 
-main=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null | while read -r w; do
-  [ "$(xwininfo -id "$w" | awk '/Width:/ {print $2}')" -ge 800 ] && echo "$w"; done | head -n 1)
-[ -n "$main" ] || fail "no main screen"
+main=$(main_screen 10) || fail "no main screen"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 poll 10 focus_is "push button: Starten" || fail "the focus is not on Starten"
 

@@ -70,6 +70,22 @@ main_window() {
     echo "$(xwininfo -id "$w" | awk '/Width:/ {print $2}') $w"; done | sort -n | tail -n 1 | cut -d' ' -f2
 }
 
+# main_screen SECONDS: prints the id of the program's main screen (its
+# window at least 800 pixels wide) once it shows, or fails.
+main_screen() {
+  local w
+  for _ in $(seq $(( $1 * 10 ))); do
+    for w in $(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null || true); do
+      if [ "$(xwininfo -id "$w" 2>/dev/null | awk '/Width:/ {print $2}')" -ge 800 ] 2>/dev/null; then
+        echo "$w"; return 0
+      fi
+    done
+    sleep 0.1
+  done
+  echo "no main screen after $1 s" >&2
+  return 1
+}
+
 # layout_of ID: where a window's client area lies and how its design of
 # 12600 x 9000 twips is drawn in it: sets CX CY (client area on the
 # screen), CW CH (its size), S (the scale) and X0 Y0 (the design's top
