@@ -472,6 +472,8 @@ void Game::openProgressWindow()
         connect(sync_.get(), &SyncWorker::unsentChanged, progress_, &ProgressWindow::setUnsentCount);
         connect(sync_.get(), &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
         connect(progress_, &ProgressWindow::classOverviewWanted, sync_.get(), &SyncWorker::requestClassOverview);
+        connect(sync_.get(), &SyncWorker::classExportReady, progress_, &ProgressWindow::setClassExport);
+        connect(progress_, &ProgressWindow::classExportWanted, sync_.get(), &SyncWorker::requestClassExport);
         // A server back after a gap brings the class's list as well.
         connect(sync_.get(), &SyncWorker::serverConnected, progress_, [this] { sync_->requestClassOverview(); });
         progress_->setClassServer(true);

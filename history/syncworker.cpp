@@ -70,6 +70,18 @@ public Q_SLOTS:
         Q_EMIT classOverviewReady(rows, ok);
     }
 
+    void exportRows()
+    {
+        bool ok = connectServer();
+        QList<ExerciseRecord> rows;
+        if (ok) {
+            rows = store_->exportRecords(config_.className(), &ok);
+            if (!ok)
+                dropServer();
+        }
+        Q_EMIT classExportReady(rows, ok);
+    }
+
     void finish()
     {
         if (retry_)
@@ -87,6 +99,7 @@ Q_SIGNALS:
     void serverConnected();
     void exerciseSent(const QString& uuid);
     void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
+    void classExportReady(const QList<lumo::ExerciseRecord>& rows, bool ok);
 
 private:
     int count()
@@ -272,6 +285,7 @@ void SyncWorker::start()
     connect(job_, &SyncJob::exerciseSent, this, &SyncWorker::exerciseSent);
     connect(job_, &SyncJob::serverConnected, this, &SyncWorker::serverConnected);
     connect(job_, &SyncJob::classOverviewReady, this, &SyncWorker::classOverviewReady);
+    connect(job_, &SyncJob::classExportReady, this, &SyncWorker::classExportReady);
     thread_->start(QThread::LowPriority);
 }
 
@@ -302,6 +316,14 @@ void SyncWorker::requestClassOverview()
         QMetaObject::invokeMethod(job_, &SyncJob::overview, Qt::QueuedConnection);
     else
         Q_EMIT classOverviewReady({}, false);
+}
+
+void SyncWorker::requestClassExport()
+{
+    if (job_ && !state_->stopping.load())
+        QMetaObject::invokeMethod(job_, &SyncJob::exportRows, Qt::QueuedConnection);
+    else
+        Q_EMIT classExportReady({}, false);
 }
 
 QString SyncWorker::refusalMessage(ServerStore::Fault fault)

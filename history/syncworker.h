@@ -55,6 +55,8 @@ public:
     void kick();
     // Fetches the class's overview; classOverviewReady() brings it.
     void requestClassOverview();
+    // Fetches every exercise of the class; classExportReady() brings them.
+    void requestClassExport();
 
     // The exercises not yet on the server, as unsentChanged() last told
     // this object's thread (-1 before the first count). Safe from any
@@ -74,6 +76,7 @@ Q_SIGNALS:
     // One exercise is committed on the server.
     void exerciseSent(const QString& uuid);
     void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
+    void classExportReady(const QList<lumo::ExerciseRecord>& rows, bool ok);
 
 private:
     struct Shared {

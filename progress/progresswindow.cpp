@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace lumo {
 
@@ -431,9 +432,40 @@ void ProgressWindow::exportCsv()
                                           QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty())
         return;
+    if (classServer_) {
+        // The whole class comes from the server; the window stays free
+        // while it does.
+        const bool asked = !exportFile_.isEmpty();
+        exportFile_ = file;
+        if (!asked)
+            Q_EMIT classExportWanted();
+        return;
+    }
     QString why;
     if (store_.exportCsv(file, &why))
         return;
+    rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + why,
+                   title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+}
+
+void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
+{
+    const QString file = std::exchange(exportFile_, QString());
+    if (file.isEmpty())
+        return;
+    QString why;
+    if (ok) {
+        if (exportClassCsv(rows, file, &why))
+            return;
+    } else if (store_.exportCsv(file, &why)) {
+        // What this computer keeps is better than nothing, and said so.
+        rt_.messageBox(this,
+                       QStringLiteral("De oefeningen van de klas konden niet worden opgehaald.")
+                           + QStringLiteral("\r\n")
+                           + QStringLiteral("Het bestand heeft alleen de oefeningen van deze computer."),
+                       title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+        return;
+    }
     rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + why,
                    title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
 }

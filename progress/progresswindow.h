@@ -54,10 +54,14 @@ public:
     // The class's players, or ok false when they could not be fetched.
     void setClassOverview(const QList<ClassOverviewRow>& rows, bool ok);
     static QString unsentText(int count);
+    // Every exercise of the class, for the file the parents' button chose
+    // (classExportWanted), or ok false when they could not be fetched.
+    void setClassExport(const QList<ExerciseRecord>& rows, bool ok);
 
 Q_SIGNALS:
     void closing();
     void classOverviewWanted();
+    void classExportWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -78,6 +82,7 @@ private:
     bool classServer_ = false;
     bool classFailed_ = false;
     std::optional<QList<ClassOverviewRow>> classRows_; // as last fetched
+    QString exportFile_;                               // waiting for the class's exercises
     QPushButton* sluiten_ = nullptr;
 };
 

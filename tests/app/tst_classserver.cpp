@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextStream>
@@ -179,6 +180,13 @@ private Q_SLOTS:
                  QStringLiteral("Op deze computer is niets van Bram bewaard."));
         QCOMPARE(serverRows(QStringLiteral("COUNT(*)")), QStringLiteral("8"));
 
+        // The parents' button saves the class as well, without holding the
+        // window while the rows come.
+        const QString fromWindow = juf->rt.dataHome.path() + QStringLiteral("/klas-venster.csv");
+        juf->rt.onSaveFile = [fromWindow](const QString&) { return fromWindow; };
+        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fromWindow), 20000);
+
         // The built program, as the teacher runs it in her own account.
         const QString home = juf->rt.dataHome.path();
         const QString csv = home + QStringLiteral("/klas.csv");
@@ -204,6 +212,11 @@ private Q_SLOTS:
             const QByteArray end = ";gewoon;gekozen;groep 5;pc-" + who.toLower() + '\r';
             QVERIFY2(lines[i].startsWith(start) && lines[i].endsWith(end), lines[i].constData());
         }
+        // The window's file holds the very same.
+        QFile windowFile(fromWindow);
+        QVERIFY(windowFile.open(QIODevice::ReadOnly));
+        QVERIFY(file.seek(0));
+        QCOMPARE(windowFile.readAll(), file.readAll());
     }
 
     // The server goes down: the child plays on, the window tells what is
@@ -240,6 +253,15 @@ private Q_SLOTS:
                                   QStringLiteral("Nog niet naar de school gestuurd: 3 oefeningen."), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"),
                                   QStringLiteral("De lijst van de klas kon niet worden opgehaald."), 30000);
+        // Saving the class now keeps this computer's exercises, and says so.
+        const QString saved = anna->rt.dataHome.path() + QStringLiteral("/klas.csv");
+        anna->rt.onSaveFile = [saved](const QString&) { return saved; };
+        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(boxesSaying(anna->rt, QStringLiteral("De oefeningen van de klas konden niet")),
+                                  1, 30000);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\nAnna;"), 3);
         auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         QCOMPARE(table->columnCount(), 5);
         QCOMPARE(tableRow(table, 0).value(2), QStringLiteral("3"));
