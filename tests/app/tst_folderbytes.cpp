@@ -70,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(!shipped.isEmpty());
         f.rt.programDir = folder;
         f.rt.currentDir = folder;
-        f.game = std::make_unique<Game>(f.rt);
+        f.newGame();
 
         MainScreen& m = f.start(QStringLiteral("Anna"));
         QVERIFY(m.ui().img01->hasPicture());
@@ -99,7 +99,7 @@ private Q_SLOTS:
         const QString reached = folderPathFromBytes(bytes);
         const QByteArray shipped = readAll(reached + QStringLiteral("/Data/scores1.dat"));
         f.rt.programDir = lost;
-        f.game = std::make_unique<Game>(f.rt);
+        f.newGame();
 
         MainScreen& m = f.start(QStringLiteral("Anna"));
         m.ui().cmdStarten->click();

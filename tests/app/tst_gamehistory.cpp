@@ -71,7 +71,7 @@ private Q_SLOTS:
         // The next start: Anna is offered, and her choices come back.
         f.game.reset();
         f.rt.boxes.clear();
-        f.game = std::make_unique<Game>(f.rt);
+        f.newGame();
         MainScreen& again = f.start(QStringLiteral(" anna"));
         QCOMPARE(f.rt.boxes.size(), size_t(1));
         QCOMPARE(f.rt.boxes[0].title, QStringLiteral("JE NAAM IS ..."));

@@ -33,7 +33,16 @@ struct GameFixture {
         QStandardPaths::setTestModeEnabled(true);
         rt.programDir = folder.path();
         rt.currentDir = folder.path();
+        newGame();
+    }
+
+    // A game of its own, as a new start of the program would make. Never
+    // sends to the class's server that this machine's /etc/lumo names.
+    void newGame()
+    {
+        game.reset();
         game = std::make_unique<Game>(rt);
+        game->setClassServer(HistoryConfig());
     }
 
     // Starts the program and answers the name box with `name`. The main
