@@ -30,10 +30,6 @@
 #include <memory>
 #include <vector>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace {
 
 struct Times {
@@ -132,18 +128,11 @@ int main(int argc, char** argv)
         return 1;
 
     // A server that takes the connection and never answers.
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof a;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    ::listen(fd, 64);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
     Times silent;
-    runClass(QStringLiteral("postgresql://lumo@127.0.0.1:%1/lumo").arg(ntohs(a.sin_port)), computers, each,
-             interval, true, Moments::OwnPhase, &silent);
-    ::close(fd);
+    {
+        const lumo::test::SilentServer hung;
+        runClass(hung.url(5), computers, each, interval, true, Moments::OwnPhase, &silent);
+    }
 
     Times alone;
     runClass(QStringLiteral("-"), computers, each, interval, true, Moments::OwnPhase, &alone);

@@ -277,7 +277,7 @@ SilentServer::SilentServer()
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof a;
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 16) == 0
+    if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 64) == 0
         && ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) == 0)
         port_ = ntohs(a.sin_port);
 }
