@@ -20,14 +20,6 @@ using namespace lumo::test;
 
 namespace {
 
-QAccessibleInterface* a11y(QWidget* w)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
-    if (!a)
-        qFatal("no accessible interface for %s", qPrintable(w->objectName()));
-    return a;
-}
-
 QString nameOf(QWidget* w)
 {
     return a11y(w)->text(QAccessible::Name);

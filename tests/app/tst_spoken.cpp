@@ -28,14 +28,6 @@ using namespace lumo::test;
 
 namespace {
 
-QAccessibleInterface* a11y(QObject* o)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
-    if (!a)
-        qFatal("no accessible interface for %s", qPrintable(o->objectName()));
-    return a;
-}
-
 QLabel* labelShowing(QDialog* box, const QString& text)
 {
     for (QLabel* l : box->findChildren<QLabel*>())

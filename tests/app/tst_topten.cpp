@@ -30,6 +30,19 @@ QList<QByteArray> fileLines(const GameFixture& f)
     lines.removeLast();
     return lines;
 }
+
+// Neither the program folder's Data (a file stands there) nor the
+// player's own score folder (a file in its place too) can take the table.
+// `blocker` is that last file: removing it makes room again.
+bool leaveNowhereToSave(GameFixture& f, QString* blocker)
+{
+    if (!f.folder.remove("Data") || !f.folder.write("Data", "not a folder"))
+        return false;
+    *blocker = QFileInfo(f.game->scoreFile().userPath()).absolutePath();
+    QDir(*blocker).removeRecursively();
+    return QDir().mkpath(QFileInfo(*blocker).absolutePath()) && QFile(*blocker).open(QIODevice::WriteOnly);
+}
+
 } // namespace
 
 class TestTopTen : public QObject {
@@ -126,12 +139,8 @@ private Q_SLOTS:
     void scoresThatCannotBeSavedStayForTheRun()
     {
         GameFixture f;
-        QVERIFY(f.folder.remove("Data"));
-        QVERIFY(f.folder.write("Data", "not a folder"));
-        const QString userDir = QFileInfo(f.game->scoreFile().userPath()).absolutePath();
-        QDir(userDir).removeRecursively();
-        QVERIFY(QDir().mkpath(QFileInfo(userDir).absolutePath()));
-        QVERIFY(QFile(userDir).open(QIODevice::WriteOnly));
+        QString userDir;
+        QVERIFY(leaveNowhereToSave(f, &userDir));
 
         MainScreen& m = f.start(QStringLiteral("Anna"));
         m.ui().cmdStarten->click();
@@ -170,12 +179,8 @@ private Q_SLOTS:
     void boxLeftOpenHoldsTheNextExercise()
     {
         GameFixture f;
-        QVERIFY(f.folder.remove("Data"));
-        QVERIFY(f.folder.write("Data", "not a folder"));
-        const QString userDir = QFileInfo(f.game->scoreFile().userPath()).absolutePath();
-        QDir(userDir).removeRecursively();
-        QVERIFY(QDir().mkpath(QFileInfo(userDir).absolutePath()));
-        QVERIFY(QFile(userDir).open(QIODevice::WriteOnly));
+        QString userDir;
+        QVERIFY(leaveNowhereToSave(f, &userDir));
 
         MainScreen& m = f.start(QStringLiteral("Anna"));
         f.rt.onMessage = [&f](const BoxRecord& b) {

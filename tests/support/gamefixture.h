@@ -11,10 +11,20 @@
 #include <deque>
 #include <memory>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QStandardPaths>
 
 namespace lumo::test {
+
+// What a screen reader reaches a widget (or a box's part) through.
+inline QAccessibleInterface* a11y(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    if (!a)
+        qFatal("no accessible interface for %s", qPrintable(o->objectName()));
+    return a;
+}
 
 // Gives a screen a client area of this size, as a window manager would:
 // the maximize it asked for lands first, then the window is set to `size`.
