@@ -7,7 +7,6 @@
 #include "base/playername.h"
 #include "base/twips.h"
 #include "base/twipslayout.h"
-#include "screens/settingspanel.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -43,7 +42,11 @@ Window* makeWindow(Args&&... args)
 
 } // namespace
 
-Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
+Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder())
+{
+    // Voorlezen follows the setting, whoever changed it.
+    connect(&settings_, &PlayerSettings::changed, this, [this] { rt_.setSpeechOn(settings_.speechOn()); });
+}
 
 Game::~Game()
 {
@@ -86,7 +89,7 @@ void Game::startupSequence()
     music_->ToggleMusic();
     music_->ToggleMusic();
 
-    main_ = makeWindow<MainScreen>(rt_, scoreFile_, music_.get());
+    main_ = makeWindow<MainScreen>(rt_, scoreFile_, music_.get(), settings_);
     connectMainScreen();
     watchSeries();
     main_->Load();
@@ -136,13 +139,16 @@ void Game::startupSequence()
         if (historyPlayer_.isEmpty()) {
             historyNotKept();
         } else {
-            const SettingsMap before = playerSettings();
-            applyPlayerSettings(history_->settings(historyPlayer_));
+            const SettingsValues before = settings_.values();
+            settings_.load(history_->settings(historyPlayer_));
+            // A player who had voorlezen on elsewhere plays in silence here.
+            if (!rt_.speechAvailable())
+                settings_.setSpeechOn(false);
             // The player's own choices start a series of their own; a new
             // player starts exactly as before.
-            if (playerSettings() != before && main_)
+            if (settings_.values() != before && main_)
                 main_->Load();
-            history_->setSettings(historyPlayer_, playerSettings());
+            history_->setSettings(historyPlayer_, settings_.toMap());
         }
     } else {
         historyNotKept();
@@ -211,42 +217,6 @@ void Game::historyNotKept()
                    ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 }
 
-SettingsMap Game::playerSettings() const
-{
-    SettingsMap s;
-    if (!main_)
-        return s;
-    SettingsPanel& panel = main_->settings();
-    s.insert(QStringLiteral("figuren"), panel.figuresChoice());
-    s.insert(QStringLiteral("tijd"), panel.timingChoice());
-    s.insert(QStringLiteral("rijlengte"), QString::number(main_->automaticFigures()));
-    s.insert(QStringLiteral("voorlezen"), panel.speechOn() ? QStringLiteral("aan") : QStringLiteral("uit"));
-    s.insert(QStringLiteral("oefeningen"), QString::number(panel.exercisesPerSeries()));
-    s.insert(QStringLiteral("geluiden"), panel.soundsOn() ? QStringLiteral("aan") : QStringLiteral("uit"));
-    return s;
-}
-
-void Game::applyPlayerSettings(const SettingsMap& s)
-{
-    if (!main_)
-        return;
-    SettingsPanel& panel = main_->settings();
-    if (s.contains(QStringLiteral("figuren")))
-        panel.setFiguresChoice(s.value(QStringLiteral("figuren")));
-    if (s.contains(QStringLiteral("tijd")))
-        panel.setTimingChoice(s.value(QStringLiteral("tijd")));
-    // A new player starts the automatic row at 3.
-    main_->setAutomaticFigures(s.value(QStringLiteral("rijlengte"), QStringLiteral("3")).toInt());
-    if (s.contains(QStringLiteral("voorlezen"))) {
-        panel.setSpeechOn(s.value(QStringLiteral("voorlezen")) == QLatin1String("aan"));
-        rt_.setSpeechOn(panel.speechOn());
-    }
-    if (s.contains(QStringLiteral("oefeningen")))
-        panel.setExercisesPerSeries(s.value(QStringLiteral("oefeningen")).toInt());
-    if (s.contains(QStringLiteral("geluiden")))
-        panel.setSoundsOn(s.value(QStringLiteral("geluiden")) != QLatin1String("uit"));
-}
-
 void Game::watchSeries()
 {
     SeriesEvents events;
@@ -256,7 +226,7 @@ void Game::watchSeries()
         // Every new series (also after the settings panel) keeps the
         // player's choices.
         if (HistoryStore* h = history(); h && !historyPlayer_.isEmpty())
-            if (!h->setSettings(historyPlayer_, playerSettings()))
+            if (!h->setSettings(historyPlayer_, settings_.toMap()))
                 historyNotKept();
     };
     events.checked = [this](const CheckedExercise& done) {
@@ -272,7 +242,7 @@ void Game::watchSeries()
                 return historyNotKept();
         }
         if (seriesId_ == 0)
-            seriesId_ = h->startSeries(historyPlayer_, seriesStart_, playerSettings());
+            seriesId_ = h->startSeries(historyPlayer_, seriesStart_, settings_.toMap());
         ExerciseRecord r;
         r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
         r.player = historyPlayer_;
@@ -300,7 +270,7 @@ void Game::watchSeries()
             sync_->kick();
         // The automatic row's next length goes with the player.
         if (done.levelMode == QLatin1String("vanzelf"))
-            h->setSettings(historyPlayer_, playerSettings());
+            h->setSettings(historyPlayer_, settings_.toMap());
     };
     events.ended = [this] {
         if (HistoryStore* h = history())
@@ -497,9 +467,7 @@ bool Game::speechOn() const
 
 void Game::setSpeechOn(bool on)
 {
-    rt_.setSpeechOn(on);
-    if (main_)
-        main_->settings().setSpeechOn(on);
+    settings_.setSpeechOn(on && rt_.speechAvailable());
 }
 
 void Game::toggleMusic()

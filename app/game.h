@@ -16,6 +16,7 @@
 #include "scores/scoresscreen.h"
 #include "progress/progresswindow.h"
 #include "screens/aboutscreen.h"
+#include "settings/playersettings.h"
 
 #include <QList>
 #include <QObject>
@@ -74,9 +75,14 @@ public:
     double screenScale() const;
 
     // Voorlezen, on or off. May be switched on before the name box, which
-    // is then read aloud; the settings panel's box follows.
+    // is then read aloud; the settings panel's box follows. Only where this
+    // computer has a voice.
     bool speechOn() const;
     void setSpeechOn(bool on);
+
+    // The player's settings: the panel edits them, the series reads them,
+    // the history keeps them per player.
+    PlayerSettings& settings() { return settings_; }
 
     // The player's name, set once at start-up.
     const QString& playerName() const { return playerName_; }
@@ -86,10 +92,6 @@ public:
     HistoryStore* history() const { return history_ && history_->isOpen() ? history_.get() : nullptr; }
     // The player as the history knows them (the name as first typed).
     const QString& historyPlayer() const { return historyPlayer_; }
-    // The settings panel's choices as the history keeps them per player,
-    // and back. A new setting adds one line to each.
-    SettingsMap playerSettings() const;
-    void applyPlayerSettings(const SettingsMap& settings);
 
     // The class's server as this computer knows it. By default the
     // machine's and the account's lumo.conf say where it is, and this
@@ -110,6 +112,7 @@ private:
     void connectMainScreen();
 
     Runtime& rt_;
+    PlayerSettings settings_;
     QPointer<IntroScreen> intro_;
     QPointer<MainScreen> main_;
     QPointer<EndScreen> end_;

@@ -98,9 +98,10 @@ QAccessibleInterface* mainScreenAccessible(const QString& className, QObject* ob
 }
 } // namespace
 
-MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWidget* parent)
+MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, PlayerSettings& settings,
+                       QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt),
-      series_(rt, *this, scoreFile)
+      series_(rt, *this, scoreFile, settings)
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(mainScreenAccessible);
@@ -118,13 +119,11 @@ MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWid
 
     buildPlayArea();
     buildMenuBar();
-    settings_ = new SettingsPanel(this, *layout_);
+    settings_ = new SettingsPanel(this, *layout_, settings);
     if (music)
         chooser_ = new MusicChooser(*music, this, *layout_);
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
     settings_->setSpeechAvailable(rt_.speechAvailable());
-    settings_->setSpeechOn(rt_.speechOn());
-    connect(settings_, &SettingsPanel::speechToggled, this, [this](bool on) { rt_.setSpeechOn(on); });
     setUpKeysAndNames();
     if (chooser_)
         connect(chooser_->okButton(), &QPushButton::clicked, this, [this] { showMusicState(); });
@@ -193,6 +192,8 @@ void MainScreen::buildPlayArea()
     for (int k = 0; k < 25; ++k) {
         ui_.imgKiezen[k] = new Picture(ui_.fraKiezen, QStringLiteral("imgKiezen_%1").arg(k));
         ui_.imgKiezen[k]->setCursor(Qt::PointingHandCursor);
+        // A click on a grid picture is the series' to judge (Series::imgKiezen_Click
+        // in exercise/series.cpp); this screen only shows the answer it gets.
         connect(ui_.imgKiezen[k], &Picture::clicked, this, [this, k] { series_.imgKiezen_Click(k); });
     }
     ui_.shpKiezen = new Shape(this, QStringLiteral("shpKiezen"), colors::Outline, 8);
@@ -676,31 +677,6 @@ void MainScreen::closeEvent(QCloseEvent* e)
 }
 
 // How the series shows itself on this screen.
-
-int MainScreen::figuresSetting() const
-{
-    return settings_->figures();
-}
-
-int MainScreen::exercisesSetting() const
-{
-    return settings_->exercisesPerSeries();
-}
-
-bool MainScreen::soundsSetting() const
-{
-    return settings_->soundsOn();
-}
-
-bool MainScreen::automaticFiguresSetting() const
-{
-    return settings_->figuresAutomatic();
-}
-
-Timing MainScreen::timingSetting() const
-{
-    return settings_->timing();
-}
 
 QString MainScreen::playerName() const
 {

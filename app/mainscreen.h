@@ -26,6 +26,7 @@ namespace lumo {
 
 class MusicForm;
 class Picture;
+class PlayerSettings;
 class ScoreFile;
 class Shape;
 class SettingsPanel;
@@ -82,15 +83,16 @@ public:
     static constexpr int RowOutlineTw = 60;
     static constexpr int GridOutlineTw = 30;
 
-    // The runtime and the score file must outlive the screen; without a
-    // music form there is no tune chooser.
-    MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, QWidget* parent = nullptr);
+    // The runtime, the score file and the player's settings must outlive
+    // the screen; without a music form there is no tune chooser.
+    MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, PlayerSettings& settings,
+               QWidget* parent = nullptr);
     ~MainScreen() override;
 
     const Controls& ui() const { return ui_; }
     Series& series() { return series_; }
     const Series& series() const { return series_; }
-    SettingsPanel& settings() { return *settings_; }
+    SettingsPanel& settingsPanel() { return *settings_; }
     const Timer& tmrTitel() const { return *tmrTitel_; }
     // The play area's scale and place in the window.
     const TwipsLayout& layout() const { return *layout_; }
@@ -129,9 +131,6 @@ public:
     void holdExercise(Series::Hold why, bool held);
     // Who keeps the history hears of every series and checked exercise.
     void setSeriesEvents(SeriesEvents events) { series_.setEvents(std::move(events)); }
-    // The automatic row's length, kept per player.
-    int automaticFigures() const { return series_.automaticFigures(); }
-    void setAutomaticFigures(int figures) { series_.setAutomaticFigures(figures); }
 
     // The player's name the series writes into the top 10.
     void setPlayerName(const QString& name) override;
@@ -184,11 +183,6 @@ private:
     QPushButton* phaseButton() const;
 
     // SeriesForm: how the series shows itself here.
-    int figuresSetting() const override;
-    int exercisesSetting() const override;
-    bool soundsSetting() const override;
-    bool automaticFiguresSetting() const override;
-    Timing timingSetting() const override;
     QString playerName() const override;
     void showBackground(int number) override;
     void ResetRoundDisplay() override;

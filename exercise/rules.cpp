@@ -32,34 +32,6 @@ const LevelInfo& levelForFigures(int figures)
     return kLevels[figures - MinFigures];
 }
 
-QString timingName(Timing timing)
-{
-    switch (timing) {
-    case Timing::MeerTijd: return QStringLiteral("meer tijd");
-    case Timing::GeenTijd: return QStringLiteral("geen tijd");
-    case Timing::Gewoon: break;
-    }
-    return QStringLiteral("gewoon");
-}
-
-Timing timingFromName(const QString& name, Timing fallback)
-{
-    for (Timing t : {Timing::Gewoon, Timing::MeerTijd, Timing::GeenTijd})
-        if (name == timingName(t))
-            return t;
-    return fallback;
-}
-
-QString figuresModeName(bool automatic)
-{
-    return automatic ? QStringLiteral("vanzelf") : QStringLiteral("gekozen");
-}
-
-bool automaticFromName(const QString& name)
-{
-    return name == figuresModeName(true);
-}
-
 int memorizeTime(Timing timing)
 {
     switch (timing) {

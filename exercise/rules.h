@@ -4,6 +4,8 @@
 // shuffle of the figure list and the scoring of an answer with its words
 // and messages.
 
+#include "settings/playersettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,10 +13,6 @@
 #include <functional>
 
 namespace lumo {
-
-// The shortest and the longest row of figures.
-constexpr int MinFigures = 2;
-constexpr int MaxFigures = 7;
 
 // What follows from the number of figures in a row. 3, 4 and 5 are the
 // lengths a player can choose; "vanzelf" goes from 2 up to 7. Positions and
@@ -34,21 +32,6 @@ struct LevelInfo {
 
 // Any count outside 2 .. 7 is taken as 3, the smallest chosen level.
 const LevelInfo& levelForFigures(int figures);
-
-// How the clock treats the child: "gewoon" as the game always played,
-// "meer tijd" twice as long to look and to choose, "geen tijd" without a
-// clock at all.
-enum class Timing { Gewoon, MeerTijd, GeenTijd };
-
-// The setting's own words, "gewoon", "meer tijd" and "geen tijd", for
-// remembering it; an unknown word gives `fallback`.
-QString timingName(Timing timing);
-Timing timingFromName(const QString& name, Timing fallback = Timing::Gewoon);
-
-// How the number of figures came about, "gekozen" (3, 4 or 5 chosen) or
-// "vanzelf" (the row follows the child), for remembering and recording it.
-QString figuresModeName(bool automatic);
-bool automaticFromName(const QString& name);
 
 // Seconds to look at the task, and to choose, for a row and a timing. The
 // choice time is also the time bar's maximum. Without a clock, 0.

@@ -8,29 +8,35 @@
 #include "audio/soundfile.h"
 #include "exercise/seriesform.h"
 #include "scores/scorefile.h"
+#include "settings/playersettings.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace lumo {
 
-Series::Series(Runtime& rt, SeriesForm& form, ScoreFile& scoreFile) : rt_(rt), form_(form), scoreFile_(scoreFile)
+Series::Series(Runtime& rt, SeriesForm& form, ScoreFile& scoreFile, PlayerSettings& settings)
+    : rt_(rt), form_(form), scoreFile_(scoreFile), settings_(settings), staircase_(settings.automaticLength())
 {
     tmrTijd_ = rt_.createTimer(1000);
     tmrTijd_->setHandler([this] { tmrTijd_Timer(); });
     tmrTijd2_ = rt_.createTimer(1000);
     tmrTijd2_->setHandler([this] { tmrTijd2_Timer(); });
+    settingsWatch_ = QObject::connect(&settings_, &PlayerSettings::changed, [this] { followAutomaticLength(); });
 }
 
-Series::~Series() = default;
+Series::~Series()
+{
+    QObject::disconnect(settingsWatch_);
+}
 
 const LevelInfo& Series::selectedLevel() const
 {
     // A chosen number is read live, as the game always did; "vanzelf"
     // chosen in the open panel takes the automatic row at once, too.
-    if (state_.Automatic || form_.automaticFiguresSetting())
+    if (state_.Automatic || settings_.figuresAutomatic())
         return levelForFigures(staircase_.figures());
-    return levelForFigures(form_.figuresSetting());
+    return levelForFigures(settings_.figures());
 }
 
 void Series::showLevel(const LevelInfo& level)
@@ -46,10 +52,17 @@ void Series::showLevel(const LevelInfo& level)
 void Series::setAutomaticFigures(int figures)
 {
     staircase_.setFigures(figures);
+    settings_.setAutomaticLength(staircase_.figures());
     // Before the first "Starten" the screen already stands for the row to
     // come.
     if (state_.Automatic && phase_ == Phase::Idle)
         showLevel(selectedLevel());
+}
+
+void Series::followAutomaticLength()
+{
+    if (settings_.automaticLength() != staircase_.figures())
+        setAutomaticFigures(settings_.automaticLength());
 }
 
 void Series::Load()
@@ -59,15 +72,15 @@ void Series::Load()
     form_.showBackground(state_.BackgroundNumber);
 
     state_.ExercisesDone = 0;
-    state_.txtAantalOef = form_.exercisesSetting();
+    state_.txtAantalOef = settings_.exercisesPerSeries();
     form_.showExercisesDone(0);
     state_.Score = 0;
     form_.showScore(state_.Score);
 
     form_.ResetRoundDisplay();
 
-    state_.Automatic = form_.automaticFiguresSetting();
-    state_.TimingMode = form_.timingSetting();
+    state_.Automatic = settings_.figuresAutomatic();
+    state_.TimingMode = settings_.timing();
     showLevel(selectedLevel());
 
     stopTimers();
@@ -278,7 +291,7 @@ void Series::cmdControleer_Click()
     // The next row's length is known before the history hears of this one,
     // so that a player's automatic length is kept with the exercise.
     if (state_.Automatic)
-        staircase_.record(result.allRight);
+        settings_.setAutomaticLength(staircase_.record(result.allRight));
 
     if (events_.checked) {
         CheckedExercise done;
@@ -297,7 +310,7 @@ void Series::cmdControleer_Click()
         events_.checked(done);
     }
 
-    if (form_.soundsSetting())
+    if (settings_.soundsOn())
         rt_.effects().playSync(result.allRight ? state_.GoodSound : state_.WrongSound);
     form_.showMark(result.allRight);
     showMessage(result.title, result.text);

@@ -3,7 +3,7 @@
 // One series of exercises: its state, its two countdowns and its routines,
 // from the load that starts a series to the check that scores an answer and
 // offers the running score to the top 10. No widget here: the series shows
-// itself through a SeriesForm.
+// itself through a SeriesForm and reads the player's settings.
 
 #include "base/runtime.h"
 #include "exercise/rules.h"
@@ -11,6 +11,7 @@
 #include "scores/scoretable.h"
 
 #include <QByteArray>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,7 @@
 
 namespace lumo {
 
+class PlayerSettings;
 class ScoreFile;
 class SeriesForm;
 
@@ -95,8 +97,10 @@ struct SeriesEvents {
 
 class Series {
 public:
-    // The runtime, the form and the score file must outlive the series.
-    Series(Runtime& rt, SeriesForm& form, ScoreFile& scoreFile);
+    // The runtime, the form, the score file and the settings must outlive
+    // the series. The series reads the settings when it needs them (see
+    // selectedLevel()), and keeps the automatic row's length in them.
+    Series(Runtime& rt, SeriesForm& form, ScoreFile& scoreFile, PlayerSettings& settings);
     ~Series();
     Series(const Series&) = delete;
     Series& operator=(const Series&) = delete;
@@ -117,9 +121,9 @@ public:
     QString figuresMode() const { return figuresModeName(state_.Automatic); }
     Timing timing() const { return state_.TimingMode; }
     // The length of the automatic row: the next "vanzelf" exercise has this
-    // many figures. It carries on from series to series; a player's own
-    // length is set here before they play (3 for a new player), and kept
-    // within 2 .. 7.
+    // many figures. It carries on from series to series and lives in the
+    // settings, where a player's own length comes in before they play (3
+    // for a new player); kept within 2 .. 7.
     int automaticFigures() const { return staircase_.figures(); }
     void setAutomaticFigures(int figures);
 
@@ -162,6 +166,9 @@ private:
     void tmrTijd2_Timer();
 
     const LevelInfo& selectedLevel() const;
+    // The settings' length of the automatic row, taken over when it was
+    // changed from outside the series.
+    void followAutomaticLength();
     // Lays the choice countdown and the time bar out for a level.
     void showLevel(const LevelInfo& level);
     void shuffleList();
@@ -175,6 +182,8 @@ private:
     Runtime& rt_;
     SeriesForm& form_;
     ScoreFile& scoreFile_;
+    PlayerSettings& settings_;
+    QMetaObject::Connection settingsWatch_;
     SeriesState state_;
     Phase phase_ = Phase::Idle;
     Staircase staircase_;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What a series asks of the screen it is played on: the settings and the
-// player's name, and a handful of "show this" calls. The series decides,
-// the screen only shows; no value travels back out of a caption.
+// What a series asks of the screen it is played on: the player's name and a
+// handful of "show this" calls. The series decides, the screen only shows;
+// no value travels back out of a caption. (The settings the series reads
+// from the player's settings, not from any screen.)
 
 #include "exercise/rules.h"
 
@@ -17,16 +18,6 @@ class SeriesForm {
 public:
     virtual ~SeriesForm() = default;
 
-    // The settings, read afresh at every use: 3, 4 or 5 figures, 10, 20 or
-    // 30 exercises, effect sounds on or off.
-    virtual int figuresSetting() const = 0;
-    virtual int exercisesSetting() const = 0;
-    virtual bool soundsSetting() const = 0;
-    // "vanzelf": the series sets the number of figures itself, and
-    // figuresSetting() does not count. Read at the start of a series, like
-    // the timing.
-    virtual bool automaticFiguresSetting() const { return false; }
-    virtual Timing timingSetting() const { return Timing::Gewoon; }
     // The player's name, as typed at start-up.
     virtual QString playerName() const = 0;
     virtual void setPlayerName(const QString& name) = 0;

@@ -9,6 +9,7 @@
 // keep two games on one account from losing each other's rows.
 
 #include "history/exerciserecord.h"
+#include "settings/playersettings.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -20,10 +21,6 @@
 class QIODevice;
 
 namespace lumo {
-
-// The settings of one player, or of one series: names and values as text,
-// so that a setting added later needs no new column.
-using SettingsMap = QMap<QString, QString>;
 
 // One line of the overview for parents and teachers.
 struct PlayerOverview {

@@ -3,12 +3,16 @@
 
 #include "base/colors.h"
 #include "base/widgets.h"
+#include "settings/playersettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
+
+#include <utility>
 
 namespace lumo {
 
@@ -59,7 +63,8 @@ QRadioButton* namedChoice(QGroupBox* frame, TwipsLayout& layout, const QString& 
 
 const QString SettingsPanel::SpeechMissingTip = QStringLiteral("Voorlezen kan niet op deze computer.");
 
-SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject(mainScreen)
+SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSettings& settings)
+    : QObject(mainScreen), settings_(settings)
 {
     // The figures' frame grows upwards by a row for "vanzelf"; the time
     // stands in a frame of its own beside it, over the dragon, where it
@@ -127,13 +132,38 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject
     timingGroup_->addButton(optMeerTijd_);
     timingGroup_->addButton(optGeenTijd_);
 
-    // Every run starts the same way: nothing is remembered between runs.
-    opt1_->setChecked(true);
-    opt7_->setChecked(true);
-    optGewoon_->setChecked(true);
-    chkGeluid_->setChecked(true);
-    chkVoorlezen_->setChecked(false);
-    connect(chkVoorlezen_, &QCheckBox::toggled, this, &SettingsPanel::speechToggled);
+    showSettings();
+    connect(&settings_, &PlayerSettings::changed, this, &SettingsPanel::showSettings);
+    // A choice is a setting at once; only "Sluiten" starts a series with it.
+    auto onChoice = [this](QAbstractButton* b, auto choose) {
+        connect(b, &QAbstractButton::toggled, this, [this, choose](bool on) {
+            if (!showing_)
+                choose(on);
+        });
+    };
+    for (auto [option, figures] : {std::pair{opt1_, 3}, {opt2_, 4}, {opt3_, 5}})
+        onChoice(option, [this, figures](bool on) {
+            if (on)
+                settings_.setFigures(figures);
+        });
+    onChoice(optVanzelf_, [this](bool on) {
+        if (on)
+            settings_.setFiguresAutomatic(true);
+    });
+    for (auto [option, timing] : {std::pair{optGewoon_, Timing::Gewoon},
+                                  {optMeerTijd_, Timing::MeerTijd},
+                                  {optGeenTijd_, Timing::GeenTijd}})
+        onChoice(option, [this, timing](bool on) {
+            if (on)
+                settings_.setTiming(timing);
+        });
+    for (auto [option, exercises] : {std::pair{opt7_, 10}, {opt8_, 20}, {opt9_, 30}})
+        onChoice(option, [this, exercises](bool on) {
+            if (on)
+                settings_.setExercisesPerSeries(exercises);
+        });
+    onChoice(chkGeluid_, [this](bool on) { settings_.setSoundsOn(on); });
+    onChoice(chkVoorlezen_, [this](bool on) { settings_.setSpeechOn(on); });
 
     connect(cmdInstellen_, &QPushButton::clicked, this, [this] {
         hide();
@@ -141,93 +171,23 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout) : QObject
     });
 }
 
-int SettingsPanel::figures() const
+void SettingsPanel::showSettings()
 {
-    if (optVanzelf_->isChecked())
-        return 0;
-    if (opt2_->isChecked())
-        return 4;
-    if (opt3_->isChecked())
-        return 5;
-    return 3;
-}
-
-bool SettingsPanel::figuresAutomatic() const
-{
-    return optVanzelf_->isChecked();
-}
-
-Timing SettingsPanel::timing() const
-{
-    if (optMeerTijd_->isChecked())
-        return Timing::MeerTijd;
-    if (optGeenTijd_->isChecked())
-        return Timing::GeenTijd;
-    return Timing::Gewoon;
-}
-
-QString SettingsPanel::figuresChoice() const
-{
-    return figuresAutomatic() ? figuresModeName(true) : QString::number(figures());
-}
-
-void SettingsPanel::setFiguresChoice(const QString& choice)
-{
-    if (automaticFromName(choice))
-        setFiguresAutomatic(true);
-    else
-        setFigures(choice.toInt());
-}
-
-void SettingsPanel::setFigures(int figures)
-{
-    switch (figures) {
-    case 3: opt1_->setChecked(true); break;
-    case 4: opt2_->setChecked(true); break;
-    case 5: opt3_->setChecked(true); break;
-    default: break;
-    }
-}
-
-void SettingsPanel::setFiguresAutomatic(bool automatic)
-{
-    if (automatic)
-        optVanzelf_->setChecked(true);
-    else if (figuresAutomatic())
-        opt1_->setChecked(true);
-}
-
-void SettingsPanel::setTiming(Timing timing)
-{
-    switch (timing) {
+    const QScopedValueRollback guard(showing_, true);
+    QRadioButton* figures = settings_.figuresAutomatic() ? optVanzelf_
+        : settings_.figures() == 5                       ? opt3_
+        : settings_.figures() == 4                       ? opt2_
+                                                         : opt1_;
+    figures->setChecked(true);
+    switch (settings_.timing()) {
     case Timing::Gewoon: optGewoon_->setChecked(true); break;
     case Timing::MeerTijd: optMeerTijd_->setChecked(true); break;
     case Timing::GeenTijd: optGeenTijd_->setChecked(true); break;
     }
-}
-
-int SettingsPanel::exercisesPerSeries() const
-{
-    if (opt8_->isChecked())
-        return 20;
-    if (opt9_->isChecked())
-        return 30;
-    return 10;
-}
-
-bool SettingsPanel::soundsOn() const
-{
-    return chkGeluid_->isChecked();
-}
-
-bool SettingsPanel::speechOn() const
-{
-    return chkVoorlezen_->isChecked();
-}
-
-void SettingsPanel::setSpeechOn(bool on)
-{
-    chkVoorlezen_->setChecked(on && chkVoorlezen_->isEnabled());
+    const int exercises = settings_.exercisesPerSeries();
+    (exercises == 30 ? opt9_ : exercises == 20 ? opt8_ : opt7_)->setChecked(true);
+    chkGeluid_->setChecked(settings_.soundsOn());
+    chkVoorlezen_->setChecked(settings_.speechOn());
 }
 
 void SettingsPanel::setSpeechAvailable(bool available)
@@ -235,17 +195,7 @@ void SettingsPanel::setSpeechAvailable(bool available)
     chkVoorlezen_->setEnabled(available);
     chkVoorlezen_->setToolTip(available ? QString() : SpeechMissingTip);
     if (!available)
-        chkVoorlezen_->setChecked(false);
-}
-
-void SettingsPanel::setExercisesPerSeries(int exercises)
-{
-    (exercises == 30 ? opt9_ : exercises == 20 ? opt8_ : opt7_)->setChecked(true);
-}
-
-void SettingsPanel::setSoundsOn(bool on)
-{
-    chkGeluid_->setChecked(on);
+        settings_.setSpeechOn(false);
 }
 
 void SettingsPanel::show()

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The settings panel: four frames on the main screen that choose the number
-// of figures (or "vanzelf"), the time the child gets, the number of
-// exercises in a series and whether effect sounds play. The controls
-// themselves hold the settings; there is no other copy, so every reader
-// asks the panel at the moment it needs a value.
-
-#include "exercise/rules.h"
+// The settings panel: frames on the main screen that choose the number of
+// figures (or "vanzelf"), the time the child gets, the number of exercises
+// in a series, whether effect sounds play and voorlezen. It shows the
+// player's settings and edits them at every click; whoever reads a setting
+// asks the settings themselves, never the panel.
 
 #include <QObject>
 #include <QString>
@@ -20,44 +18,21 @@ class QWidget;
 
 namespace lumo {
 
+class PlayerSettings;
 class TwipsLayout;
 
 class SettingsPanel : public QObject {
     Q_OBJECT
 public:
     // Lays the frames on the main screen, in the main screen's layout,
-    // hidden, with 3 figures, "gewoon", 10 exercises and sounds on.
-    SettingsPanel(QWidget* mainScreen, TwipsLayout& layout);
+    // hidden, showing `settings`, which must outlive the panel. A choice
+    // changes the settings at once; it starts nothing, and the next load of
+    // the main screen takes it, as after "Sluiten".
+    SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSettings& settings);
 
-    int figures() const;           // 3, 4 or 5; 0 while "vanzelf" is chosen
-    bool figuresAutomatic() const; // "vanzelf"
-    Timing timing() const;
-    int exercisesPerSeries() const; // 10, 20 or 30
-    bool soundsOn() const;
-    // Voorlezen: the box "voorlezen ?", off at the start. Without a voice on
-    // this computer the box is off and cannot be ticked.
-    bool speechOn() const;
-    void setSpeechOn(bool on);
+    // Voorlezen: the box "voorlezen ?". Without a voice on this computer the
+    // box is off and cannot be ticked, and voorlezen is switched off.
     void setSpeechAvailable(bool available);
-
-    // For remembering a player's choices. Setting a choice starts nothing;
-    // the next load of the main screen takes it, as after "Sluiten".
-    // The number of figures as a word: "3", "4", "5" or "vanzelf"; an
-    // unknown word changes nothing.
-    QString figuresChoice() const;
-    void setFiguresChoice(const QString& choice);
-    // "gekozen" or "vanzelf".
-    QString figuresMode() const { return figuresModeName(figuresAutomatic()); }
-    void setFigures(int figures); // 3, 4 or 5; anything else changes nothing
-    void setFiguresAutomatic(bool automatic);
-    // "gewoon", "meer tijd" or "geen tijd".
-    QString timingChoice() const { return timingName(timing()); }
-    void setTimingChoice(const QString& choice) { setTiming(timingFromName(choice, timing())); }
-    void setTiming(Timing timing);
-    // A player's remembered choices; any other number is taken as the
-    // smallest choice.
-    void setExercisesPerSeries(int exercises);
-    void setSoundsOn(bool on);
 
     // Opening puts the keyboard focus on the chosen number of figures.
     void show();
@@ -79,10 +54,13 @@ public:
 Q_SIGNALS:
     // "Sluiten" was clicked; the frames are already hidden when it arrives.
     void sluitenClicked();
-    // The voorlezen box was ticked or unticked.
-    void speechToggled(bool on);
 
 private:
+    // The controls show the settings as they now stand.
+    void showSettings();
+
+    PlayerSettings& settings_;
+    bool showing_ = false; // the controls are being set from the settings
     QGroupBox* fraInstellen_;
     QGroupBox* fraInstellen2_;
     QGroupBox* fraInstellen3_;

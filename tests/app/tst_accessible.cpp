@@ -88,7 +88,7 @@ private Q_SLOTS:
         QVERIFY(allHaveRole(menu, QAccessible::Button));
         // A screen reader's press works as a click.
         a11y(m.ui().imgInstellen)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
     }
 
     // A whole exercise as heard: the task row names its figures, the grid

@@ -77,9 +77,9 @@ private Q_SLOTS:
         QCOMPARE(f.rt.boxes[0].title, QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(f.rt.boxes[0].choices, QStringList({"Anna"}));
         QCOMPARE(f.game->historyPlayer(), QStringLiteral("Anna"));
-        QCOMPARE(again.settings().figures(), 4);
-        QCOMPARE(again.settings().exercisesPerSeries(), 20);
-        QVERIFY(!again.settings().soundsOn());
+        QCOMPARE(f.game->settings().figures(), 4);
+        QCOMPARE(f.game->settings().exercisesPerSeries(), 20);
+        QVERIFY(!f.game->settings().soundsOn());
         QCOMPARE(state(again).Level, 2);
         QCOMPARE(state(again).txtAantalOef, 20);
         // The top 10 and the end screen keep the name as typed.
@@ -89,12 +89,12 @@ private Q_SLOTS:
     void aNewPlayerStartsAsBefore()
     {
         GameFixture f;
-        MainScreen& m = f.start(QString());
+        f.start(QString());
         QCOMPARE(f.game->playerName(), QStringLiteral("vriendje"));
         QCOMPARE(f.rt.boxes.size(), size_t(1));
-        QCOMPARE(m.settings().figures(), 3);
-        QCOMPARE(m.settings().exercisesPerSeries(), 10);
-        QVERIFY(m.settings().soundsOn());
+        QCOMPARE(f.game->settings().figures(), 3);
+        QCOMPARE(f.game->settings().exercisesPerSeries(), 10);
+        QVERIFY(f.game->settings().soundsOn());
         QCOMPARE(f.game->history()->players(), QStringList({"vriendje"}));
     }
 

@@ -333,11 +333,11 @@ private Q_SLOTS:
         press(Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused(), m.ui().imgInstellen);
         press(Qt::Key_Return);
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
         QCOMPARE(focusedName(), QStringLiteral("opt1"));
         press(Qt::Key_Right);
         QCOMPARE(focusedName(), QStringLiteral("opt2"));
-        QCOMPARE(m.settings().figures(), 4);
+        QCOMPARE(f.game->settings().figures(), 4);
 
         // On through the panel to the sounds and "Sluiten".
         QStringList visited;
@@ -350,12 +350,12 @@ private Q_SLOTS:
         QCOMPARE(visited.last(), QStringLiteral("cmdInstellen"));
         m.findChild<QCheckBox*>(QStringLiteral("chkGeluid"))->setFocus(Qt::BacktabFocusReason);
         press(Qt::Key_Space);
-        QVERIFY(!m.settings().soundsOn());
+        QVERIFY(!f.game->settings().soundsOn());
         press(Qt::Key_Tab);
         QCOMPARE(focusedName(), QStringLiteral("cmdInstellen"));
         press(Qt::Key_Return);
 
-        QVERIFY(!m.settings().isShown());
+        QVERIFY(!m.settingsPanel().isShown());
         QCOMPARE(state(m).Level, 2);
         QCOMPARE(focused(), m.ui().cmdStarten);
     }
@@ -414,11 +414,11 @@ private Q_SLOTS:
         QCOMPARE(state(m).Score, 13);
         m.ui().imgInstellen->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Return);
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
         if (!focusInPanel)
             m.ui().imgSluiten->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Escape);
-        QVERIFY(!m.settings().isShown());
+        QVERIFY(!m.settingsPanel().isShown());
         QCOMPARE(state(m).Score, 0);
         QCOMPARE(m.series().phase(), Phase::Idle);
         QCOMPARE(focused(), m.ui().cmdStarten);
@@ -440,7 +440,7 @@ private Q_SLOTS:
         QVERIFY(!shown(chooser));
         QCOMPARE(f.rt.musicPlayer.calls.last(), QStringLiteral("play"));
         QVERIFY(m.ui().imgMuziek2->isEnabled());
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
 
         // Now the settings panel holds the focus: it closes, the chooser
         // stays open.
@@ -448,7 +448,7 @@ private Q_SLOTS:
         QVERIFY(shown(chooser));
         m.findChild<QRadioButton*>(QStringLiteral("opt1"))->setFocus(Qt::TabFocusReason);
         press(Qt::Key_Escape);
-        QVERIFY(!m.settings().isShown());
+        QVERIFY(!m.settingsPanel().isShown());
         QVERIFY(shown(chooser));
     }
 

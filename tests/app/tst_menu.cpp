@@ -46,7 +46,7 @@ private Q_SLOTS:
         QLabel* counter = inChoicePhase ? m.ui().lblTijd2 : m.ui().lblTijd;
         const QString frozen = counter->text();
         m.imgInstellen_Click();
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
         QVERIFY(!m.series().tmrTijd().isEnabled());
         QVERIFY(!m.series().tmrTijd2().isEnabled());
         f.rt.clock.advance(30000);
@@ -54,11 +54,11 @@ private Q_SLOTS:
         QCOMPARE(state(m).ExercisesDone, 1);
         // Clicking the picture again keeps the panel open and the clocks still.
         m.imgInstellen_Click();
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
         QVERIFY(!m.series().tmrTijd().isEnabled());
 
         sluiten(m)->click();
-        QVERIFY(!m.settings().isShown());
+        QVERIFY(!m.settingsPanel().isShown());
         QCOMPARE(state(m).Score, 0);
         QVERIFY(shown(m.ui().cmdStarten));
         QVERIFY(!shown(m.ui().fraOpdracht));
@@ -129,7 +129,7 @@ private Q_SLOTS:
         MainScreen& m = f.start();
         m.imgInstellen_Click();
         m.series().cmdOpnieuw_Click();
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
     }
 
     // The about screen hides the main screen without stopping it and brings

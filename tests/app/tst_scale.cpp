@@ -185,12 +185,12 @@ private Q_SLOTS:
         QCOMPARE(m.ui().cmdStarten->geometry(), cmdStarten);
         QCOMPARE(onScreen(m.ui().imgKiezen[12], &m), gridPicture);
         QCOMPARE(m.ui().imgSluiten->geometry(), imgSluiten);
-        QCOMPARE(m.settings().fraInstellen2()->geometry(), fraInstellen2);
+        QCOMPARE(m.settingsPanel().fraInstellen2()->geometry(), fraInstellen2);
         QCOMPARE(m.ui().shpKiezen->borderWidth(), gridOutline);
         QCOMPARE(m.ui().cmdStarten->font().pointSizeF(), 18 * scale);
         QCOMPARE(m.ui().lblOpdracht2->font().pointSizeF(), 15.75 * scale);
         QCOMPARE(m.ui().lblOpdracht2->size(), m.ui().lblOpdracht2->sizeHint());
-        QCOMPARE(m.settings().fraInstellen2()->font().pointSizeF(), 14.25 * scale);
+        QCOMPARE(m.settingsPanel().fraInstellen2()->font().pointSizeF(), 14.25 * scale);
         auto* chooser = m.findChild<MusicChooser*>(QStringLiteral("fraMuziek"));
         QVERIFY(chooser);
         QCOMPARE(chooser->pos(), origin + QPoint(twAt(scale, 240), twAt(scale, 3840)));
@@ -293,7 +293,7 @@ private Q_SLOTS:
         MainScreen& m = f.start();
         resizeClient(m, QSize(1920, 1050));
         clickAt(m, QPoint(225 + 378 + 37, 882 + 37)); // imgInstellen, at 3240 twips
-        QVERIFY(m.settings().isShown());
+        QVERIFY(m.settingsPanel().isShown());
     }
 
     // The help, top-10 and end screens are drawn at the main screen's scale.

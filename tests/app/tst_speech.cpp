@@ -244,13 +244,13 @@ private Q_SLOTS:
         QVERIFY(!box->isChecked());
         QVERIFY(box->isEnabled());
         QVERIFY(!f.game->speechOn());
-        QVERIFY(!m.settings().fraVoorlezen()->isVisible());
+        QVERIFY(!m.settingsPanel().fraVoorlezen()->isVisible());
         m.imgInstellen_Click();
-        QVERIFY(m.settings().fraVoorlezen()->isVisible());
+        QVERIFY(m.settingsPanel().fraVoorlezen()->isVisible());
 
         box->click();
         QVERIFY(f.game->speechOn());
-        QVERIFY(m.settings().speechOn());
+        QVERIFY(f.game->settings().speechOn());
         m.ui().cmdStarten->click();
         QCOMPARE(f.rt.speakerStandIn.texts.size(), 1);
 
@@ -259,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(!f.game->speechOn());
         QCOMPARE(f.rt.speakerStandIn.calls.last(), QStringLiteral("stop"));
         closeSettings(m);
-        QVERIFY(!m.settings().fraVoorlezen()->isVisible());
+        QVERIFY(!m.settingsPanel().fraVoorlezen()->isVisible());
         m.ui().cmdStarten->click();
         QCOMPARE(f.rt.speakerStandIn.texts.size(), 1);
 

@@ -4,6 +4,7 @@
 // the top 10 after every check, with a real score file.
 #include "exercise/series.h"
 #include "scores/scorefile.h"
+#include "settings/playersettings.h"
 #include "support/recordingform.h"
 #include "support/testruntime.h"
 
@@ -21,7 +22,7 @@ struct SeriesFixture {
         QStandardPaths::setTestModeEnabled(true);
         rt.programDir = folder.path();
         rt.currentDir = folder.path();
-        series = std::make_unique<Series>(rt, form, scoreFile);
+        series = std::make_unique<Series>(rt, form, scoreFile, settings);
         series->Load();
         form.log.clear();
     }
@@ -61,6 +62,7 @@ struct SeriesFixture {
     ProgramFolder folder;
     TestRuntime rt;
     RecordingForm form;
+    PlayerSettings settings;
     ScoreFile scoreFile;
     std::unique_ptr<Series> series;
 };
@@ -92,7 +94,7 @@ private Q_SLOTS:
         QFETCH(int, figures);
         QFETCH(int, choiceTime);
         SeriesFixture f;
-        f.form.figures = figures;
+        f.settings.setFigures(figures);
         f.series->Load();
         QCOMPARE(f.series->phase(), Phase::Idle);
         QCOMPARE(f.series->state().Level, figures - 2);
@@ -151,7 +153,7 @@ private Q_SLOTS:
     void theLastCheckEndsTheSeries()
     {
         SeriesFixture f;
-        f.form.exercises = 20;
+        f.settings.setExercisesPerSeries(20);
         f.series->Load();
         f.series->cmdStarten_Click();
         for (int n = 0; n < 19; ++n) {
@@ -159,7 +161,7 @@ private Q_SLOTS:
             f.series->cmdControleer_Click();
         }
         // A changed setting counts only from the next load.
-        f.form.exercises = 10;
+        f.settings.setExercisesPerSeries(10);
         f.form.log.clear();
         f.series->cmdStarten2_Click();
         for (int p = 0; p < 3; ++p)
@@ -224,8 +226,8 @@ private Q_SLOTS:
 void TestSeries::meerTijdDoublesBothClocks()
 {
     SeriesFixture f;
-    f.form.figures = 4;
-    f.form.timing = Timing::MeerTijd;
+    f.settings.setFigures(4);
+    f.settings.setTiming(Timing::MeerTijd);
     f.series->Load();
     QCOMPARE(f.form.log.filter(QStringLiteral("level")).last(), QStringLiteral("level 2"));
     QCOMPARE(f.series->state().BarMaximum, 24);
@@ -256,7 +258,7 @@ void TestSeries::meerTijdDoublesBothClocks()
 void TestSeries::meerTijdBonusCountsHalfTheSecondsUsed()
 {
     SeriesFixture f;
-    f.form.timing = Timing::MeerTijd;
+    f.settings.setTiming(Timing::MeerTijd);
     f.series->Load();
     f.series->cmdStarten_Click();
     f.series->cmdStarten2_Click();
@@ -275,7 +277,7 @@ void TestSeries::meerTijdBonusCountsHalfTheSecondsUsed()
 void TestSeries::geenTijdWaitsForTheChild()
 {
     SeriesFixture f;
-    f.form.timing = Timing::GeenTijd;
+    f.settings.setTiming(Timing::GeenTijd);
     f.series->Load();
     f.series->cmdStarten_Click();
     f.rt.clock.advance(10 * 60 * 1000);
@@ -310,8 +312,8 @@ void TestSeries::geenTijdWaitsForTheChild()
 void TestSeries::vanzelfFollowsTheChild()
 {
     SeriesFixture f;
-    f.form.automatic = true;
-    f.form.figures = 5; // a chosen number does not count now
+    f.settings.setFigures(5); // a chosen number does not count now
+    f.settings.setFiguresAutomatic(true);
     f.series->Load();
     QVERIFY(f.series->automatic());
     QCOMPARE(f.series->figuresMode(), QStringLiteral("vanzelf"));
@@ -368,7 +370,7 @@ void TestSeries::vanzelfFollowsTheChild()
 void TestSeries::clicksFillAsManySlotsAsTheRowHas()
 {
     SeriesFixture f;
-    f.form.automatic = true;
+    f.settings.setFiguresAutomatic(true);
     f.series->setAutomaticFigures(7);
     f.series->Load();
     f.series->cmdStarten_Click();

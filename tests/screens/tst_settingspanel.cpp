@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The settings panel: its controls are the only copy of the settings, so the
-// tests guard the start values, the exact captions, that each group keeps
-// exactly one choice, that the readers see a change at once, and the order
-// of "Sluiten" (frames hidden first, then the new series).
+// The settings panel shows the player's settings and edits them: the tests
+// guard the start values, the exact captions, that each group keeps exactly
+// one choice, that the settings change with every click and the panel with
+// every change of the settings, and the order of "Sluiten" (frames hidden
+// first, then the new series).
 #include "screens/settingspanel.h"
 
 #include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
+#include "settings/playersettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -27,7 +29,7 @@ struct Fixture {
     Fixture()
         : main(std::make_unique<QWidget>()),
           layout(new TwipsLayout(main.get(), ScreenDesignTw, TwipsLayout::Sizing::SizeWindow)),
-          panel(new SettingsPanel(main.get(), *layout))
+          panel(new SettingsPanel(main.get(), *layout, settings))
     {
     }
     template <class T>
@@ -37,6 +39,7 @@ struct Fixture {
     }
     QAbstractButton* button(const QString& name) const { return control<QAbstractButton>(name); }
 
+    PlayerSettings settings;
     std::unique_ptr<QWidget> main;
     TwipsLayout* layout;
     SettingsPanel* panel;
@@ -61,11 +64,11 @@ private Q_SLOTS:
         QVERIFY(f.button("optGewoon")->isChecked());
         for (const char* other : {"opt2", "opt3", "opt8", "opt9", "optVanzelf", "optMeerTijd", "optGeenTijd"})
             QVERIFY2(!f.button(other)->isChecked(), other);
-        QCOMPARE(f.panel->figures(), 3);
-        QCOMPARE(f.panel->figuresMode(), QStringLiteral("gekozen"));
-        QCOMPARE(f.panel->timing(), Timing::Gewoon);
-        QCOMPARE(f.panel->exercisesPerSeries(), 10);
-        QCOMPARE(f.panel->soundsOn(), true);
+        QCOMPARE(f.settings.figures(), 3);
+        QCOMPARE(figuresModeName(f.settings.figuresAutomatic()), QStringLiteral("gekozen"));
+        QCOMPARE(f.settings.timing(), Timing::Gewoon);
+        QCOMPARE(f.settings.exercisesPerSeries(), 10);
+        QCOMPARE(f.settings.soundsOn(), true);
         QVERIFY(!f.panel->isShown());
         f.main->show();
         for (const QString& name : AllFrames)
@@ -199,8 +202,8 @@ private Q_SLOTS:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(10, b->height() / 2));
 
         QVERIFY(b->isChecked());
-        QCOMPARE(f.panel->figures(), figures);
-        QCOMPARE(f.panel->exercisesPerSeries(), exercises);
+        QCOMPARE(f.settings.figures(), figures);
+        QCOMPARE(f.settings.exercisesPerSeries(), exercises);
         QVERIFY(f.panel->isShown());
         QCOMPARE(sluiten.count(), 0);
     }
@@ -229,8 +232,9 @@ private Q_SLOTS:
         QVERIFY(f.button("optMeerTijd")->isChecked());
     }
 
-    // The choices a player keeps read and set as words, one call each;
-    // an unknown word changes nothing. Setting starts no series.
+    // The choices a player keeps, read and set as words in the settings,
+    // show in the panel at once; an unknown word changes nothing. Setting
+    // starts no series.
     void choicesReadAndSetAsWords_data()
     {
         QTest::addColumn<QString>("figures");
@@ -261,24 +265,24 @@ private Q_SLOTS:
         QFETCH(QString, checked);
         Fixture f;
         QSignalSpy sluiten(f.panel, &SettingsPanel::sluitenClicked);
-        f.panel->setFiguresChoice(figures);
-        f.panel->setTimingChoice(timing);
+        f.settings.load({{"figuren", figures}, {"tijd", timing}});
         const QStringList want = checked.split(' ');
         QVERIFY(f.button(want[0])->isChecked());
         QVERIFY(f.button(want[1])->isChecked());
-        QTEST(f.panel->figuresMode(), "mode");
-        QCOMPARE(f.panel->figuresChoice(),
+        QTEST(figuresModeName(f.settings.figuresAutomatic()), "mode");
+        QCOMPARE(f.settings.toMap().value("figuren"),
                  f.button(want[0])->text() == "vanzelf" ? "vanzelf" : f.button(want[0])->text());
-        QCOMPARE(f.panel->timingChoice(), f.button(want[1])->text());
-        QCOMPARE(f.panel->figuresAutomatic(), want[0] == "optVanzelf");
-        QCOMPARE(f.panel->figures(), want[0] == "optVanzelf" ? 0 : f.button(want[0])->text().toInt());
+        QCOMPARE(f.settings.toMap().value("tijd"), f.button(want[1])->text());
+        QCOMPARE(f.settings.figuresAutomatic(), want[0] == "optVanzelf");
+        QCOMPARE(f.settings.figures(), want[0] == "optVanzelf" ? 0 : f.button(want[0])->text().toInt());
         QCOMPARE(sluiten.count(), 0);
         QVERIFY(!f.panel->isShown());
 
         // Back from "vanzelf" to a chosen number.
-        f.panel->setFiguresAutomatic(false);
-        QVERIFY(!f.panel->figuresAutomatic());
-        QVERIFY(f.panel->figures() >= 3);
+        f.settings.setFiguresAutomatic(false);
+        QVERIFY(!f.settings.figuresAutomatic());
+        QVERIFY(f.settings.figures() >= 3);
+        QVERIFY(!f.button("optVanzelf")->isChecked());
     }
 
     // At every scale the new choices show their whole caption inside their
@@ -338,11 +342,11 @@ private Q_SLOTS:
         Fixture f;
         QAbstractButton* chk = f.button("chkGeluid");
         QTest::mouseClick(chk, Qt::LeftButton, {}, QPoint(8, chk->height() / 2));
-        QCOMPARE(f.panel->soundsOn(), false);
+        QCOMPARE(f.settings.soundsOn(), false);
         chk->click();
-        QCOMPARE(f.panel->soundsOn(), true);
-        QCOMPARE(f.panel->figures(), 3);
-        QCOMPARE(f.panel->exercisesPerSeries(), 10);
+        QCOMPARE(f.settings.soundsOn(), true);
+        QCOMPARE(f.settings.figures(), 3);
+        QCOMPARE(f.settings.exercisesPerSeries(), 10);
     }
 
     // Opening shows all three frames and changes no setting; opening again
@@ -357,7 +361,7 @@ private Q_SLOTS:
         QVERIFY(f.panel->isShown());
         for (const QString& name : AllFrames)
             QVERIFY2(f.control<QGroupBox>(name)->isVisible(), qPrintable(name));
-        QCOMPARE(f.panel->figures(), 4);
+        QCOMPARE(f.settings.figures(), 4);
         f.panel->hide();
         QVERIFY(!f.panel->isShown());
         for (const QString& name : AllFrames)
@@ -406,8 +410,8 @@ private Q_SLOTS:
                 if (f.control<QGroupBox>(name)->isVisible())
                     visible << name;
             seen << (f.panel->isShown() ? "shown" : "hidden") + QStringLiteral(" ") + visible.join(',')
-                    + QString::number(f.panel->figures()) + QString::number(f.panel->exercisesPerSeries())
-                    + QString::number(f.panel->soundsOn());
+                    + QString::number(f.settings.figures()) + QString::number(f.settings.exercisesPerSeries())
+                    + QString::number(f.settings.soundsOn());
         });
         QTest::mouseClick(f.button("cmdInstellen"), Qt::LeftButton);
         QCOMPARE(seen, QStringList({"hidden 5200"}));

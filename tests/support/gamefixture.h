@@ -140,7 +140,7 @@ namespace lumo::test {
 // one of its choices.
 inline void clickSetting(MainScreen& m, const QString& name, bool checked = true)
 {
-    if (!m.settings().isShown())
+    if (!m.settingsPanel().isShown())
         m.imgInstellen_Click();
     auto* b = m.findChild<QAbstractButton*>(name);
     Q_ASSERT(b);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form that shows a series as a list of lines, one per call, such as
-// "countdown 7" or "message PRIMA !", and holds settings a test can change.
+// "countdown 7" or "message PRIMA !".
 
 #include "exercise/rules.h"
 #include "exercise/seriesform.h"
@@ -12,11 +12,6 @@ namespace lumo::test {
 
 class RecordingForm : public SeriesForm {
 public:
-    int figures = 3;
-    int exercises = 10;
-    bool sounds = true;
-    bool automatic = false;
-    Timing timing = Timing::Gewoon;
     QString name = QStringLiteral("Anna");
 
     QStringList log;
@@ -25,11 +20,6 @@ public:
     std::function<void(const QString& title)> onMessage;
     QStringList topTen;
 
-    int figuresSetting() const override { return figures; }
-    int exercisesSetting() const override { return exercises; }
-    bool soundsSetting() const override { return sounds; }
-    bool automaticFiguresSetting() const override { return automatic; }
-    Timing timingSetting() const override { return timing; }
     QString playerName() const override { return name; }
     void setPlayerName(const QString& n) override
     {
