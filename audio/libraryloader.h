@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+// The one way the game opens a shared library at run time and finds its
+// functions: the sound libraries at the first sound (sdlaudio.cpp), and the
+// voice at the first text read aloud (speech.cpp).
 
 #include <initializer_list>
 #include <vector>
@@ -61,3 +64,16 @@ Functions loadLibraryFunctions(std::initializer_list<const char*> files, int fla
     }
 #define LUMO_LIBRARY_DECLARE_(name) decltype(&::name) name = nullptr;
 #define LUMO_LIBRARY_RESOLVE_(name) loaded = libraries.resolve(this->name, #name) && loaded;
+
+// The same for a library whose header the game does not use: the list
+// gives each function's type beside its name, X(name, Type).
+#define LUMO_LIBRARY_TYPED_FUNCTIONS(LIST)                                                                       \
+    LIST(LUMO_LIBRARY_DECLARE_TYPED_)                                                                            \
+    bool loaded = false;                                                                                         \
+    void resolveAll(const ::lumo::LoadedLibraries& libraries)                                                    \
+    {                                                                                                            \
+        loaded = true;                                                                                           \
+        LIST(LUMO_LIBRARY_RESOLVE_TYPED_)                                                                        \
+    }
+#define LUMO_LIBRARY_DECLARE_TYPED_(name, Type) Type* name = nullptr;
+#define LUMO_LIBRARY_RESOLVE_TYPED_(name, Type) loaded = libraries.resolve(this->name, #name) && loaded;

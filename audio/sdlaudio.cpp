@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/sdlaudio.h"
 
-#include "audio/libraryloader.h"
+#include "audio/soundlibraries.h"
 #include "base/datafile.h"
 
 #include <QFile>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
-#include <fluidsynth.h>
 
 #include <dlfcn.h>
 
@@ -22,63 +18,14 @@
 
 namespace lumo {
 
-namespace {
-
-// The sound libraries are opened at the first sound, not with the program:
-// SDL, SDL_mixer and FluidSynth bring some forty libraries with them, and
-// loading those at the start would hold up the first window by a third.
-#define LUMO_SOUND_FUNCTIONS(X)                                                                                  \
-    X(SDL_InitSubSystem)                                                                                         \
-    X(SDL_QuitSubSystem)                                                                                         \
-    X(SDL_SetHint)                                                                                               \
-    X(SDL_SetHintWithPriority)                                                                                   \
-    X(SDL_SetMainReady)                                                                                          \
-    X(SDL_RWFromConstMem)                                                                                        \
-    X(SDL_GetTicks64)                                                                                            \
-    X(SDL_Delay)                                                                                                 \
-    X(Mix_OpenAudioDevice)                                                                                       \
-    X(Mix_CloseAudio)                                                                                            \
-    X(Mix_QuerySpec)                                                                                             \
-    X(Mix_LoadWAV_RW)                                                                                            \
-    X(Mix_PlayChannel)                                                                                           \
-    X(Mix_Playing)                                                                                               \
-    X(Mix_HaltChannel)                                                                                           \
-    X(Mix_FreeChunk)                                                                                             \
-    X(Mix_HookMusic)                                                                                             \
-    X(new_fluid_settings)                                                                                        \
-    X(delete_fluid_settings)                                                                                     \
-    X(fluid_settings_setnum)                                                                                     \
-    X(fluid_settings_setint)                                                                                     \
-    X(new_fluid_synth)                                                                                           \
-    X(delete_fluid_synth)                                                                                        \
-    X(fluid_synth_sfload)                                                                                        \
-    X(fluid_synth_write_s16)                                                                                     \
-    X(fluid_synth_system_reset)                                                                                  \
-    X(fluid_synth_all_sounds_off)                                                                                \
-    X(new_fluid_player)                                                                                          \
-    X(delete_fluid_player)                                                                                       \
-    X(fluid_player_add_mem)                                                                                      \
-    X(fluid_player_set_loop)                                                                                     \
-    X(fluid_player_play)                                                                                         \
-    X(fluid_player_get_status)
-
-// `loaded`: all three libraries with every function.
-struct SoundLibraries {
-    LUMO_LIBRARY_FUNCTIONS(LUMO_SOUND_FUNCTIONS)
-};
-
-SoundLibraries loadSoundLibraries()
+const SoundLibraries& soundLibraries()
 {
-    return loadLibraryFunctions<SoundLibraries>(
+    static const SoundLibraries libs = loadLibraryFunctions<SoundLibraries>(
         {"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0", "libfluidsynth.so.3"}, RTLD_NOW);
-}
-
-// Loaded at the first call, which is the mixer's opening.
-const SoundLibraries& sound()
-{
-    static const SoundLibraries libs = loadSoundLibraries();
     return libs;
 }
+
+namespace {
 
 // Set while the voice reads; read in SDL's audio thread.
 std::atomic<bool> musicLowered{false};
@@ -101,7 +48,7 @@ public:
     static std::unique_ptr<Synth> create(int rate)
     {
         auto s = std::unique_ptr<Synth>(new Synth);
-        const SoundLibraries& f = sound();
+        const SoundLibraries& f = soundLibraries();
         s->settings_ = f.new_fluid_settings();
         if (!s->settings_)
             return nullptr;
@@ -124,7 +71,7 @@ public:
 
     ~Synth()
     {
-        const SoundLibraries& f = sound();
+        const SoundLibraries& f = soundLibraries();
         stop();
         if (synth_)
             f.delete_fluid_synth(synth_);
@@ -136,7 +83,7 @@ public:
     // (0 or less: on and on).
     void play(const QByteArray& midi, int count)
     {
-        const SoundLibraries& f = sound();
+        const SoundLibraries& f = soundLibraries();
         std::lock_guard lock(mutex_);
         dropPlayer();
         player_ = f.new_fluid_player(synth_);
@@ -168,7 +115,7 @@ public:
         auto* s = static_cast<Synth*>(self);
         std::lock_guard lock(s->mutex_);
         if (s->isPlaying()) {
-            sound().fluid_synth_write_s16(s->synth_, len / 4, stream, 0, 2, stream, 1, 2);
+            soundLibraries().fluid_synth_write_s16(s->synth_, len / 4, stream, 0, 2, stream, 1, 2);
             s->sounded_ = true;
             if (musicLowered.load(std::memory_order_relaxed))
                 lower(stream, len);
@@ -180,12 +127,15 @@ private:
 
     // The player counts as playing until its last note has faded; after
     // that nothing more is rendered, so a tune that has ended costs no CPU.
-    bool isPlaying() { return player_ && sound().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING; }
+    bool isPlaying()
+    {
+        return player_ && soundLibraries().fluid_player_get_status(player_) == FLUID_PLAYER_PLAYING;
+    }
 
     void dropPlayer()
     {
         if (player_) {
-            sound().delete_fluid_player(player_);
+            soundLibraries().delete_fluid_player(player_);
             player_ = nullptr;
         }
         // A tune that has sounded leaves voices, instruments and controller
@@ -195,8 +145,8 @@ private:
         // last reset nothing needs undoing, and quick stops and starts do
         // not flood FluidSynth's event queue.
         if (sounded_) {
-            sound().fluid_synth_system_reset(synth_);
-            sound().fluid_synth_all_sounds_off(synth_, -1);
+            soundLibraries().fluid_synth_system_reset(synth_);
+            soundLibraries().fluid_synth_all_sounds_off(synth_, -1);
             sounded_ = false;
         }
     }
@@ -209,8 +159,10 @@ private:
 };
 
 // The one mixer of the process. Effects and music share it, so an effect
-// sound plays over the music instead of interrupting it. All calls come
-// from the UI thread; SDL mixes in its own audio thread.
+// sound plays over the music instead of interrupting it. It is called from
+// the UI thread and from the voice's thread (speech.cpp), and opened in a
+// thread of its own; its mutex guards its state. SDL mixes in its own
+// audio thread.
 //
 // The device is opened in a thread of its own: a sound server that takes
 // the connection and never answers would otherwise hold the whole game in
@@ -291,7 +243,7 @@ public:
                          [this] { return state_ != State::Opening; });
         if (state_ != State::Open)
             return;
-        const SoundLibraries& f = sound();
+        const SoundLibraries& f = soundLibraries();
         f.Mix_HaltChannel(-1);
         f.Mix_HookMusic(nullptr, nullptr);
         synth_.reset();
@@ -324,7 +276,7 @@ private:
     // any player.
     void openDevice()
     {
-        const bool ok = sound().loaded && openWithFallback();
+        const bool ok = soundLibraries().loaded && openWithFallback();
         std::unique_ptr<Synth> synth;
         if (ok) {
             bool tuneWaits = false;
@@ -347,7 +299,7 @@ private:
 
     static bool openWithFallback()
     {
-        const SoundLibraries& f = sound();
+        const SoundLibraries& f = soundLibraries();
         // Qt owns the process's signals; SDL must not take SIGINT/SIGTERM.
         f.SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         f.SDL_SetMainReady();
@@ -369,11 +321,11 @@ private:
         int rate = 0;
         Uint16 format = 0;
         int channels = 0;
-        if (!sound().Mix_QuerySpec(&rate, &format, &channels))
+        if (!soundLibraries().Mix_QuerySpec(&rate, &format, &channels))
             return nullptr;
         auto synth = Synth::create(rate);
         if (synth)
-            sound().Mix_HookMusic(&Synth::render, synth.get());
+            soundLibraries().Mix_HookMusic(&Synth::render, synth.get());
         return synth;
     }
 
@@ -407,7 +359,7 @@ private:
 
     static bool tryOpen()
     {
-        const SoundLibraries& f = sound();
+        const SoundLibraries& f = soundLibraries();
         if (f.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         // FluidSynth renders at the mixer's rate and its cost grows with
@@ -444,7 +396,7 @@ Uint64 chunkMs(const Mix_Chunk* chunk)
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (!sound().Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
+    if (!soundLibraries().Mix_QuerySpec(&frequency, &format, &channels) || frequency <= 0 || channels <= 0)
         return 0;
     const Uint64 bytesPerSecond = Uint64(frequency) * Uint64(channels) * Uint64(SDL_AUDIO_BITSIZE(format) / 8);
     return bytesPerSecond ? Uint64(chunk->alen) * 1000 / bytesPerSecond : 0;
@@ -460,7 +412,7 @@ void SdlEffectPlayer::playSync(const QByteArray& image)
     // opened is given a little longer, once.
     if (!mixer().waitOpen(EffectOpenWaitMs))
         return;
-    const SoundLibraries& f = sound();
+    const SoundLibraries& f = soundLibraries();
     SDL_RWops* rw = f.SDL_RWFromConstMem(image.constData(), int(image.size()));
     if (!rw)
         return;

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/speech.h"
 
-#include "audio/libraryloader.h"
 #include "audio/sdlaudio.h"
+#include "audio/soundlibraries.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <dlfcn.h>
 
@@ -47,12 +44,15 @@ constexpr int Ok = 0;
 // pace is 175.
 constexpr int ChildRate = 130;
 
+#define LUMO_ESPEAK_FUNCTIONS(X)                                                                                 \
+    X(espeak_Initialize, espeak::Initialize)                                                                     \
+    X(espeak_SetVoiceByName, espeak::SetVoiceByName)                                                             \
+    X(espeak_SetParameter, espeak::SetParameter)                                                                 \
+    X(espeak_SetSynthCallback, espeak::SetSynthCallback)                                                         \
+    X(espeak_Synth, espeak::Synth)
+
 struct EspeakFunctions {
-    espeak::Initialize* initialize = nullptr;
-    espeak::SetVoiceByName* setVoiceByName = nullptr;
-    espeak::SetParameter* setParameter = nullptr;
-    espeak::SetSynthCallback* setSynthCallback = nullptr;
-    espeak::Synth* synth = nullptr;
+    LUMO_LIBRARY_TYPED_FUNCTIONS(LUMO_ESPEAK_FUNCTIONS)
 };
 
 EspeakFunctions espeakFunctions;
@@ -74,26 +74,6 @@ QStringList libraryDirs()
     QStringList dirs = qEnvironmentVariable("LD_LIBRARY_PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
     dirs << QString::fromUtf8(LUMO_LIBRARY_DIRS).split(QLatin1Char(':'), Qt::SkipEmptyParts);
     return dirs;
-}
-
-// The SDL calls the voice makes, from the libraries the mixer already
-// holds open.
-#define LUMO_VOICE_SDL_FUNCTIONS(X)                                                                              \
-    X(SDL_RWFromConstMem)                                                                                        \
-    X(Mix_LoadWAV_RW)                                                                                            \
-    X(Mix_ReserveChannels)                                                                                       \
-    X(Mix_PlayChannel)                                                                                           \
-    X(Mix_Playing)                                                                                               \
-    X(Mix_HaltChannel)                                                                                           \
-    X(Mix_FreeChunk)
-
-struct VoiceSdl {
-    LUMO_LIBRARY_FUNCTIONS(LUMO_VOICE_SDL_FUNCTIONS)
-};
-
-VoiceSdl loadVoiceSdl()
-{
-    return loadLibraryFunctions<VoiceSdl>({"libSDL2-2.0.so.0", "libSDL2_mixer-2.0.so.0"}, RTLD_NOW | RTLD_NOLOAD);
 }
 
 // The mixer's channel 0 is the voice's: effect sounds take any free
@@ -142,22 +122,15 @@ bool dutchVoiceInstalled(const QByteArray& library)
 DutchVoice* DutchVoice::get(const QByteArray& library)
 {
     static DutchVoice* const voice = [&]() -> DutchVoice* {
-        void* lib = dlopen(library.constData(), RTLD_NOW | RTLD_LOCAL);
-        if (!lib)
-            return nullptr;
         EspeakFunctions& f = espeakFunctions;
-        f.initialize = reinterpret_cast<espeak::Initialize*>(dlsym(lib, "espeak_Initialize"));
-        f.setVoiceByName = reinterpret_cast<espeak::SetVoiceByName*>(dlsym(lib, "espeak_SetVoiceByName"));
-        f.setParameter = reinterpret_cast<espeak::SetParameter*>(dlsym(lib, "espeak_SetParameter"));
-        f.setSynthCallback = reinterpret_cast<espeak::SetSynthCallback*>(dlsym(lib, "espeak_SetSynthCallback"));
-        f.synth = reinterpret_cast<espeak::Synth*>(dlsym(lib, "espeak_Synth"));
-        if (!f.initialize || !f.setVoiceByName || !f.setParameter || !f.setSynthCallback || !f.synth)
+        f = loadLibraryFunctions<EspeakFunctions>({library.constData()}, RTLD_NOW | RTLD_LOCAL);
+        if (!f.loaded)
             return nullptr;
-        const int rate = f.initialize(espeak::OutputSynchronous, 100, nullptr, espeak::InitializeDontExit);
-        if (rate <= 0 || f.setVoiceByName("nl") != espeak::Ok)
+        const int rate = f.espeak_Initialize(espeak::OutputSynchronous, 100, nullptr, espeak::InitializeDontExit);
+        if (rate <= 0 || f.espeak_SetVoiceByName("nl") != espeak::Ok)
             return nullptr;
-        f.setParameter(espeak::ParameterRate, ChildRate, 0);
-        f.setSynthCallback(&collect);
+        f.espeak_SetParameter(espeak::ParameterRate, ChildRate, 0);
+        f.espeak_SetSynthCallback(&collect);
         auto* v = new DutchVoice;
         v->rate_ = rate;
         return v;
@@ -171,8 +144,8 @@ std::vector<short> DutchVoice::synthesise(const QString& text, const std::functi
     const QByteArray utf8 = text.toUtf8();
     synthTarget = &samples;
     synthCancelled = &cancelled;
-    espeakFunctions.synth(utf8.constData(), size_t(utf8.size()) + 1, 0, espeak::PositionCharacter, 0,
-                          espeak::CharsUtf8 | espeak::EndPause, nullptr, nullptr);
+    espeakFunctions.espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, espeak::PositionCharacter, 0,
+                                 espeak::CharsUtf8 | espeak::EndPause, nullptr, nullptr);
     synthTarget = nullptr;
     synthCancelled = nullptr;
     return samples;
@@ -283,7 +256,8 @@ struct EspeakSpeaker::Reader {
             failed = true;
             return;
         }
-        static const VoiceSdl sdl = loadVoiceSdl();
+        // The mixer is open by now (see speak()): the same libraries.
+        const SoundLibraries& sdl = soundLibraries();
         if (!sdl.loaded)
             return;
         sdl.Mix_ReserveChannels(1);
