@@ -2,16 +2,22 @@
 #include "app/game.h"
 
 #include "app/endscreen.h"
+#include "app/gamehistory.h"
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
+#include "audio/musicform.h"
 #include "base/playername.h"
 #include "base/twips.h"
 #include "base/twipslayout.h"
+#include "help/helpscreen.h"
+#include "history/historystore.h"
+#include "history/syncworker.h"
+#include "progress/progresswindow.h"
+#include "screens/aboutscreen.h"
+#include "scores/scoresscreen.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QUuid>
 
 #include <algorithm>
 #include <utility>
@@ -42,18 +48,19 @@ Window* makeWindow(Args&&... args)
 
 } // namespace
 
-Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder())
+Game::Game(Runtime& rt)
+    : rt_(rt), scoreFile_(rt.programFolder()), history_(std::make_unique<GameHistory>(rt, settings_))
 {
     // Voorlezen follows the setting, whoever changed it.
     connect(&settings_, &PlayerSettings::changed, this, [this] { rt_.setSpeechOn(settings_.speechOn()); });
+    connect(history_.get(), &GameHistory::tell, this, &Game::tell);
 }
 
 Game::~Game()
 {
     // Ask the sender to end first; it may still be finishing a network
     // call while the windows go.
-    if (sync_)
-        sync_->stop(0);
+    history_->stopSending();
     // What is still open goes now (see makeWindow).
     delete intro_;
     delete main_;
@@ -64,7 +71,37 @@ Game::~Game()
     delete progress_;
     for (const QPointer<HelpScreen>& h : helps_)
         delete h;
-    sync_.reset();
+    history_.reset();
+}
+
+IntroScreen* Game::intro() const
+{
+    return intro_;
+}
+
+MainScreen* Game::mainScreen() const
+{
+    return main_;
+}
+
+EndScreen* Game::endScreen() const
+{
+    return end_;
+}
+
+AboutScreen* Game::aboutScreen() const
+{
+    return about_;
+}
+
+ProgressWindow* Game::progressWindow() const
+{
+    return progress_;
+}
+
+void Game::tell(const QString& text)
+{
+    rt_.messageBox(main_, text, ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 }
 
 void Game::start()
@@ -91,7 +128,7 @@ void Game::startupSequence()
 
     main_ = makeWindow<MainScreen>(rt_, scoreFile_, music_.get(), settings_);
     connectMainScreen();
-    watchSeries();
+    main_->setSeriesEvents(history_->seriesEvents());
     main_->Load();
     // Laid out for the whole screen from the start, so that the name box
     // over it already speaks at its scale; maximizing then trims the size.
@@ -110,173 +147,24 @@ void Game::startupSequence()
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
     // The history is opened once the window is up: the name box offers
     // the earlier players of this account.
-    openHistory();
-    const QStringList earlier = history_ && history_->isOpen() ? history_->players() : QStringList();
+    history_->open();
+    const QStringList earlier = history_->players();
     rt_.speak(prompt);
     const QString name =
         WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
     setPlayerName(name.isEmpty() ? QStringLiteral("vriendje") : name);
 
-    if (history_ && !history_->movedAside().isEmpty())
-        rt_.messageBox(main_,
-                       QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.")
-                           + QStringLiteral("\r\n") + QStringLiteral("Het is opzij gezet als ")
-                           + QFileInfo(history_->movedAside()).fileName() + QStringLiteral(",")
-                           + QStringLiteral("\r\n") + QStringLiteral("en Lumo begint een nieuw bestand."),
-                       ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
-    if (history_ && history_->isOpen() && classConfig_ && !classConfig_->problem().isEmpty())
-        rt_.messageBox(main_,
-                       QStringLiteral("De instelling voor de klassenserver klopt niet, dus Lumo stuurt niets "
-                                      "naar de school.")
-                           + QStringLiteral("\r\n")
-                           + QStringLiteral("Je oefeningen blijven op deze computer bewaard. "
-                                            "Zeg het tegen je juf of meester."),
-                       ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
-    if (refusal_)
-        serverRefused(*refusal_);
-    if (history_ && history_->isOpen()) {
-        historyPlayer_ = history_->remember(playerName_, QDateTime::currentDateTime());
-        if (historyPlayer_.isEmpty()) {
-            historyNotKept();
-        } else {
-            const SettingsValues before = settings_.values();
-            settings_.load(history_->settings(historyPlayer_));
-            // A player who had voorlezen on elsewhere plays in silence here.
-            if (!rt_.speechAvailable())
-                settings_.setSpeechOn(false);
-            // The player's own choices start a series of their own; a new
-            // player starts exactly as before.
-            if (settings_.values() != before && main_)
-                main_->Load();
-            history_->setSettings(historyPlayer_, settings_.toMap());
-        }
-    } else {
-        historyNotKept();
-    }
+    // The player's own choices start a series of their own; a new player
+    // starts exactly as before.
+    if (history_->startPlayer(playerName_) && main_)
+        main_->Load();
+    history_->keepSettings();
 
     // The intro goes now; it is deleted once its timer's tick has returned.
     if (IntroScreen* intro = intro_.data()) {
         intro_ = nullptr;
         intro->close();
     }
-}
-
-void Game::openHistory()
-{
-    if (history_)
-        return;
-    const QString folder = rt_.dataFolder();
-    history_ =
-        std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
-    if (history_->open())
-        startSync();
-}
-
-void Game::setClassServer(const HistoryConfig& config, const QString& machine)
-{
-    classConfig_ = config;
-    if (!machine.isEmpty())
-        machine_ = machine;
-}
-
-void Game::startSync()
-{
-    if (!classConfig_)
-        classConfig_ = HistoryConfig::load();
-    if (!classConfig_->hasServer() || sync_)
-        return;
-    sync_ = std::make_unique<SyncWorker>(history_->filePath(), *classConfig_, machine_);
-    connect(sync_.get(), &SyncWorker::serverRefused, this, &Game::serverRefused);
-    sync_->start();
-}
-
-void Game::serverRefused(ServerStore::Fault fault)
-{
-    // Said once, the queue kept; the game plays on as if nothing happened.
-    if (refusalTold_ || end_)
-        return;
-    if (playerName_.isEmpty()) {
-        refusal_ = fault;
-        return;
-    }
-    refusalTold_ = true;
-    refusal_.reset();
-    rt_.messageBox(main_, SyncWorker::refusalMessage(fault), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
-}
-
-void Game::historyNotKept()
-{
-    if (historyToldOnce_)
-        return;
-    historyToldOnce_ = true;
-    history_.reset();
-    rt_.messageBox(main_,
-                   QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.")
-                       + QStringLiteral("\r\n")
-                       + QStringLiteral("Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard."),
-                   ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
-}
-
-void Game::watchSeries()
-{
-    SeriesEvents events;
-    events.started = [this] {
-        seriesId_ = 0;
-        seriesStart_ = QDateTime::currentDateTime();
-        // Every new series (also after the settings panel) keeps the
-        // player's choices.
-        if (HistoryStore* h = history(); h && !historyPlayer_.isEmpty())
-            if (!h->setSettings(historyPlayer_, settings_.toMap()))
-                historyNotKept();
-    };
-    events.checked = [this](const CheckedExercise& done) {
-        HistoryStore* h = history();
-        if (!h || historyPlayer_.isEmpty())
-            return;
-        // A parent may have deleted this player's history meanwhile: the
-        // player plays on, and is known again from this exercise on.
-        if (h->knownName(historyPlayer_).isEmpty()) {
-            historyPlayer_ = h->remember(historyPlayer_, QDateTime::currentDateTime());
-            seriesId_ = 0;
-            if (historyPlayer_.isEmpty())
-                return historyNotKept();
-        }
-        if (seriesId_ == 0)
-            seriesId_ = h->startSeries(historyPlayer_, seriesStart_, settings_.toMap());
-        ExerciseRecord r;
-        r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        r.player = historyPlayer_;
-        r.playedAt = QDateTime::currentDateTime();
-        r.figures = done.figures;
-        for (int p = 0; p < done.figures && p < int(done.task.size()); ++p) {
-            r.task << done.task[p].toInt();
-            bool ok = false;
-            const int a = done.answer[p].toInt(&ok);
-            r.answer << (ok ? a : -1);
-        }
-        r.rightPositions = done.rightPositions;
-        r.fullyRight = done.allRight;
-        r.points = done.points;
-        r.timeBonus = done.allRight ? done.timeBonus : 0;
-        r.secondsUsed = done.secondsUsed;
-        r.timing = done.timing;
-        r.levelMode = done.levelMode;
-        r.machine = machine_;
-        if (sync_)
-            r.className = classConfig_->className();
-        if (seriesId_ == 0 || !h->record(r, seriesId_))
-            return historyNotKept();
-        if (sync_)
-            sync_->kick();
-        // The automatic row's next length goes with the player.
-        if (done.levelMode == QLatin1String("vanzelf"))
-            h->setSettings(historyPlayer_, settings_.toMap());
-    };
-    events.ended = [this] {
-        if (HistoryStore* h = history())
-            h->endSeries(seriesId_, QDateTime::currentDateTime());
-    };
-    main_->setSeriesEvents(std::move(events));
 }
 
 void Game::connectMainScreen()
@@ -339,8 +227,7 @@ void Game::showEndScreen()
         return;
     // The program ends with this screen: whatever is not sent by now goes
     // at the next start. The sender is only told; nothing here waits for it.
-    if (sync_)
-        sync_->stop(0);
+    history_->stopSending();
     end_ = makeWindow<EndScreen>(rt_, playerName_, screenScale());
     end_->showMaximized();
 }
@@ -425,29 +312,29 @@ void Game::openProgressWindow()
         progress_->activateWindow();
         return;
     }
-    HistoryStore* h = history();
+    HistoryStore* h = history_->store();
     if (!h) {
         rt_.messageBox(main_,
                        QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
                        ProgressWindow::title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
-    progress_ = makeWindow<ProgressWindow>(rt_, *h, historyPlayer_, screenScale());
+    progress_ = makeWindow<ProgressWindow>(rt_, *h, history_->player(), screenScale());
     connect(progress_, &ProgressWindow::closing, this, [this] {
         if (main_)
             main_->holdExercise(Series::Hold::ProgressWindow, false);
     });
-    if (sync_) {
+    if (SyncWorker* sync = history_->syncWorker()) {
         // The window shows what the sender reports; it never waits for it.
-        connect(sync_.get(), &SyncWorker::unsentChanged, progress_, &ProgressWindow::setUnsentCount);
-        connect(sync_.get(), &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
-        connect(progress_, &ProgressWindow::classOverviewWanted, sync_.get(), &SyncWorker::requestClassOverview);
-        connect(sync_.get(), &SyncWorker::classExportReady, progress_, &ProgressWindow::setClassExport);
-        connect(progress_, &ProgressWindow::classExportWanted, sync_.get(), &SyncWorker::requestClassExport);
+        connect(sync, &SyncWorker::unsentChanged, progress_, &ProgressWindow::setUnsentCount);
+        connect(sync, &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
+        connect(progress_, &ProgressWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
+        connect(sync, &SyncWorker::classExportReady, progress_, &ProgressWindow::setClassExport);
+        connect(progress_, &ProgressWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
         // A server back after a gap brings the class's list as well.
-        connect(sync_.get(), &SyncWorker::serverConnected, progress_, [this] { sync_->requestClassOverview(); });
+        connect(sync, &SyncWorker::serverConnected, progress_, [sync] { sync->requestClassOverview(); });
         progress_->setClassServer(true);
-        progress_->setUnsentCount(sync_->unsentCount());
+        progress_->setUnsentCount(sync->unsentCount());
     }
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);

@@ -1,21 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program as a whole: which screens exist, the player's name, and the
-// ways between the screens (start-up, help, about, quitting, the end).
+// The program as a whole: which windows exist, the player's name, and the
+// ways between the windows (start-up, help, about, progress, quitting, the
+// end). What is played is kept beside it, in GameHistory; the series itself
+// is played on the main screen (app/mainscreen.h).
 
-#include "app/endscreen.h"
-#include "app/introscreen.h"
-#include "app/mainscreen.h"
 #include "base/runtime.h"
-#include "audio/musicform.h"
-#include "help/helpscreen.h"
-#include "history/historyconfig.h"
-#include "history/historystore.h"
-#include "history/syncworker.h"
 #include "scores/scorefile.h"
-#include "scores/scoresscreen.h"
-#include "progress/progresswindow.h"
-#include "screens/aboutscreen.h"
 #include "settings/playersettings.h"
 
 #include <QList>
@@ -24,9 +15,18 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
 
 namespace lumo {
+
+class AboutScreen;
+class EndScreen;
+class GameHistory;
+class HelpScreen;
+class IntroScreen;
+class MainScreen;
+class MusicForm;
+class ProgressWindow;
+class ScoresScreen;
 
 // Said once at the start when the program folder cannot be found.
 QString FilesNotFoundText();
@@ -51,14 +51,14 @@ public:
     void openAboutScreen();
     // "Mijn voortgang"; the exercise waits while it is open.
     void openProgressWindow();
-    ProgressWindow* progressWindow() const { return progress_; }
+    ProgressWindow* progressWindow() const;
     void toggleMusic();
 
     Runtime& runtime() { return rt_; }
-    IntroScreen* intro() const { return intro_; }
-    MainScreen* mainScreen() const { return main_; }
-    EndScreen* endScreen() const { return end_; }
-    AboutScreen* aboutScreen() const { return about_; }
+    IntroScreen* intro() const;
+    MainScreen* mainScreen() const;
+    EndScreen* endScreen() const;
+    AboutScreen* aboutScreen() const;
     // The top-10 screen; the first call creates it hidden (its load runs).
     ScoresScreen& scoresScreen();
     bool hasScoresScreen() const { return !scores_.isNull(); }
@@ -88,28 +88,13 @@ public:
     const QString& playerName() const { return playerName_; }
     void setPlayerName(const QString& name);
 
-    // The history of this account; null when it is not kept this run.
-    HistoryStore* history() const { return history_ && history_->isOpen() ? history_.get() : nullptr; }
-    // The player as the history knows them (the name as first typed).
-    const QString& historyPlayer() const { return historyPlayer_; }
-
-    // The class's server as this computer knows it. By default the
-    // machine's and the account's lumo.conf say where it is, and this
-    // computer goes by its host name; a test sets a computer of its own
-    // before start().
-    void setClassServer(const HistoryConfig& config, const QString& machine = QString());
-    // Sends the history to the class's server; null without one.
-    SyncWorker* syncWorker() const { return sync_.get(); }
+    // The history of this account and its sending to the class's server.
+    GameHistory& history() { return *history_; }
 
 private:
-    void openHistory();
-    // Once a run: the player hears that the history is not kept.
-    void historyNotKept();
-    void startSync();
-    // Once a run, and never over the name box: the server will not have us.
-    void serverRefused(ServerStore::Fault fault);
-    void watchSeries();
     void connectMainScreen();
+    // A sentence of the history's, in a box over the main screen.
+    void tell(const QString& text);
 
     Runtime& rt_;
     PlayerSettings settings_;
@@ -126,16 +111,7 @@ private:
     quint64 readingText_ = 0;      // and which text that was
     QString playerName_;
     double lastScale_ = 1.0;
-    std::unique_ptr<HistoryStore> history_;
-    QString historyPlayer_;
-    bool historyToldOnce_ = false;
-    std::optional<HistoryConfig> classConfig_;
-    QString machine_ = HistoryConfig::machineName();
-    std::unique_ptr<SyncWorker> sync_;
-    std::optional<ServerStore::Fault> refusal_; // heard before the name was asked
-    bool refusalTold_ = false;
-    qint64 seriesId_ = 0;
-    QDateTime seriesStart_;
+    std::unique_ptr<GameHistory> history_;
 };
 
 } // namespace lumo

@@ -2,6 +2,7 @@
 // The history on this kind of machine: recording one exercise at its check
 // (median at most 5 ms), opening "Mijn voortgang" over a year of daily play
 // by 50 players (at most 150 ms) and exporting 100,000 rows (at most 1 s).
+#include "history/historycsv.h"
 #include "history/historystore.h"
 #include "progress/progresswindow.h"
 #include "support/testruntime.h"
@@ -170,7 +171,7 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         const double cpu0 = cpuMs();
-        QVERIFY(s.exportCsv(dir.path() + QStringLiteral("/uit.csv")));
+        QVERIFY(exportHistoryCsv(s, dir.path() + QStringLiteral("/uit.csv")));
         const double ms = cpuMs() - cpu0;
         qInfo("exporting 100,000 rows: %.0f ms CPU, %.0f ms wall (goal at most 1000 ms)", ms,
               t.nsecsElapsed() / 1e6);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QtDebug>
 
 namespace lumo {
@@ -53,19 +54,19 @@ QString quoted(QString value)
     return QLatin1Char('\'') + value + QLatin1Char('\'');
 }
 
-bool hasControlOrSemicolon(const QString& s)
+bool hasControl(const QString& s)
 {
-    // The driver turns every ';' of the options into a blank.
     for (QChar c : s) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f || c == QLatin1Char(';'))
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return true;
     }
     return false;
 }
 
-QString decoded(const QString& part)
+bool hasControlOrSemicolon(const QString& s)
 {
-    return QUrl::fromPercentEncoding(part.toUtf8());
+    // The driver turns every ';' of the options into a blank.
+    return hasControl(s) || s.contains(QLatin1Char(';'));
 }
 
 QString settingText(const QVariant& v)
@@ -76,7 +77,56 @@ QString settingText(const QVariant& v)
     return v.toString();
 }
 
+// Where the host (with its port) stands in a URL: after "//" and any
+// user, up to the path, the query or the fragment.
+std::pair<qsizetype, qsizetype> hostSpan(const QString& url)
+{
+    const qsizetype start = url.indexOf(QLatin1String("//"));
+    if (start < 0)
+        return {-1, 0};
+    qsizetype end = start + 2;
+    while (end < url.size() && !QStringView(u"/?#").contains(url[end]))
+        ++end;
+    const qsizetype at = url.lastIndexOf(QLatin1Char('@'), end - 1);
+    const qsizetype from = at > start ? at + 1 : start + 2;
+    return {from, end - from};
+}
+
+// The port part of a host ("h:5433", "[::1]:5433"); empty without one.
+QString portOf(const QString& hostPort)
+{
+    qsizetype after = 0;
+    if (hostPort.startsWith(QLatin1Char('['))) {
+        after = hostPort.indexOf(QLatin1Char(']'));
+        if (after < 0)
+            return QString();
+    }
+    const qsizetype colon = hostPort.indexOf(QLatin1Char(':'), after);
+    return colon < 0 ? QString() : hostPort.mid(colon + 1);
+}
+
+bool isPort(const QString& text)
+{
+    bool ok = false;
+    const int port = text.toInt(&ok);
+    return ok && port >= 1 && port <= 65535;
+}
+
 } // namespace
+
+QString HistoryConfig::problemText(Problem problem)
+{
+    switch (problem) {
+    case Problem::None: break;
+    case Problem::Scheme: return QStringLiteral("the server address does not start with postgresql://");
+    case Problem::ControlCharacter: return QStringLiteral("the server address holds a control character");
+    case Problem::SeveralHosts: return QStringLiteral("the server address names more than one server");
+    case Problem::Port:
+        return QStringLiteral("the server address has a port that is not a number from 1 to 65535");
+    case Problem::Unreadable: return QStringLiteral("the server address cannot be read");
+    }
+    return QString();
+}
 
 QString HistoryConfig::defaultSystemPath()
 {
@@ -115,8 +165,8 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
     config.className_ = className;
     if (serverSet && !server.isEmpty()) {
         config.parseUrl(server);
-        if (!config.problem().isEmpty())
-            qWarning("lumo: [history] server is not used: %s", qPrintable(config.problem()));
+        if (config.problem() != Problem::None)
+            qWarning("lumo: [history] server is not used: %s", qPrintable(problemText(config.problem())));
         if (config.ignoredOptions().contains(QStringLiteral("password")))
             qWarning("lumo: the [history] server address holds a password; it is not used "
                      "(libpq reads it from ~/.pgpass or PGPASSFILE)");
@@ -141,105 +191,76 @@ void HistoryConfig::parseUrl(const QString& url)
     hasServer_ = false;
     params_ = {};
     ignored_.clear();
-    auto fail = [this](const QString& why) {
+    auto fail = [this](Problem why) {
         problem_ = why;
         params_ = {};
-        return;
     };
 
-    QString rest;
-    for (const char* scheme : {"postgresql://", "postgres://"}) {
-        if (url.startsWith(QLatin1String(scheme), Qt::CaseInsensitive)) {
-            rest = url.mid(int(qstrlen(scheme)));
-            break;
-        }
-    }
-    if (rest.isNull())
-        return fail(QStringLiteral("the server address does not start with postgresql://"));
-    for (QChar c : url) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return fail(QStringLiteral("the server address holds a control character"));
+    if (hasControl(url))
+        return fail(Problem::ControlCharacter);
+    const bool postgres = url.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive)
+        || url.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
+    if (!postgres)
+        return fail(Problem::Scheme);
+
+    // libpq lets a socket folder stand in the host's place, percent-encoded
+    // ("%2Fvar%2Frun%2Fpostgresql"); to QUrl that is no host name. It is
+    // taken out here and put back after.
+    QString text = url;
+    const auto [from, length] = hostSpan(text);
+    const QString hostPort = text.mid(from, length);
+    if (hostPort.contains(QLatin1Char(',')))
+        return fail(Problem::SeveralHosts);
+    QString socketFolder;
+    if (hostPort.startsWith(QLatin1String("%2F"), Qt::CaseInsensitive)) {
+        const QString port = portOf(hostPort);
+        socketFolder =
+            QUrl::fromPercentEncoding(hostPort.left(port.isNull() ? length : length - port.size() - 1).toUtf8());
+        text.replace(from, length,
+                     QStringLiteral("localhost") + (port.isNull() ? QString() : QLatin1Char(':') + port));
     }
 
-    QString query;
-    if (const int q = rest.indexOf(QLatin1Char('?')); q >= 0) {
-        query = rest.mid(q + 1);
-        rest.truncate(q);
+    const QUrl parsed(text, QUrl::TolerantMode);
+    if (!parsed.isValid()) {
+        const QString port = portOf(hostPort);
+        return fail(!port.isEmpty() && !isPort(port) ? Problem::Port : Problem::Unreadable);
     }
-    QString path;
-    if (const int slash = rest.indexOf(QLatin1Char('/')); slash >= 0) {
-        path = rest.mid(slash + 1);
-        rest.truncate(slash);
-    }
-    QString hostPort = rest;
-    if (const int at = rest.lastIndexOf(QLatin1Char('@')); at >= 0) {
-        QString userInfo = rest.left(at);
-        hostPort = rest.mid(at + 1);
-        if (const int colon = userInfo.indexOf(QLatin1Char(':')); colon >= 0) {
-            // A password in the URL would sit in a file every pupil can
-            // read: it is not used, and never repeated.
-            userInfo.truncate(colon);
-            ignored_ << QStringLiteral("password");
-        }
-        params_.userName = decoded(userInfo);
-    }
-    if (hostPort.contains(QLatin1Char(',')))
-        return fail(QStringLiteral("the server address names more than one server"));
-    QString portText;
-    if (hostPort.startsWith(QLatin1Char('['))) {
-        const int close = hostPort.indexOf(QLatin1Char(']'));
-        if (close < 0)
-            return fail(QStringLiteral("the server address has an unclosed '['"));
-        params_.hostName = hostPort.mid(1, close - 1);
-        const QString after = hostPort.mid(close + 1);
-        if (!after.isEmpty()) {
-            if (!after.startsWith(QLatin1Char(':')))
-                return fail(QStringLiteral("the server address has text after ']'"));
-            portText = after.mid(1);
-        }
-    } else if (const int colon = hostPort.lastIndexOf(QLatin1Char(':')); colon >= 0) {
-        params_.hostName = decoded(hostPort.left(colon));
-        portText = hostPort.mid(colon + 1);
-    } else {
-        params_.hostName = decoded(hostPort);
-    }
-    params_.databaseName = decoded(path);
+    // A password in the URL would sit in a file every pupil can read: it
+    // is not used, and never repeated.
+    if (parsed.userInfo(QUrl::FullyEncoded).contains(QLatin1Char(':')))
+        ignored_ << QStringLiteral("password");
+    params_.userName = parsed.userName(QUrl::FullyDecoded);
+    params_.hostName = socketFolder.isNull() ? parsed.host(QUrl::FullyDecoded) : socketFolder;
+    params_.databaseName = parsed.path(QUrl::FullyDecoded).mid(1);
+    QString portText = parsed.port() < 0 ? QString() : QString::number(parsed.port());
 
     QStringList options;
     QStringList given;
-    if (!query.isEmpty()) {
-        for (const QString& pair : query.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
-            const int eq = pair.indexOf(QLatin1Char('='));
-            const QString key = decoded(eq < 0 ? pair : pair.left(eq)).trimmed();
-            const QString value = eq < 0 ? QString() : decoded(pair.mid(eq + 1));
-            if (key == QLatin1String("host"))
-                params_.hostName = value;
-            else if (key == QLatin1String("port"))
-                portText = value;
-            else if (key == QLatin1String("dbname"))
-                params_.databaseName = value;
-            else if (key == QLatin1String("user"))
-                params_.userName = value;
-            else if (passedOptions().contains(key) && !hasControlOrSemicolon(value)) {
-                options << key + QLatin1Char('=') + quoted(value);
-                given << key;
-            } else {
-                ignored_ << key;
-            }
+    for (const auto& [rawKey, value] : QUrlQuery(parsed).queryItems(QUrl::FullyDecoded)) {
+        const QString key = rawKey.trimmed();
+        if (key == QLatin1String("host"))
+            params_.hostName = value;
+        else if (key == QLatin1String("port"))
+            portText = value;
+        else if (key == QLatin1String("dbname"))
+            params_.databaseName = value;
+        else if (key == QLatin1String("user"))
+            params_.userName = value;
+        else if (passedOptions().contains(key) && !hasControlOrSemicolon(value)) {
+            options << key + QLatin1Char('=') + quoted(value);
+            given << key;
+        } else {
+            ignored_ << key;
         }
     }
     if (!portText.isEmpty()) {
-        bool ok = false;
-        const int port = portText.toInt(&ok);
-        if (!ok || port < 1 || port > 65535)
-            return fail(QStringLiteral("the server address has a port that is not a number from 1 to 65535"));
-        params_.port = port;
+        if (!isPort(portText))
+            return fail(Problem::Port);
+        params_.port = portText.toInt();
     }
     for (const QString* s : {&params_.hostName, &params_.databaseName, &params_.userName}) {
-        for (QChar c : *s) {
-            if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-                return fail(QStringLiteral("the server address holds a control character"));
-        }
+        if (hasControl(*s))
+            return fail(Problem::ControlCharacter);
     }
 
     // A server that does not answer must cost a bounded wait, and a path
@@ -259,7 +280,7 @@ void HistoryConfig::parseUrl(const QString& url)
     // Notices ("already exists, skipping") are of no use to a child.
     options << QStringLiteral("options='-c client_min_messages=warning'");
     params_.connectOptions = options.join(QLatin1Char(';'));
-    problem_.clear();
+    problem_ = Problem::None;
     hasServer_ = true;
 }
 

@@ -8,10 +8,10 @@
 //   server=postgresql://lumo@school.example/lumo?sslmode=verify-full
 //   class=groep 5
 //
-// The URL becomes QPSQL connection parameters. It never carries a password:
-// libpq reads that from its own password file (~/.pgpass or PGPASSFILE).
-// A password written into the URL anyway is dropped, and no text this
-// class gives out contains it.
+// The URL (read with QUrl) becomes QPSQL connection parameters. It never
+// carries a password: libpq reads that from its own password file
+// (~/.pgpass or PGPASSFILE). A password written into the URL anyway is
+// dropped, and no text this class gives out contains it.
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +28,16 @@ struct ServerParams {
 
 class HistoryConfig {
 public:
+    // Why a `server` setting is not used.
+    enum class Problem {
+        None,
+        Scheme,           // not postgresql:// (or postgres://)
+        ControlCharacter, // a control character anywhere in it
+        SeveralHosts,     // more than one server named
+        Port,             // a port that is not a number from 1 to 65535
+        Unreadable,       // no URL that can be read
+    };
+
     static QString defaultSystemPath(); // /etc/lumo/lumo.conf
     static QString defaultUserPath();   // $XDG_CONFIG_HOME/lumo/lumo.conf
 
@@ -40,9 +50,11 @@ public:
     // True when a server is configured and its URL could be read. Without
     // one, the history stays on this computer alone.
     bool hasServer() const { return hasServer_; }
-    // A `server` key was set but its URL is not usable: why, in plain words
-    // (never the URL itself, which may hold a password).
-    const QString& problem() const { return problem_; }
+    // A `server` key was set but its URL is not usable: why. The screens
+    // say it in their own words; problemText() says it for the log, in
+    // English (never the URL itself, which may hold a password).
+    Problem problem() const { return problem_; }
+    static QString problemText(Problem problem);
     const QString& className() const { return className_; }
     const ServerParams& params() const { return params_; }
     // The URL for messages and logs: user, host, port and database only.
@@ -60,7 +72,7 @@ private:
     void parseUrl(const QString& url);
 
     bool hasServer_ = false;
-    QString problem_;
+    Problem problem_ = Problem::None;
     QString className_;
     ServerParams params_;
     QStringList ignored_;

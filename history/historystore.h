@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every child's history on the player's own computer: the players of this
-// account with their settings, each series and every checked exercise, in
-// one SQLite file (history.sqlite in the player's data folder).
-//
-// Each store has its own database connection, so several stores (one per
-// thread) can use the same file at once; the WAL journal and a busy timeout
-// keep two games on one account from losing each other's rows.
+// account with their settings, each series and every checked exercise,
+// written and read in the history file (historyfile.h opens it and keeps
+// its tables up to date; historycsv.h exports it).
 
 #include "history/exerciserecord.h"
+#include "history/historyfile.h"
 #include "settings/playersettings.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
-#include <QMap>
 #include <QString>
 #include <QStringList>
 
-class QIODevice;
+#include <utility>
 
 namespace lumo {
 
@@ -44,37 +41,25 @@ struct DayStats {
 
 class HistoryStore {
 public:
-    // Why a store is not kept.
-    enum class Fault {
-        None,
-        Directory,   // a folder stands in the file's place
-        ReadOnly,    // the file or its folder cannot be written
-        Newer,       // written by a newer version of the game
-        Damaged,     // damaged and could not be moved aside
-        WriteFailed, // a write failed (a full disk, say)
-    };
-
-    // The schema this version writes; PRAGMA user_version holds it.
-    static constexpr int SchemaVersion = 1;
+    using Fault = HistoryFile::Fault;
+    static constexpr int SchemaVersion = HistoryFile::SchemaVersion;
 
     // The history file in a data folder.
-    static QString fileIn(const QString& dataFolder);
+    static QString fileIn(const QString& dataFolder) { return HistoryFile::fileIn(dataFolder); }
 
-    explicit HistoryStore(QString filePath);
-    ~HistoryStore();
+    explicit HistoryStore(QString filePath) : file_(std::move(filePath)) {}
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
 
-    // Opens the file, creating it and its folder when needed, and brings
-    // its schema up to date. A damaged file (or one that is no database at
-    // all) is renamed aside with the date and a fresh one started. Returns
-    // false, with fault() set, when the history cannot be kept.
-    bool open();
-    bool isOpen() const { return open_; }
-    Fault fault() const { return fault_; }
-    const QString& filePath() const { return path_; }
+    // Opens the file (see HistoryFile::open()): false, with fault() set,
+    // when the history cannot be kept.
+    bool open() { return file_.open(); }
+    bool isOpen() const { return file_.isOpen(); }
+    Fault fault() const { return file_.fault(); }
+    const QString& filePath() const { return file_.path(); }
     // Where a damaged file went, when open() moved one aside.
-    const QString& movedAside() const { return movedAside_; }
+    const QString& movedAside() const { return file_.movedAside(); }
+    const HistoryFile& file() const { return file_; }
 
     // The player of a typed name: the name compared trimmed and without
     // regard to case, kept as first typed. remember() also marks the player
@@ -105,33 +90,8 @@ public:
     // Forgets a player: exercises, series, settings and name.
     bool deletePlayer(const QString& player);
 
-    // Every exercise of every player as CSV for a spreadsheet (UTF-8 with
-    // a byte-order mark, ';' between the fields). Returns false with a
-    // reason when the file cannot be written.
-    bool exportCsv(const QString& file, QString* error = nullptr);
-    bool exportCsv(QIODevice& out);
-
 private:
-    bool openConnection();
-    Fault connect();
-    bool migrate(int from);
-    bool fail(Fault f);
-    bool moveAside();
-
-    QString path_;
-    QString connection_;
-    bool open_ = false;
-    Fault fault_ = Fault::None;
-    QString movedAside_;
+    HistoryFile file_;
 };
-
-// The CSV header line's fields, in order.
-QStringList historyCsvColumns();
-
-// A class's exercises (from its server) as CSV, laid out as
-// HistoryStore::exportCsv() lays them out, with two more fields at the end
-// of every line: klas;computer.
-bool exportClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out);
-bool exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file, QString* error = nullptr);
 
 } // namespace lumo

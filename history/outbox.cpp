@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/outbox.h"
 
-#include "history/recordtext.h"
+#include "history/exercisetable.h"
 
 #include <QFileInfo>
 #include <QSqlError>
@@ -67,7 +67,7 @@ bool Outbox::prepareStatements()
     count_ = std::make_unique<QSqlQuery>(db_);
     count_->setForwardOnly(true);
     mark_ = std::make_unique<QSqlQuery>(db_);
-    const bool ok = unsent_->prepare(QStringLiteral("SELECT ") + recordtext::columnList()
+    const bool ok = unsent_->prepare(QStringLiteral("SELECT ") + exercisetable::columnList()
                                      + QStringLiteral(" FROM exercises WHERE sent = 0 ORDER BY rowid LIMIT ?"))
         && count_->prepare(QStringLiteral("SELECT COUNT(*) FROM exercises WHERE sent = 0"))
         && mark_->prepare(QStringLiteral("UPDATE exercises SET sent = 1 WHERE uuid = ?"));
@@ -103,7 +103,7 @@ QList<ExerciseRecord> Outbox::unsent(int limit, bool* ok)
         return rows;
     }
     while (q.next()) {
-        ExerciseRecord r = recordtext::read(q);
+        ExerciseRecord r = exercisetable::read(q);
         if (r.machine.isEmpty())
             r.machine = machine_;
         if (r.className.isEmpty())

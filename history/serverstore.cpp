@@ -2,7 +2,7 @@
 #include "history/serverstore.h"
 
 #include "history/historyconfig.h"
-#include "history/recordtext.h"
+#include "history/exercisetable.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -56,7 +56,9 @@ bool ServerStore::open(const HistoryConfig& config)
     errorText_.clear();
     if (!config.hasServer()) {
         fault_ = Fault::Failed;
-        errorText_ = config.problem().isEmpty() ? QStringLiteral("no server configured") : config.problem();
+        errorText_ = config.problem() == HistoryConfig::Problem::None
+            ? QStringLiteral("no server configured")
+            : HistoryConfig::problemText(config.problem());
         return false;
     }
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
@@ -103,8 +105,8 @@ bool ServerStore::finishOpen()
         return false;
     }
     insert_ = std::make_unique<QSqlQuery>(db_);
-    if (!insert_->prepare(QStringLiteral("INSERT INTO exercises (") + recordtext::columnList()
-                          + QStringLiteral(") VALUES (") + recordtext::placeholders()
+    if (!insert_->prepare(QStringLiteral("INSERT INTO exercises (") + exercisetable::columnList()
+                          + QStringLiteral(") VALUES (") + exercisetable::placeholders()
                           + QStringLiteral(") ON CONFLICT (uuid) DO NOTHING"))) {
         fail(*insert_);
         close();
@@ -144,16 +146,9 @@ bool ServerStore::migrate()
     const bool hasRow = q.next();
     const int version = hasRow ? q.value(0).toInt() : 0;
     if (version < 1) {
-        const QStringList steps{
-            QStringLiteral("CREATE TABLE IF NOT EXISTS exercises ("
-                           "uuid TEXT PRIMARY KEY, player TEXT NOT NULL, played_at TEXT NOT NULL, "
-                           "figures INTEGER NOT NULL, task TEXT NOT NULL, answer TEXT NOT NULL, "
-                           "right_positions INTEGER NOT NULL, fully_right INTEGER NOT NULL, "
-                           "points INTEGER NOT NULL, time_bonus INTEGER NOT NULL, "
-                           "seconds_used INTEGER NOT NULL, timing TEXT NOT NULL, "
-                           "level_mode TEXT NOT NULL, machine TEXT NOT NULL, class_name TEXT NOT NULL)"),
-            QStringLiteral("CREATE INDEX IF NOT EXISTS exercises_by_player "
-                           "ON exercises (class_name, lower(trim(player)), played_at)")};
+        const QStringList steps{exercisetable::createStatement(),
+                                QStringLiteral("CREATE INDEX IF NOT EXISTS exercises_by_player "
+                                               "ON exercises (class_name, lower(trim(player)), played_at)")};
         for (const QString& sql : steps) {
             if (!q.exec(sql))
                 return fail(q), rollback();
@@ -180,7 +175,7 @@ bool ServerStore::insert(const ExerciseRecord& record)
         errorText_ = QStringLiteral("not connected");
         return false;
     }
-    recordtext::bind(*insert_, record);
+    exercisetable::bind(*insert_, record);
     if (!insert_->exec())
         return fail(*insert_);
     fault_ = Fault::None;
@@ -208,8 +203,8 @@ QList<ClassOverviewRow> ServerStore::classOverview(const QString& className, boo
         + QStringLiteral(" WINDOW w AS (PARTITION BY class_name, lower(trim(player)) "
                          "ORDER BY played_at, uuid ROWS BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED FOLLOWING)"
                          ") s GROUP BY class_name, k ORDER BY class_name, k"));
-    q.addBindValue(recordtext::text(className));
-    q.addBindValue(recordtext::text(className));
+    q.addBindValue(exercisetable::text(className));
+    q.addBindValue(exercisetable::text(className));
     if (!q.exec()) {
         fail(q);
         return rows;
@@ -219,7 +214,7 @@ QList<ClassOverviewRow> ServerStore::classOverview(const QString& className, boo
         r.name = q.value(0).toString();
         r.className = q.value(1).toString();
         r.lastMachine = q.value(2).toString();
-        r.lastPlayed = recordtext::timestampFrom(q.value(3).toString());
+        r.lastPlayed = exercisetable::timestampFrom(q.value(3).toString());
         r.exercises = q.value(4).toInt();
         r.shareFullyRight = r.exercises > 0 ? q.value(5).toDouble() / r.exercises : 0.0;
         r.longestRow = q.value(6).toInt();
@@ -240,51 +235,34 @@ QList<ExerciseRecord> ServerStore::exportRecords(const QString& className, bool*
         return rows;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT ") + recordtext::columnList() + QStringLiteral(" FROM exercises WHERE ")
+    q.prepare(QStringLiteral("SELECT ") + exercisetable::columnList() + QStringLiteral(" FROM exercises WHERE ")
               + QLatin1String(classFilter)
               + QStringLiteral(" ORDER BY class_name, lower(trim(player)), played_at, uuid"));
-    q.addBindValue(recordtext::text(className));
-    q.addBindValue(recordtext::text(className));
+    q.addBindValue(exercisetable::text(className));
+    q.addBindValue(exercisetable::text(className));
     if (!q.exec()) {
         fail(q);
         return rows;
     }
     while (q.next())
-        rows << recordtext::read(q);
+        rows << exercisetable::read(q);
     fault_ = Fault::None;
     if (ok)
         *ok = true;
     return rows;
 }
 
-namespace {
-
-template <typename Row, typename Read>
-bool fetchOnce(const HistoryConfig& config, QList<Row>* rows, QString* why, Read read)
+bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why)
 {
     static std::atomic<int> serial{0};
     ServerStore store(QStringLiteral("lumo-fetch-%1").arg(++serial));
     bool ok = store.open(config);
     if (ok)
-        *rows = read(store, &ok);
+        *rows = store.exportRecords(config.className(), &ok);
     if (!ok && why)
         *why = config.hasServer() ? config.displayUrl() + QStringLiteral(": ") + store.errorText().simplified()
                                   : store.errorText();
     return ok;
-}
-
-} // namespace
-
-bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why)
-{
-    return fetchOnce(config, rows, why,
-                     [&config](ServerStore& s, bool* ok) { return s.exportRecords(config.className(), ok); });
-}
-
-bool ServerStore::fetchOverview(const HistoryConfig& config, QList<ClassOverviewRow>* rows, QString* why)
-{
-    return fetchOnce(config, rows, why,
-                     [&config](ServerStore& s, bool* ok) { return s.classOverview(config.className(), ok); });
 }
 
 bool ServerStore::fail(const QSqlQuery& query)

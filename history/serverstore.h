@@ -78,9 +78,9 @@ public:
     const QString& errorText() const { return errorText_; }
 
     // For the command line, which may wait: connects, reads, disconnects.
-    // `why` is for the user (no password in it).
+    // `why` is the server's address and the driver's own words (no
+    // password in them).
     static bool fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why);
-    static bool fetchOverview(const HistoryConfig& config, QList<ClassOverviewRow>* rows, QString* why);
 
     // How a connection's or a statement's error is to be taken.
     static Fault classify(const QSqlError& error, bool connecting);

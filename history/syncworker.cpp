@@ -3,23 +3,33 @@
 
 #include "history/outbox.h"
 
+#include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
 #include <QtDebug>
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace lumo {
+
+int SyncWorker::Pacing::spread(int pauseMs, double draw) const
+{
+    const double j = std::clamp(jitter, 0.0, 1.0);
+    return std::max(1, int(pauseMs * (1.0 - j + 2.0 * j * draw)));
+}
 
 // Lives in the worker's thread: every database call happens here.
 class SyncJob : public QObject {
     Q_OBJECT
 public:
     SyncJob(std::shared_ptr<void> keep, std::atomic<bool>& stopping, std::atomic<bool>& kicked,
-            QString historyPath, HistoryConfig config, QString machine, SyncWorker::Timing timing)
+            QString historyPath, HistoryConfig config, QString machine, SyncWorker::Pacing pacing,
+            std::function<void(const QString&)> commitHook)
         : keep_(std::move(keep)), stopping_(stopping), kicked_(kicked), historyPath_(std::move(historyPath)),
-          config_(std::move(config)), machine_(std::move(machine)), timing_(timing), pause_(timing.firstPauseMs)
+          config_(std::move(config)), machine_(std::move(machine)), pacing_(pacing), pause_(pacing.firstPauseMs),
+          commitHook_(std::move(commitHook))
     {
     }
 
@@ -34,10 +44,13 @@ public Q_SLOTS:
         retry_->setSingleShot(true);
         connect(retry_, &QTimer::timeout, this, &SyncJob::drain);
         poll_ = new QTimer(this);
-        poll_->setInterval(timing_.pollMs);
+        poll_->setInterval(pacing_.pollMs);
         connect(poll_, &QTimer::timeout, this, &SyncJob::kick);
         poll_->start();
-        // Connect before the first check: its row then goes out at once.
+        // The count first, so that the game can show what waits while the
+        // server keeps the connection waiting; then connect before the
+        // first check, whose row then goes out at once.
+        count();
         if (connectServer())
             drain();
         else
@@ -155,8 +168,8 @@ private:
 
     void retryLater()
     {
-        retry_->start(pause_);
-        pause_ = std::min(pause_ * 2, timing_.longestPauseMs);
+        retry_->start(pacing_.spread(pause_, QRandomGenerator::global()->generateDouble()));
+        pause_ = std::min(pause_ * 2, pacing_.longestPauseMs);
     }
 
     void drain()
@@ -206,7 +219,7 @@ private:
             qInfo("lumo: class server %s reached again", qPrintable(config_.displayUrl()));
             loggedFault_ = false;
         }
-        pause_ = timing_.firstPauseMs;
+        pause_ = pacing_.firstPauseMs;
     }
 
     std::shared_ptr<void> keep_;
@@ -216,17 +229,13 @@ private:
     QString historyPath_;
     HistoryConfig config_;
     QString machine_;
-    SyncWorker::Timing timing_;
+    SyncWorker::Pacing pacing_;
     int pause_;
+    std::function<void(const QString&)> commitHook_;
     std::optional<Outbox> outbox_;
     std::optional<ServerStore> store_;
     QTimer* retry_ = nullptr;
     QTimer* poll_ = nullptr;
-
-public:
-    std::function<void(const QString&)> commitHook_;
-
-private:
     bool told_ = false;
     bool loggedFault_ = false;
     ServerStore::Fault lastFault_ = ServerStore::Fault::None;
@@ -241,20 +250,22 @@ SyncWorker::SyncWorker(const QString& historyPath, const HistoryConfig& config, 
 
 SyncWorker::~SyncWorker()
 {
-    // The game has ended: whatever call is still on the wire ends within
-    // libpq's own limits (connect_timeout, tcp_user_timeout, keepalives),
-    // and the thread's connections must go before the process's globals.
-    if (!stop(3000) && thread_) {
-        qInfo("lumo: waiting for the class server to let go");
-        thread_->wait();
-    }
-    delete thread_;
-    thread_ = nullptr;
+    // The game has ended. A thread still inside a network call after the
+    // stop's bound is left to end by itself, within libpq's own limits
+    // (connect_timeout, tcp_user_timeout, keepalives): its job and its
+    // connections go with it, and the thread with its last event.
+    if (stop() || !thread_)
+        return;
+    qInfo("lumo: the class server did not answer in time; what was not sent goes at the next start");
+    QThread* thread = std::exchange(thread_, nullptr);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    if (thread->isFinished())
+        delete thread;
 }
 
-void SyncWorker::setTiming(const Timing& timing)
+void SyncWorker::setPacing(const Pacing& pacing)
 {
-    timing_ = timing;
+    pacing_ = pacing;
 }
 
 void SyncWorker::setCommitHook(std::function<void(const QString&)> hook)
@@ -270,8 +281,8 @@ void SyncWorker::start()
     state_->kicked = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("lumo-sync"));
-    job_ = new SyncJob(state_, state_->stopping, state_->kicked, historyPath_, config_, machine_, timing_);
-    job_->commitHook_ = commitHook_;
+    job_ = new SyncJob(state_, state_->stopping, state_->kicked, historyPath_, config_, machine_, pacing_,
+                       commitHook_);
     job_->moveToThread(thread_);
     connect(thread_, &QThread::started, job_, &SyncJob::begin);
     connect(thread_, &QThread::finished, job_, &QObject::deleteLater);
@@ -293,9 +304,12 @@ bool SyncWorker::stop(int waitMs)
 {
     if (!thread_)
         return true;
-    if (!state_->stopping.exchange(true))
+    if (!state_->stopping.exchange(true)) {
+        stopDeadline_ = QDeadlineTimer(StopBoundMs);
         QMetaObject::invokeMethod(job_, &SyncJob::finish, Qt::QueuedConnection);
-    if (!thread_->wait(QDeadlineTimer(waitMs)))
+    }
+    const qint64 wait = std::min<qint64>(std::max(waitMs, 0), stopDeadline_.remainingTime());
+    if (!thread_->wait(QDeadlineTimer(wait)))
         return false; // still inside a network call
     delete thread_;   // the job went with the thread's last events
     thread_ = nullptr;
@@ -324,19 +338,6 @@ void SyncWorker::requestClassExport()
         QMetaObject::invokeMethod(job_, &SyncJob::exportRows, Qt::QueuedConnection);
     else
         Q_EMIT classExportReady({}, false);
-}
-
-QString SyncWorker::refusalMessage(ServerStore::Fault fault)
-{
-    const QString kept = QStringLiteral(" Je oefeningen blijven op deze computer bewaard. "
-                                        "Zeg het tegen je juf of meester.");
-    switch (fault) {
-    case ServerStore::Fault::WrongPassword:
-        return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
-    case ServerStore::Fault::UnknownDatabase:
-        return QStringLiteral("De klassenserver kent de database van Lumo niet.") + kept;
-    default: return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
-    }
 }
 
 } // namespace lumo

@@ -5,11 +5,14 @@
 // after each check and reads what it reports, and never waits for the
 // network. A server that is down or slow costs retries with a growing
 // pause, never a row: a row is marked sent only after the server has
-// committed it, and sending it twice writes it once.
+// committed it, and sending it twice writes it once. Quitting waits for
+// the network no longer than StopBoundMs, whatever lumo.conf lets libpq
+// wait; what was not sent by then goes at the next start.
 
 #include "history/historyconfig.h"
 #include "history/serverstore.h"
 
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -23,33 +26,47 @@ class QThread;
 namespace lumo {
 
 class SyncJob;
+namespace test {
+class SyncProbe;
+}
 
 class SyncWorker : public QObject {
     Q_OBJECT
 public:
-    struct Timing {
+    // How often the worker tries the server and looks for new rows.
+    struct Pacing {
         int firstPauseMs = 2000;     // after the first failure
         int longestPauseMs = 120000; // the pause doubles up to this
-        int pollMs = 30000;          // looks for rows another game wrote
+        // Each pause is drawn at random from its length times 1 - jitter
+        // .. 1 + jitter, so that a class's computers do not all try again
+        // in the same second after the server comes back.
+        double jitter = 0.5;
+        int pollMs = 30000; // looks for rows another game wrote
+
+        // The pause waited for one of this length, `draw` being uniform in
+        // [0, 1); at least a millisecond.
+        int spread(int pauseMs, double draw) const;
     };
+
+    // The longest a stop waits for the thread, counted from the first stop
+    // asked for (quitting asks at once, and the destructor waits the rest).
+    static constexpr int StopBoundMs = 5000;
 
     // `machine` defaults to this computer's host name.
     SyncWorker(const QString& historyPath, const HistoryConfig& config, const QString& machine = {},
                QObject* parent = nullptr);
-    // Stops the thread and waits until it has ended (see stop()).
+    // Stops the thread and waits until it has ended, within the stop's
+    // bound; a thread still inside a network call then ends by itself.
     ~SyncWorker() override;
 
-    void setTiming(const Timing& timing); // before start()
-    // Called on the worker's own thread the moment the server has committed
-    // an exercise, before any signal reaches the game (for measurements).
-    // Set before start().
-    void setCommitHook(std::function<void(const QString& uuid)> hook);
+    void setPacing(const Pacing& pacing); // before start()
     void start();
-    // Asks the thread to end and waits for it at most waitMs; true when it
-    // has ended. One still inside a network call ends by itself within
-    // libpq's time limits, and the destructor waits for that: call stop(0)
-    // when quitting begins, so that it can end while the end screen shows.
-    bool stop(int waitMs = 3000);
+    // Asks the thread to end and waits for it at most waitMs, and never
+    // past StopBoundMs after the first stop asked for; true when it has
+    // ended. One still inside a network call ends by itself within libpq's
+    // time limits: call stop(0) when quitting begins, so that it can end
+    // while the end screen shows.
+    bool stop(int waitMs = StopBoundMs);
 
     // Call after each recorded exercise: returns at once.
     void kick();
@@ -62,9 +79,6 @@ public:
     // this object's thread (-1 before the first count). Safe from any
     // thread.
     int unsentCount() const { return state_->unsent.load(); }
-
-    // The one plain Dutch sentence the game shows for serverRefused().
-    static QString refusalMessage(ServerStore::Fault fault);
 
 Q_SIGNALS:
     void unsentChanged(int count);
@@ -79,6 +93,12 @@ Q_SIGNALS:
     void classExportReady(const QList<lumo::ExerciseRecord>& rows, bool ok);
 
 private:
+    // For measurements (tests/support/syncprobe.h): called on the worker's
+    // own thread the moment the server has committed an exercise, before
+    // any signal reaches the game. Set before start().
+    void setCommitHook(std::function<void(const QString& uuid)> hook);
+    friend class test::SyncProbe;
+
     struct Shared {
         std::atomic<int> unsent{-1};
         std::atomic<bool> stopping{false};
@@ -90,11 +110,11 @@ private:
     QString historyPath_;
     HistoryConfig config_;
     QString machine_;
-    Timing timing_;
+    Pacing pacing_;
     std::function<void(const QString&)> commitHook_;
     QThread* thread_ = nullptr;
     SyncJob* job_ = nullptr;
-    friend class SyncJob;
+    QDeadlineTimer stopDeadline_;
 };
 
 } // namespace lumo

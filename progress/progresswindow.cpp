@@ -3,6 +3,7 @@
 
 #include "base/colors.h"
 #include "base/widgets.h"
+#include "history/historycsv.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -42,6 +43,14 @@ QString count(int n, const char* one, const char* many)
 QString dayText(const QDate& day)
 {
     return QLocale(QLocale::Dutch).toString(day, QStringLiteral("d MMMM"));
+}
+
+// Why a CSV file was not saved: the system's own words where it has any.
+QString csvWhy(const CsvResult& result)
+{
+    if (result.fault == CsvFault::NoHistory)
+        return QStringLiteral("de geschiedenis kan niet worden gelezen");
+    return result.detail.isEmpty() ? QStringLiteral("schrijven mislukt") : result.detail;
 }
 
 } // namespace
@@ -441,11 +450,12 @@ void ProgressWindow::exportCsv()
             Q_EMIT classExportWanted();
         return;
     }
-    QString why;
-    if (store_.exportCsv(file, &why))
+    const CsvResult saved = exportHistoryCsv(store_, file);
+    if (saved)
         return;
-    rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + why,
-                   title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+    rt_.messageBox(
+        this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved),
+        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
 }
 
 void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
@@ -453,11 +463,11 @@ void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     const QString file = std::exchange(exportFile_, QString());
     if (file.isEmpty())
         return;
-    QString why;
+    CsvResult saved;
     if (ok) {
-        if (exportClassCsv(rows, file, &why))
+        if ((saved = exportClassCsv(rows, file)))
             return;
-    } else if (store_.exportCsv(file, &why)) {
+    } else if ((saved = exportHistoryCsv(store_, file))) {
         // What this computer keeps is better than nothing, and said so.
         rt_.messageBox(this,
                        QStringLiteral("De oefeningen van de klas konden niet worden opgehaald.")
@@ -466,8 +476,9 @@ void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
                        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
-    rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + why,
-                   title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+    rt_.messageBox(
+        this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved),
+        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* e)

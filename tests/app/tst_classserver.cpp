@@ -48,7 +48,7 @@ std::unique_ptr<GameFixture> computer(const QString& machine, const QString& lin
     auto f = std::make_unique<GameFixture>();
     const QString conf = writeConfig(f->rt.dataHome.path(), lines);
     // Only this computer's file: never the machine's /etc/lumo.
-    f->game->setClassServer(HistoryConfig::load(QString(), conf), machine);
+    f->game->history().setClassServer(HistoryConfig::load(QString(), conf), machine);
     return f;
 }
 
@@ -130,19 +130,19 @@ private Q_SLOTS:
         play(anna->start(QStringLiteral("Anna")), 2);
         auto bram = computer(QStringLiteral("pc-bram"), serverLines(url));
         play(bram->start(QStringLiteral("Bram")), 3);
-        QVERIFY(anna->game->syncWorker() && bram->game->syncWorker());
+        QVERIFY(anna->game->history().syncWorker() && bram->game->history().syncWorker());
         // Sent at each check, well before the worker's own look every 30 s.
         QTRY_COMPARE_WITH_TIMEOUT(server_.sql(QStringLiteral("SELECT player, machine, class_name, "
                                                              "COUNT(DISTINCT uuid) FROM lumo.exercises "
                                                              "GROUP BY 1, 2, 3 ORDER BY 1")),
                                   QStringLiteral("Anna|pc-anna|groep 5|2\nBram|pc-bram|groep 5|3"), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(anna->game->syncWorker()->unsentCount(), 0, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(bram->game->syncWorker()->unsentCount(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(anna->game->history().syncWorker()->unsentCount(), 0, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(bram->game->history().syncWorker()->unsentCount(), 0, 15000);
         QCOMPARE(serverRows(QStringLiteral("COUNT(*)")), QStringLiteral("5"));
         // Each computer's own history holds its class and name too.
-        QCOMPARE(anna->game->history()->exercises().size(), 2);
-        QCOMPARE(anna->game->history()->exercises().first().className, Klas);
-        QCOMPARE(anna->game->history()->exercises().first().machine, QStringLiteral("pc-anna"));
+        QCOMPARE(anna->game->history().store()->exercises().size(), 2);
+        QCOMPARE(anna->game->history().store()->exercises().first().className, Klas);
+        QCOMPARE(anna->game->history().store()->exercises().first().machine, QStringLiteral("pc-anna"));
         // Another class on the same server.
         QVERIFY(!server_
                      .sql(QStringLiteral("INSERT INTO lumo.exercises SELECT 'other-' || uuid, 'Cas', played_at, "
@@ -246,7 +246,7 @@ private Q_SLOTS:
         auto anna = computer(QStringLiteral("pc-anna"), serverLines(server_.url()));
         MainScreen& m = anna->start(QStringLiteral("Anna"));
         play(m, 3);
-        QCOMPARE(anna->game->history()->exercises().size(), 3);
+        QCOMPARE(anna->game->history().store()->exercises().size(), 3);
         m.imgVoortgang_Click();
         ProgressWindow* w = anna->game->progressWindow();
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
@@ -299,7 +299,7 @@ private Q_SLOTS:
             QVERIFY(anna->game->endScreen());
             // Ten seconds of waiting for the server would show here.
             QVERIFY2(clock.elapsed() < 7000, "the game waited for the server");
-            QCOMPARE(anna->game->history()->exercises().size(), 3);
+            QCOMPARE(anna->game->history().store()->exercises().size(), 3);
         }
     }
 
@@ -311,19 +311,19 @@ private Q_SLOTS:
         auto anna = computer(QStringLiteral("pc-anna"), serverLines(server_.url()));
         MainScreen& m = anna->start(QStringLiteral("Anna"));
         play(m, 2);
-        const QString told = SyncWorker::refusalMessage(ServerStore::Fault::WrongPassword);
+        const QString told = GameHistory::serverRefusalText(ServerStore::Fault::WrongPassword);
         QTRY_COMPARE_WITH_TIMEOUT(boxesSaying(anna->rt, told), 1, 20000);
         for (const BoxRecord& b : anna->rt.boxes)
             if (b.text == told)
                 QCOMPARE(b.title, ProgramTitle);
         playOn(m, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(anna->game->syncWorker()->unsentCount(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(anna->game->history().syncWorker()->unsentCount(), 3, 20000);
         QTest::qWait(2500); // a retry or two
         QCOMPARE(boxesSaying(anna->rt, told), 1);
-        QCOMPARE(anna->game->history()->exercises().size(), 3);
+        QCOMPARE(anna->game->history().store()->exercises().size(), 3);
 
         QVERIFY(server_.setLumoPassword(PgServer::lumoPassword));
-        QTRY_COMPARE_WITH_TIMEOUT(anna->game->syncWorker()->unsentCount(), 0, 90000);
+        QTRY_COMPARE_WITH_TIMEOUT(anna->game->history().syncWorker()->unsentCount(), 0, 90000);
         QCOMPARE(serverRows(QStringLiteral("COUNT(DISTINCT uuid)")), QStringLiteral("3"));
         QCOMPARE(boxesSaying(anna->rt, told), 1);
     }
@@ -348,9 +348,9 @@ private Q_SLOTS:
         MainScreen& m = f->start(QStringLiteral("Anna"));
         QCOMPARE(boxesSaying(f->rt, QStringLiteral("De instelling voor de klassenserver klopt niet")), told);
         QCOMPARE(f->rt.boxes.size(), size_t(1 + told));
-        QVERIFY(!f->game->syncWorker());
+        QVERIFY(!f->game->history().syncWorker());
         play(m, 1);
-        const QList<ExerciseRecord> done = f->game->history()->exercises();
+        const QList<ExerciseRecord> done = f->game->history().store()->exercises();
         QCOMPARE(done.size(), 1);
         QCOMPARE(done[0].className, QString());
         QCOMPARE(done[0].machine, QStringLiteral("pc-anna"));

@@ -3,6 +3,7 @@
 // window, and what a wrong option gets. Also through the built program,
 // which must answer them without a display.
 #include "app/commandline.h"
+#include "history/historyconfig.h"
 #include "history/historystore.h"
 
 #include <QDir>
@@ -41,6 +42,17 @@ private Q_SLOTS:
             << "lumo: kan @/geen/uit.csv niet schrijven: ";
         QTest::newRow("help and more") << QStringList{"--help", "--version"} << 2 << ""
                                        << "lumo: onbekende optie";
+        QTest::newRow("no short forms") << QStringList{"-help"} << 2 << ""
+                                        << "lumo: onbekende optie: -help\nGebruik:";
+        QTest::newRow("a word") << QStringList{"klas"} << 2 << ""
+                                << "lumo: onbekende optie: klas\n";
+        QTest::newRow("an unknown option after a known one")
+            << QStringList{"--version", "--kleur=rood"} << 2 << ""
+            << "lumo: onbekende optie: --kleur=rood\n";
+        QTest::newRow("export to two files") << QStringList{"--export-history", "@/a.csv", "@/b.csv"} << 2 << ""
+                                             << "lumo: --export-history verwacht één bestandsnaam\n";
+        QTest::newRow("export with = and nothing") << QStringList{"--export-history="} << 2 << ""
+                                                   << "lumo: --export-history verwacht één bestandsnaam\n";
     }
     void options()
     {
@@ -81,6 +93,26 @@ private Q_SLOTS:
             QCOMPARE(lines.size(), 3);
             QVERIFY(lines[1].startsWith("Anna;2026-03-01;10:00:00;3;1 2 3;1 2 3;"));
         }
+    }
+
+    // A class server in lumo.conf that cannot be used is told in the
+    // program's own words, and nothing is written.
+    void anUnusableClassServerIsTold()
+    {
+        QTemporaryDir dir;
+        QString o;
+        QString e;
+        QTextStream os(&o);
+        QTextStream es(&e);
+        const QString file = dir.path() + "/uit.csv";
+        QCOMPARE(runCommandLine({"lumo", "--export-history", file}, dir.path(),
+                                HistoryConfig::fromUrl("mysql://lumo@school/lumo"), os, es),
+                 1);
+        QCOMPARE(e,
+                 QStringLiteral("lumo: de klassenserver in lumo.conf is niet te gebruiken: het adres begint "
+                                "niet met postgresql://\n"));
+        QVERIFY(o.isEmpty());
+        QVERIFY(!QFile::exists(file));
     }
 
     // The program itself, with no display at all.

@@ -40,7 +40,7 @@ private Q_SLOTS:
         MainScreen& m = f.start(QStringLiteral("Anna"));
         QCOMPARE(f.rt.boxes.size(), size_t(1));
         QVERIFY(f.rt.boxes[0].choices.isEmpty());
-        QVERIFY(f.game->history());
+        QVERIFY(f.game->history().store());
         chooseFigures(m, 4);
         chooseExercises(m, 20);
         chooseSounds(m, false);
@@ -50,7 +50,8 @@ private Q_SLOTS:
         int recordedAtMessage = -1;
         f.rt.onMessage = [&](const BoxRecord& b) {
             if (b.title == QLatin1String("PRIMA !"))
-                recordedAtMessage = static_cast<int>(f.game->history()->exercises(QStringLiteral("Anna")).size());
+                recordedAtMessage =
+                    static_cast<int>(f.game->history().store()->exercises(QStringLiteral("Anna")).size());
             return BoxAnswer::Ok;
         };
         m.series().cmdStarten_Click();
@@ -58,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(recordedAtMessage, 1);
         playRightAnswer(m);
         QCOMPARE(recordedAtMessage, 2);
-        const QList<ExerciseRecord> done = f.game->history()->exercises(QStringLiteral("Anna"));
+        const QList<ExerciseRecord> done = f.game->history().store()->exercises(QStringLiteral("Anna"));
         QCOMPARE(done.size(), 2);
         QCOMPARE(done[0].figures, 4);
         QVERIFY(done[0].fullyRight);
@@ -66,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(done[0].task, done[0].answer);
         QCOMPARE(done[0].points, 8 + 14);
         QCOMPARE(done[0].timeBonus, 14);
-        QCOMPARE(f.game->history()->overview().size(), 1);
+        QCOMPARE(f.game->history().store()->overview().size(), 1);
 
         // The next start: Anna is offered, and her choices come back.
         f.game.reset();
@@ -76,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(f.rt.boxes.size(), size_t(1));
         QCOMPARE(f.rt.boxes[0].title, QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(f.rt.boxes[0].choices, QStringList({"Anna"}));
-        QCOMPARE(f.game->historyPlayer(), QStringLiteral("Anna"));
+        QCOMPARE(f.game->history().player(), QStringLiteral("Anna"));
         QCOMPARE(f.game->settings().figures(), 4);
         QCOMPARE(f.game->settings().exercisesPerSeries(), 20);
         QVERIFY(!f.game->settings().soundsOn());
@@ -95,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(f.game->settings().figures(), 3);
         QCOMPARE(f.game->settings().exercisesPerSeries(), 10);
         QVERIFY(f.game->settings().soundsOn());
-        QCOMPARE(f.game->history()->players(), QStringList({"vriendje"}));
+        QCOMPARE(f.game->history().store()->players(), QStringList({"vriendje"}));
     }
 
     // "Mijn voortgang": opened by its menu picture, the exercise waits
@@ -142,10 +143,10 @@ private Q_SLOTS:
         w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
         QCOMPARE(f.rt.messageBoxes().last().text,
                  QStringLiteral("Wil je alles wissen wat Lumo van Anna bewaard heeft ?"));
-        QCOMPARE(f.game->history()->exercises().size(), 2);
+        QCOMPARE(f.game->history().store()->exercises().size(), 2);
         f.rt.onMessage = nullptr;
         w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
-        QVERIFY(f.game->history()->exercises().isEmpty());
+        QVERIFY(f.game->history().store()->exercises().isEmpty());
         QCOMPARE(table->rowCount(), 0);
 
         QTest::keyClick(w, Qt::Key_Escape);
@@ -156,8 +157,8 @@ private Q_SLOTS:
 
         // Anna plays on after her history was deleted, and is known again.
         playRightAnswer(m);
-        QCOMPARE(f.game->history()->overview().size(), 1);
-        QCOMPARE(f.game->history()->overview().first().exercises, 1);
+        QCOMPARE(f.game->history().store()->overview().size(), 1);
+        QCOMPARE(f.game->history().store()->overview().first().exercises, 1);
     }
 
     // The exercises-per-day chart counts in whole numbers.
@@ -275,11 +276,11 @@ private Q_SLOTS:
             QCOMPARE(boxesTitled(f.rt, NotKept), 0);
             QCOMPARE(boxesTitled(f.rt, QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.")),
                      1);
-            QCOMPARE(f.game->history()->exercises().size(), 3);
+            QCOMPARE(f.game->history().store()->exercises().size(), 3);
             QCOMPARE(QDir(f.rt.dataDir).entryList({"history.sqlite.beschadigd-*"}).size(), 1);
         } else {
             QCOMPARE(boxesTitled(f.rt, NotKept), 1);
-            QVERIFY(!f.game->history());
+            QVERIFY(!f.game->history().store());
         }
     }
 };

@@ -18,6 +18,7 @@
 #include "history/historyconfig.h"
 #include "history/syncworker.h"
 #include "support/localhistory.h"
+#include "support/syncprobe.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,10 +54,10 @@ int main(int argc, char** argv)
     if (!local.isOpen())
         return 1;
     lumo::SyncWorker worker(path, config, machine);
-    lumo::SyncWorker::Timing timing;
-    timing.firstPauseMs = 200;
-    timing.longestPauseMs = 2000;
-    worker.setTiming(timing);
+    lumo::SyncWorker::Pacing pacing;
+    pacing.firstPauseMs = 200;
+    pacing.longestPauseMs = 2000;
+    worker.setPacing(pacing);
 
     QElapsedTimer clock;
     clock.start();
@@ -71,7 +72,7 @@ int main(int argc, char** argv)
     };
     // The commit is timed on the worker's thread, as it happens.
     QMutex timesLock;
-    worker.setCommitHook([&](const QString& uuid) {
+    lumo::test::SyncProbe::onCommit(worker, [&](const QString& uuid) {
         const qint64 now = clock.nsecsElapsed() / 1000;
         QMutexLocker lock(&timesLock);
         if (const auto it = checkedAt.constFind(uuid); it != checkedAt.constEnd())

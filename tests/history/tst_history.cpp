@@ -2,6 +2,7 @@
 // The history store on real files in temporary folders: players and their
 // settings, exercises and what is drawn from them, the CSV export, every
 // kind of broken file, a full disk and a writer killed at random moments.
+#include "history/historycsv.h"
 #include "history/historystore.h"
 
 #include <QDir>
@@ -189,8 +190,8 @@ private Q_SLOTS:
         QVERIFY(s.record(r));
         QVERIFY(s.record(exercise("=1+1", "2026-03-03T23:59:59", {0, 24, 7}, {0})));
         const QString file = dir.path() + "/uit.csv";
-        QString error;
-        QVERIFY2(s.exportCsv(file, &error), qPrintable(error));
+        const CsvResult written = exportHistoryCsv(s, file);
+        QVERIFY2(written, qPrintable(written.detail));
         const QByteArray expected =
             "\xEF\xBB\xBF"
             "naam;datum;tijd;figuren;opdracht;antwoord;juiste plaatsen;helemaal juist;punten;"
@@ -214,9 +215,46 @@ private Q_SLOTS:
         QTemporaryDir dir;
         HistoryStore s(HistoryStore::fileIn(dir.path()));
         QVERIFY(s.open());
-        QString error;
-        QVERIFY(!s.exportCsv(target == "." ? dir.path() : target, &error));
-        QVERIFY(!error.isEmpty());
+        const CsvResult written = exportHistoryCsv(s, target == "." ? dir.path() : target);
+        QCOMPARE(written.fault, CsvFault::CannotWrite);
+        QVERIFY(!written.detail.isEmpty());
+        // Without a history there is nothing to write.
+        HistoryStore closed(HistoryStore::fileIn(dir.path() + "/nooit"));
+        QCOMPARE(exportHistoryCsv(closed, dir.path() + "/uit.csv").fault, CsvFault::NoHistory);
+        QVERIFY(!QFile::exists(dir.path() + "/uit.csv"));
+    }
+
+    // This computer's export and a class's, of the same exercises, are the
+    // same line for line in every column they share; the class's adds
+    // klas;computer.
+    void localAndClassCsvAgree()
+    {
+        QTemporaryDir dir;
+        HistoryStore s(HistoryStore::fileIn(dir.path()));
+        QVERIFY(s.open());
+        QList<ExerciseRecord> rows;
+        for (const QString n : {"=1+1", "Anna", "Jan; \"de\" Vries"})
+            s.remember(n, QDateTime::currentDateTime());
+        rows << exercise("=1+1", "2026-03-03T23:59:59", {0, 24, 7}, {0});
+        rows << exercise("Anna", "2026-03-01T10:00:05", {5, 9, 2}, {9, 5, 2});
+        rows << exercise("Anna", "2026-03-01T10:00:45", {5, 9, 2, 8, 1, 3, 4}, {5, 9, 2, 8, 1, 3, 4});
+        rows.last().levelMode = "vanzelf";
+        rows << exercise("Jan; \"de\" Vries", "2026-03-02T08:07:06", {1, 2, 3, 4}, {1, -1, 3, 4});
+        rows.last().timing = "meer tijd";
+        for (ExerciseRecord& r : rows) {
+            r.className = "groep 5";
+            r.machine = "lokaal-3";
+            QVERIFY(s.record(r));
+        }
+        QVERIFY(exportHistoryCsv(s, dir.path() + "/hier.csv"));
+        QVERIFY(exportClassCsv(rows, dir.path() + "/klas.csv"));
+        const QList<QByteArray> here = readAll(dir.path() + "/hier.csv").split('\n');
+        const QList<QByteArray> klas = readAll(dir.path() + "/klas.csv").split('\n');
+        QCOMPARE(here.size(), rows.size() + 2);
+        QCOMPARE(klas.size(), here.size());
+        QCOMPARE(klas[0], here[0].chopped(1) + ";klas;computer\r");
+        for (qsizetype i = 1; i + 1 < here.size(); ++i)
+            QCOMPARE(klas[i], here[i].chopped(1) + ";groep 5;lokaal-3\r");
     }
 
     // Every broken file: the store says why it is not kept, or moves a

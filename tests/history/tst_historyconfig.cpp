@@ -64,7 +64,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, url);
         const HistoryConfig c = HistoryConfig::fromUrl(url, QStringLiteral("groep 5"));
-        QVERIFY2(c.hasServer(), qPrintable(c.problem()));
+        QVERIFY2(c.hasServer(), qPrintable(HistoryConfig::problemText(c.problem())));
         QTEST(c.params().hostName, "host");
         QTEST(c.params().port, "port");
         QTEST(c.params().databaseName, "database");
@@ -98,14 +98,19 @@ private Q_SLOTS:
 
     void unusable_data()
     {
+        using Problem = HistoryConfig::Problem;
         QTest::addColumn<QString>("url");
-        QTest::newRow("other scheme") << "mysql://u@h/d";
-        QTest::newRow("no scheme") << "school.example";
-        QTest::newRow("port not a number") << "postgresql://u@h:abc/d";
-        QTest::newRow("port too large") << "postgresql://u@h:70000/d";
-        QTest::newRow("several hosts") << "postgresql://u@h1,h2/d";
-        QTest::newRow("control character") << "postgresql://u@h/d%0Ahost=x";
-        QTest::newRow("open bracket") << "postgresql://u@[::1/d";
+        QTest::addColumn<Problem>("problem");
+        QTest::newRow("other scheme") << "mysql://u@h/d" << Problem::Scheme;
+        QTest::newRow("no scheme") << "school.example" << Problem::Scheme;
+        QTest::newRow("port not a number") << "postgresql://u@h:abc/d" << Problem::Port;
+        QTest::newRow("port too large") << "postgresql://u@h:70000/d" << Problem::Port;
+        QTest::newRow("port 0 in the query") << "postgresql://u@h/d?port=0" << Problem::Port;
+        QTest::newRow("several hosts") << "postgresql://u@h1,h2/d" << Problem::SeveralHosts;
+        QTest::newRow("control character") << "postgresql://u@h/d%0Ahost=x" << Problem::ControlCharacter;
+        QTest::newRow("control character typed") << "postgresql://u@h/d\nhost=x" << Problem::ControlCharacter;
+        QTest::newRow("open bracket") << "postgresql://u@[::1/d" << Problem::Unreadable;
+        QTest::newRow("blank in the host") << "postgresql://u@ho st/d" << Problem::Unreadable;
     }
 
     void unusable()
@@ -113,7 +118,8 @@ private Q_SLOTS:
         QFETCH(QString, url);
         const HistoryConfig c = HistoryConfig::fromUrl(url);
         QVERIFY(!c.hasServer());
-        QVERIFY(!c.problem().isEmpty());
+        QTEST(c.problem(), "problem");
+        QVERIFY(!HistoryConfig::problemText(c.problem()).isEmpty());
         QVERIFY(c.params().connectOptions.isEmpty());
     }
 

@@ -43,11 +43,11 @@ private Q_SLOTS:
 
         SyncWorker w(path, HistoryConfig::fromUrl(server_.url(), QStringLiteral("groep 5")),
                      QStringLiteral("pc1"));
-        SyncWorker::Timing timing;
-        timing.firstPauseMs = 100;
-        timing.longestPauseMs = 800;
-        timing.pollMs = 3600000; // only a kick wakes it
-        w.setTiming(timing);
+        SyncWorker::Pacing pacing;
+        pacing.firstPauseMs = 100;
+        pacing.longestPauseMs = 800;
+        pacing.pollMs = 3600000; // only a kick wakes it
+        w.setPacing(pacing);
         QSignalSpy sent(&w, &SyncWorker::exerciseSent);
         w.start();
         // A count of 0 reaches the game after every row reported sent.

@@ -17,9 +17,9 @@ using namespace lumo;
 
 namespace {
 
-SyncWorker::Timing quick()
+SyncWorker::Pacing quick()
 {
-    SyncWorker::Timing t;
+    SyncWorker::Pacing t;
     t.firstPauseMs = 100;
     t.longestPauseMs = 800;
     t.pollMs = 60000;
@@ -48,7 +48,7 @@ class TestSyncWorker : public QObject {
         auto w = std::make_unique<SyncWorker>(
             path, HistoryConfig::fromUrl(url.isEmpty() ? server_.url() : url, QStringLiteral("groep 5")),
             machine);
-        w->setTiming(quick());
+        w->setPacing(quick());
         return w;
     }
 
@@ -188,7 +188,6 @@ private Q_SLOTS:
         w->start();
         QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1, 20000);
         QCOMPARE(refused[0][0].value<ServerStore::Fault>(), ServerStore::Fault::WrongPassword);
-        QVERIFY(!SyncWorker::refusalMessage(ServerStore::Fault::WrongPassword).isEmpty());
         // Played on: more exercises are recorded and kicked while refused.
         QList<ExerciseRecord> more = record(local, 20, 5);
         w->kick();
@@ -248,6 +247,79 @@ private Q_SLOTS:
             QVERIFY2(clock.elapsed() < 1500, "stopping waited for the server");
             QCOMPARE(local.count(QStringLiteral("sent = 0")), 13);
         }
+    }
+
+    // Stopped while rows go to a healthy server (the game quits), then a new
+    // worker on the same file (the next start): every row arrives once,
+    // and every one is marked sent.
+    void stopWhileSendingThenStartAgain()
+    {
+        const QString path = newHistoryPath();
+        test::LocalHistory local(path, QStringLiteral("local"));
+        const QList<ExerciseRecord> rows = record(local, 0, 2000);
+        {
+            auto w = worker(path);
+            QSignalSpy sent(w.get(), &SyncWorker::exerciseSent);
+            w->start();
+            QTRY_VERIFY_WITH_TIMEOUT(sent.size() >= 50, 30000);
+            QVERIFY(w->stop());
+            const int marked = local.count(QStringLiteral("sent = 1"));
+            QVERIFY2(marked < rows.size(), "everything was sent before the stop");
+            // Whatever the server has is marked; nothing marked is missing.
+            QVERIFY(serverCount() >= marked);
+        }
+        auto again = worker(path);
+        again->start();
+        QTRY_COMPARE_WITH_TIMEOUT(again->unsentCount(), 0, 60000);
+        verifyServerHolds(rows);
+        QCOMPARE(local.count(QStringLiteral("sent = 0")), 0);
+    }
+
+    // Quitting while a server that never answers is being reached, with
+    // connect_timeout=60 in lumo.conf: the stop gives up at its own bound,
+    // not libpq's, and the exercises wait in the outbox.
+    void quittingDoesNotWaitForConnectTimeout()
+    {
+        const test::SilentServer silent;
+        QVERIFY(silent.isListening());
+        const QString conf = dir_.filePath(QStringLiteral("lumo.conf"));
+        {
+            QFile f(conf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[history]\nserver=" + silent.url(60).toUtf8() + "\nclass=groep 5\n");
+        }
+        const HistoryConfig config = HistoryConfig::load(conf, dir_.filePath(QStringLiteral("geen.conf")));
+        QVERIFY(config.params().connectOptions.contains(QStringLiteral("connect_timeout='60'")));
+        QVERIFY(SyncWorker::StopBoundMs <= 5000);
+
+        const QString path = newHistoryPath();
+        test::LocalHistory local(path, QStringLiteral("local"));
+        record(local, 0, 3);
+        auto w = std::make_unique<SyncWorker>(path, config, QStringLiteral("pc1"));
+        w->setPacing(quick());
+        w->start();
+        QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 3, 10000); // counted, now connecting
+        // Quitting asks at once, and the game's end waits for the rest of
+        // the bound: the thread is still inside libpq's connect then.
+        QVERIFY(!w->stop(0));
+        QVERIFY(!w->stop());
+        w.reset();
+        QCOMPARE(local.count(QStringLiteral("sent = 0")), 3);
+    }
+
+    // The pause before a retry is spread around its length, so that a
+    // class's computers do not all come back in the same second after the
+    // server does.
+    void retryPausesAreSpread()
+    {
+        SyncWorker::Pacing p;
+        QCOMPARE(p.spread(2000, 0.0), 1000);
+        QCOMPARE(p.spread(2000, 0.5), 2000);
+        QCOMPARE(p.spread(2000, 0.9999), 2999);
+        p.jitter = 0;
+        QCOMPARE(p.spread(2000, 0.9), 2000);
+        // Never nothing: a zero pause would spin.
+        QCOMPARE(p.spread(0, 0.3), 1);
     }
 
     // Two children on two computers appear together in a third's overview

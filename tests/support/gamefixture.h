@@ -5,8 +5,19 @@
 
 #include "testruntime.h"
 
+#include "app/endscreen.h"
 #include "app/game.h"
+#include "app/gamehistory.h"
+#include "app/introscreen.h"
 #include "app/mainscreen.h"
+#include "audio/musicform.h"
+#include "help/helpscreen.h"
+#include "history/historyconfig.h"
+#include "history/historystore.h"
+#include "history/syncworker.h"
+#include "progress/progresswindow.h"
+#include "scores/scoresscreen.h"
+#include "screens/aboutscreen.h"
 
 #include <deque>
 #include <memory>
@@ -52,7 +63,7 @@ struct GameFixture {
     {
         game.reset();
         game = std::make_unique<Game>(rt);
-        game->setClassServer(HistoryConfig());
+        game->history().setClassServer(HistoryConfig());
     }
 
     // Starts the program and answers the name box with `name`. The main

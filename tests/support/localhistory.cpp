@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/localhistory.h"
 
-#include "history/recordtext.h"
+#include "history/exercisetable.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -20,13 +20,11 @@ LocalHistory::LocalHistory(const QString& path, const QString& connectionName) :
     if (!db_.open())
         return;
     QSqlQuery q(db_);
-    for (const char* sql :
-         {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
-          "CREATE TABLE IF NOT EXISTS exercises (uuid TEXT UNIQUE, player TEXT, played_at TEXT, "
-          "figures INTEGER, task TEXT, answer TEXT, right_positions INTEGER, fully_right INTEGER, "
-          "points INTEGER, time_bonus INTEGER, seconds_used INTEGER, timing TEXT, level_mode TEXT, "
-          "machine TEXT, class_name TEXT, sent INTEGER NOT NULL DEFAULT 0, series_id INTEGER)"}) {
-        if (!q.exec(QString::fromLatin1(sql)))
+    // The table as the game's own history makes it.
+    for (const QString& sql :
+         {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL"),
+          exercisetable::createStatement(QStringLiteral("sent INTEGER NOT NULL DEFAULT 0, series_id INTEGER"))}) {
+        if (!q.exec(sql))
             qWarning() << "local history:" << q.lastError().text();
     }
 }
@@ -41,9 +39,9 @@ LocalHistory::~LocalHistory()
 bool LocalHistory::record(const ExerciseRecord& r)
 {
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("INSERT INTO exercises (") + recordtext::columnList()
-              + QStringLiteral(", series_id) VALUES (") + recordtext::placeholders() + QStringLiteral(", 1)"));
-    recordtext::bind(q, r);
+    q.prepare(QStringLiteral("INSERT INTO exercises (") + exercisetable::columnList()
+              + QStringLiteral(", series_id) VALUES (") + exercisetable::placeholders() + QStringLiteral(", 1)"));
+    exercisetable::bind(q, r);
     if (!q.exec()) {
         qWarning() << "local history:" << q.lastError().text();
         return false;

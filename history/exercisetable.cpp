@@ -1,16 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history/recordtext.h"
+#include "history/exercisetable.h"
 
 #include <QStringList>
 #include <QVariant>
 
-namespace lumo::recordtext {
+namespace lumo::exercisetable {
+
+namespace {
+
+// Every column of a stored exercise, with its type and rules. The texts
+// are '' rather than missing (see text()); the figure lists are numbers
+// joined by single blanks, '-' for an answer slot left empty; played_at is
+// local time as timestamp() writes it.
+struct Column {
+    const char* name;
+    const char* definition;
+};
+
+const Column columns[columnCount] = {
+    {"uuid", "TEXT NOT NULL PRIMARY KEY"}, // unique across every computer
+    {"player", "TEXT NOT NULL"},           // the name as the player first typed it
+    {"played_at", "TEXT NOT NULL"},
+    {"figures", "INTEGER NOT NULL"},
+    {"task", "TEXT NOT NULL"},
+    {"answer", "TEXT NOT NULL"},
+    {"right_positions", "INTEGER NOT NULL"},
+    {"fully_right", "INTEGER NOT NULL"}, // 0 or 1
+    {"points", "INTEGER NOT NULL"},
+    {"time_bonus", "INTEGER NOT NULL"},
+    {"seconds_used", "INTEGER NOT NULL"},
+    {"timing", "TEXT NOT NULL"},     // "gewoon", "meer tijd", "geen tijd"
+    {"level_mode", "TEXT NOT NULL"}, // "gekozen" or "vanzelf"
+    {"machine", "TEXT NOT NULL"},
+    {"class_name", "TEXT NOT NULL"},
+};
+
+} // namespace
+
+QString createStatement(const QString& ownColumns)
+{
+    QStringList parts;
+    for (const Column& c : columns)
+        parts << QLatin1String(c.name) + QLatin1Char(' ') + QLatin1String(c.definition);
+    if (!ownColumns.isEmpty())
+        parts << ownColumns;
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS exercises (") + parts.join(QStringLiteral(", "))
+        + QLatin1Char(')');
+}
 
 QString columnList()
 {
-    return QStringLiteral("uuid, player, played_at, figures, task, answer, right_positions, "
-                          "fully_right, points, time_bonus, seconds_used, timing, level_mode, "
-                          "machine, class_name");
+    QStringList names;
+    for (const Column& c : columns)
+        names << QLatin1String(c.name);
+    return names.join(QStringLiteral(", "));
 }
 
 QString placeholders()
@@ -91,4 +134,4 @@ ExerciseRecord read(const QSqlQuery& query, int first)
     return r;
 }
 
-} // namespace lumo::recordtext
+} // namespace lumo::exercisetable

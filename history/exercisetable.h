@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// How an ExerciseRecord's fields are written in the `exercises` table, the
-// same on this computer and on the class's server.
+// The one definition of a stored exercise: the `exercises` table's shared
+// columns with their types and rules, the same on this computer (SQLite)
+// and on the class's server (PostgreSQL), and how an ExerciseRecord's
+// fields are written into them and read back.
 
 #include "history/exerciserecord.h"
 
@@ -9,7 +11,11 @@
 #include <QSqlQuery>
 #include <QString>
 
-namespace lumo::recordtext {
+namespace lumo::exercisetable {
+
+// CREATE TABLE IF NOT EXISTS exercises with the shared columns, followed
+// by a store's own (the local one keeps `sent` and `series_id`).
+QString createStatement(const QString& ownColumns = QString());
 
 // The shared columns, in the order bind() and read() use.
 QString columnList();   // "uuid, player, played_at, ..."
@@ -32,4 +38,4 @@ void bind(QSqlQuery& query, const ExerciseRecord& r);
 // Reads the columns from `first` on in the query's current row.
 ExerciseRecord read(const QSqlQuery& query, int first = 0);
 
-} // namespace lumo::recordtext
+} // namespace lumo::exercisetable

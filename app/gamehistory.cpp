@@ -1,0 +1,247 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/gamehistory.h"
+
+#include "exercise/series.h"
+#include "history/historyconfig.h"
+#include "history/historystore.h"
+#include "history/syncworker.h"
+#include "settings/playersettings.h"
+
+#include <QFileInfo>
+#include <QUuid>
+
+namespace lumo {
+
+namespace {
+
+const QString CrLf = QStringLiteral("\r\n");
+
+QString movedAsideText(const QString& file)
+{
+    return QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.") + CrLf
+        + QStringLiteral("Het is opzij gezet als ") + QFileInfo(file).fileName() + QStringLiteral(",") + CrLf
+        + QStringLiteral("en Lumo begint een nieuw bestand.");
+}
+
+QString serverSettingWrongText()
+{
+    return QStringLiteral("De instelling voor de klassenserver klopt niet, dus Lumo stuurt niets naar de school.")
+        + CrLf
+        + QStringLiteral("Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
+}
+
+QString notKeptText()
+{
+    return QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.") + CrLf
+        + QStringLiteral("Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard.");
+}
+
+} // namespace
+
+QString GameHistory::serverRefusalText(ServerStore::Fault fault)
+{
+    const QString kept = QStringLiteral(" Je oefeningen blijven op deze computer bewaard. "
+                                        "Zeg het tegen je juf of meester.");
+    switch (fault) {
+    case ServerStore::Fault::WrongPassword:
+        return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
+    case ServerStore::Fault::UnknownDatabase:
+        return QStringLiteral("De klassenserver kent de database van Lumo niet.") + kept;
+    default: return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
+    }
+}
+
+GameHistory::GameHistory(Runtime& rt, PlayerSettings& settings, QObject* parent)
+    : QObject(parent), rt_(rt), settings_(settings), machine_(HistoryConfig::machineName())
+{
+}
+
+GameHistory::~GameHistory()
+{
+    // The sender first: it may still be finishing a network call, and it
+    // waits for that no longer than its own bound.
+    sync_.reset();
+    store_.reset();
+}
+
+void GameHistory::setClassServer(const HistoryConfig& config, const QString& machine)
+{
+    classConfig_ = std::make_unique<HistoryConfig>(config);
+    if (!machine.isEmpty())
+        machine_ = machine;
+}
+
+void GameHistory::open()
+{
+    if (store_)
+        return;
+    const QString folder = rt_.dataFolder();
+    store_ =
+        std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
+    if (store_->open())
+        startSending();
+}
+
+HistoryStore* GameHistory::store() const
+{
+    return kept_ && store_ && store_->isOpen() ? store_.get() : nullptr;
+}
+
+QStringList GameHistory::players() const
+{
+    HistoryStore* h = store();
+    return h ? h->players() : QStringList();
+}
+
+void GameHistory::startSending()
+{
+    if (!classConfig_)
+        classConfig_ = std::make_unique<HistoryConfig>(HistoryConfig::load());
+    if (!classConfig_->hasServer() || sync_)
+        return;
+    sync_ = std::make_unique<SyncWorker>(store_->filePath(), *classConfig_, machine_);
+    connect(sync_.get(), &SyncWorker::serverRefused, this, &GameHistory::serverRefused);
+    sync_->start();
+}
+
+bool GameHistory::startPlayer(const QString& name)
+{
+    named_ = true;
+    if (store_ && !store_->movedAside().isEmpty())
+        Q_EMIT tell(movedAsideText(store_->movedAside()));
+    if (store() && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
+        Q_EMIT tell(serverSettingWrongText());
+    if (refusal_)
+        serverRefused(*refusal_);
+    HistoryStore* h = store();
+    if (!h) {
+        notKept();
+        return false;
+    }
+    player_ = h->remember(name, QDateTime::currentDateTime());
+    if (player_.isEmpty()) {
+        notKept();
+        return false;
+    }
+    const SettingsValues before = settings_.values();
+    settings_.load(h->settings(player_));
+    // A player who had voorlezen on elsewhere plays in silence here.
+    if (!rt_.speechAvailable())
+        settings_.setSpeechOn(false);
+    return settings_.values() != before;
+}
+
+bool GameHistory::keepSettings()
+{
+    HistoryStore* h = store();
+    return !h || player_.isEmpty() || h->setSettings(player_, settings_.toMap());
+}
+
+void GameHistory::serverRefused(ServerStore::Fault fault)
+{
+    // Said once, the queue kept; the game plays on as if nothing happened.
+    if (refusalTold_ || ending_)
+        return;
+    if (!named_) {
+        refusal_ = fault;
+        return;
+    }
+    refusalTold_ = true;
+    refusal_.reset();
+    Q_EMIT tell(serverRefusalText(fault));
+}
+
+void GameHistory::notKept()
+{
+    if (!kept_)
+        return;
+    kept_ = false;
+    Q_EMIT tell(notKeptText());
+}
+
+void GameHistory::stopSending()
+{
+    ending_ = true;
+    // Whatever is not sent by now goes at the next start.
+    if (sync_)
+        sync_->stop(0);
+}
+
+SeriesEvents GameHistory::seriesEvents()
+{
+    SeriesEvents events;
+    events.started = [this] { seriesStarted(); };
+    events.checked = [this](const CheckedExercise& done) { exerciseChecked(done); };
+    events.ended = [this] { seriesEnded(); };
+    return events;
+}
+
+void GameHistory::seriesStarted()
+{
+    seriesId_ = 0;
+    seriesStart_ = QDateTime::currentDateTime();
+    // Every new series (also after the settings panel) keeps the player's
+    // choices.
+    if (!keepSettings())
+        notKept();
+}
+
+ExerciseRecord GameHistory::recordOf(const CheckedExercise& done) const
+{
+    ExerciseRecord r;
+    r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    r.player = player_;
+    r.playedAt = QDateTime::currentDateTime();
+    r.figures = done.figures;
+    for (int p = 0; p < done.figures && p < int(done.task.size()); ++p) {
+        r.task << done.task[p].toInt();
+        bool ok = false;
+        const int a = done.answer[p].toInt(&ok);
+        r.answer << (ok ? a : -1);
+    }
+    r.rightPositions = done.rightPositions;
+    r.fullyRight = done.allRight;
+    r.points = done.points;
+    r.timeBonus = done.allRight ? done.timeBonus : 0;
+    r.secondsUsed = done.secondsUsed;
+    r.timing = done.timing;
+    r.levelMode = done.levelMode;
+    r.machine = machine_;
+    if (sync_)
+        r.className = classConfig_->className();
+    return r;
+}
+
+void GameHistory::exerciseChecked(const CheckedExercise& done)
+{
+    HistoryStore* h = store();
+    if (!h || player_.isEmpty())
+        return;
+    // A parent may have deleted this player's history meanwhile: the
+    // player plays on, and is known again from this exercise on.
+    if (h->knownName(player_).isEmpty()) {
+        player_ = h->remember(player_, QDateTime::currentDateTime());
+        seriesId_ = 0;
+        if (player_.isEmpty())
+            return notKept();
+    }
+    if (seriesId_ == 0)
+        seriesId_ = h->startSeries(player_, seriesStart_, settings_.toMap());
+    // Kept here, on the UI thread, before the child sees the message: a
+    // kill meanwhile loses nothing.
+    if (seriesId_ == 0 || !h->record(recordOf(done), seriesId_))
+        return notKept();
+    if (sync_)
+        sync_->kick();
+    // The automatic row's next length goes with the player.
+    if (automaticFromName(done.levelMode))
+        h->setSettings(player_, settings_.toMap());
+}
+
+void GameHistory::seriesEnded()
+{
+    if (HistoryStore* h = store())
+        h->endSeries(seriesId_, QDateTime::currentDateTime());
+}
+
+} // namespace lumo

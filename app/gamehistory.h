@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The history beside the game: this account's history file, the worker
+// that sends it to the class's server, the record of every checked
+// exercise, and the sentences the child hears when any of it goes wrong.
+// Game makes the windows; this keeps what is played.
+//
+// What is sent to the class's server is the row recordOf() makes at each
+// check, kept first in the local history; the worker (history/syncworker.h)
+// sends the rows not yet sent, with this computer's name and class where
+// a row was kept without them (history/outbox.cpp).
+
+#include "base/runtime.h"
+#include "history/serverstore.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace lumo {
+
+struct CheckedExercise;
+struct ExerciseRecord;
+struct SeriesEvents;
+class HistoryConfig;
+class HistoryStore;
+class PlayerSettings;
+class SyncWorker;
+
+class GameHistory : public QObject {
+    Q_OBJECT
+public:
+    // The runtime and the settings must outlive the history.
+    GameHistory(Runtime& rt, PlayerSettings& settings, QObject* parent = nullptr);
+    ~GameHistory() override;
+
+    // The class's server as this computer knows it. By default the
+    // machine's and the account's lumo.conf say where it is, and this
+    // computer goes by its host name; a test sets a computer of its own
+    // before open().
+    void setClassServer(const HistoryConfig& config, const QString& machine = QString());
+
+    // Opens this account's history, once, and starts sending it where a
+    // class's server is set. Nothing is said yet: the name box comes first.
+    void open();
+    // The players of this account, the last one first: the name box offers
+    // them.
+    QStringList players() const;
+    // The player has a name: what went wrong before is said now, the player
+    // is remembered and their own settings loaded. True when those differ
+    // from the ones played with so far (a new series is then due); the
+    // game calls keepSettings() after it.
+    bool startPlayer(const QString& name);
+    // Keeps the settings as they now stand with the player; false when they
+    // could not be written.
+    bool keepSettings();
+
+    // What the series tells the history: each series and checked exercise.
+    SeriesEvents seriesEvents();
+    // The row kept, and sent to the class's server, for a checked exercise.
+    ExerciseRecord recordOf(const CheckedExercise& done) const;
+
+    // Quitting: no more boxes, and the sender is asked to end; nothing
+    // waits for it.
+    void stopSending();
+
+    // The history of this account; null when it is not kept this run.
+    HistoryStore* store() const;
+    // The player as the history knows them (the name as first typed).
+    const QString& player() const { return player_; }
+    // Sends the history to the class's server; null without one.
+    SyncWorker* syncWorker() const { return sync_.get(); }
+
+    // The one plain Dutch sentence for a server that will not let Lumo in.
+    static QString serverRefusalText(ServerStore::Fault fault);
+
+Q_SIGNALS:
+    // A sentence for the child, in a box over the main screen; said once
+    // each, in the order things happen.
+    void tell(const QString& text);
+
+private:
+    void startSending();
+    // Once a run, and never over the name box: the server will not have us.
+    void serverRefused(ServerStore::Fault fault);
+    // Once a run: the history is not kept from here on. The store stays
+    // until the game ends, for a window that still shows it.
+    void notKept();
+    void seriesStarted();
+    void exerciseChecked(const CheckedExercise& done);
+    void seriesEnded();
+
+    Runtime& rt_;
+    PlayerSettings& settings_;
+    std::unique_ptr<HistoryStore> store_;
+    std::unique_ptr<HistoryConfig> classConfig_;
+    QString machine_;
+    std::unique_ptr<SyncWorker> sync_;
+    QString player_;
+    bool kept_ = true;
+    bool named_ = false;                        // the name box has been answered
+    bool ending_ = false;                       // quitting: nothing more is said
+    std::optional<ServerStore::Fault> refusal_; // heard before the name was asked
+    bool refusalTold_ = false;
+    qint64 seriesId_ = 0;
+    QDateTime seriesStart_;
+};
+
+} // namespace lumo

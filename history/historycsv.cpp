@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/historycsv.h"
+
+#include "history/exercisetable.h"
+#include "history/historystore.h"
+
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace lumo {
+
+namespace {
+
+// A field as a spreadsheet reads it back: quoted when it holds the
+// separator, a quote or a line break; a text that a spreadsheet would take
+// for a formula starts with an apostrophe, so a name is never run.
+QString csvField(const QString& text)
+{
+    QString t = text;
+    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()))
+        t.prepend(QLatin1Char('\''));
+    if (t.contains(QLatin1Char(';')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
+        || t.contains(QLatin1Char('\r'))) {
+        t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        t = QLatin1Char('"') + t + QLatin1Char('"');
+    }
+    return t;
+}
+
+// One exercise as a line holds it: the stored texts as they are, so that
+// this computer's rows need not be read into an ExerciseRecord first.
+struct CsvLine {
+    QString player;
+    QString playedAt; // as exercisetable::timestamp() writes it
+    int figures = 0;
+    QString task;
+    QString answer;
+    int rightPositions = 0;
+    bool fullyRight = false;
+    int points = 0;
+    int timeBonus = 0;
+    int secondsUsed = 0;
+    QString timing;
+    QString levelMode;
+    QString className; // the class's export only
+    QString machine;
+};
+
+// The one writer of every line. Names, timing and level repeat from line
+// to line: each is made into a field once.
+class CsvWriter {
+public:
+    CsvWriter(QIODevice& out, bool classColumns) : out_(out), classColumns_(classColumns)
+    {
+        QStringList header = historyCsvColumns();
+        if (classColumns_)
+            header << QStringLiteral("klas") << QStringLiteral("computer");
+        chunk_ = QByteArray("\xEF\xBB\xBF") + header.join(QLatin1Char(';')).toUtf8() + Eol;
+    }
+
+    bool write(const CsvLine& l)
+    {
+        chunk_ += field(l.player, player_);
+        chunk_ += ';';
+        chunk_ += QStringView(l.playedAt).left(10).toUtf8();
+        chunk_ += ';';
+        chunk_ += QStringView(l.playedAt).mid(11, 8).toUtf8();
+        chunk_ += ';';
+        chunk_ += QByteArray::number(l.figures);
+        chunk_ += ';';
+        // Figure numbers, blanks and '-': nothing to quote or guard.
+        chunk_ += l.task.toUtf8();
+        chunk_ += ';';
+        chunk_ += l.answer.toUtf8();
+        chunk_ += ';';
+        chunk_ += QByteArray::number(l.rightPositions);
+        chunk_ += l.fullyRight ? ";ja;" : ";nee;";
+        chunk_ += QByteArray::number(l.points);
+        chunk_ += ';';
+        chunk_ += QByteArray::number(l.timeBonus);
+        chunk_ += ';';
+        chunk_ += QByteArray::number(l.secondsUsed);
+        chunk_ += ';';
+        chunk_ += field(l.timing, timing_);
+        chunk_ += ';';
+        chunk_ += field(l.levelMode, level_);
+        if (classColumns_) {
+            chunk_ += ';';
+            chunk_ += field(l.className, class_);
+            chunk_ += ';';
+            chunk_ += field(l.machine, machine_);
+        }
+        chunk_ += Eol;
+        return chunk_.size() <= (1 << 16) || flush();
+    }
+
+    bool flush()
+    {
+        const bool ok = out_.write(chunk_) == chunk_.size();
+        chunk_.clear();
+        return ok;
+    }
+
+private:
+    struct Made {
+        QString text;
+        QByteArray field;
+        bool made = false;
+    };
+    static const QByteArray& field(const QString& text, Made& last)
+    {
+        if (!last.made || text != last.text) {
+            last.text = text;
+            last.field = csvField(text).toUtf8();
+            last.made = true;
+        }
+        return last.field;
+    }
+
+    static constexpr const char* Eol = "\r\n";
+    QIODevice& out_;
+    const bool classColumns_;
+    QByteArray chunk_;
+    Made player_, timing_, level_, class_, machine_;
+};
+
+template <typename Write>
+CsvResult saveCsv(const QString& file, Write write)
+{
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return {CsvFault::CannotWrite, out.errorString()};
+    if (!write(out)) {
+        const QString why = out.errorString();
+        out.cancelWriting();
+        return {CsvFault::CannotWrite, why};
+    }
+    if (!out.commit())
+        return {CsvFault::CannotWrite, out.errorString()};
+    return {};
+}
+
+} // namespace
+
+QStringList historyCsvColumns()
+{
+    return {QStringLiteral("naam"),
+            QStringLiteral("datum"),
+            QStringLiteral("tijd"),
+            QStringLiteral("figuren"),
+            QStringLiteral("opdracht"),
+            QStringLiteral("antwoord"),
+            QStringLiteral("juiste plaatsen"),
+            QStringLiteral("helemaal juist"),
+            QStringLiteral("punten"),
+            QStringLiteral("tijdbonus"),
+            QStringLiteral("seconden"),
+            QStringLiteral("tijd"),
+            QStringLiteral("niveau")};
+}
+
+bool writeHistoryCsv(const HistoryStore& store, QIODevice& out)
+{
+    if (!store.isOpen())
+        return false;
+    QSqlQuery q(store.file().database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT player, played_at, figures, task, answer, right_positions, fully_right, "
+                               "points, time_bonus, seconds_used, timing, level_mode "
+                               "FROM exercises ORDER BY player, played_at")))
+        return false;
+    CsvWriter writer(out, false);
+    CsvLine l;
+    while (q.next()) {
+        l.player = q.value(0).toString();
+        l.playedAt = q.value(1).toString();
+        l.figures = q.value(2).toInt();
+        l.task = q.value(3).toString();
+        l.answer = q.value(4).toString();
+        l.rightPositions = q.value(5).toInt();
+        l.fullyRight = q.value(6).toInt() == 1;
+        l.points = q.value(7).toInt();
+        l.timeBonus = q.value(8).toInt();
+        l.secondsUsed = q.value(9).toInt();
+        l.timing = q.value(10).toString();
+        l.levelMode = q.value(11).toString();
+        if (!writer.write(l))
+            return false;
+    }
+    return writer.flush();
+}
+
+bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out)
+{
+    CsvWriter writer(out, true);
+    CsvLine l;
+    for (const ExerciseRecord& r : rows) {
+        l.player = r.player;
+        l.playedAt = exercisetable::timestamp(r.playedAt);
+        l.figures = r.figures;
+        l.task = exercisetable::figures(r.task);
+        l.answer = exercisetable::figures(r.answer);
+        l.rightPositions = r.rightPositions;
+        l.fullyRight = r.fullyRight;
+        l.points = r.points;
+        l.timeBonus = r.timeBonus;
+        l.secondsUsed = r.secondsUsed;
+        l.timing = r.timing;
+        l.levelMode = r.levelMode;
+        l.className = r.className;
+        l.machine = r.machine;
+        if (!writer.write(l))
+            return false;
+    }
+    return writer.flush();
+}
+
+CsvResult exportHistoryCsv(const HistoryStore& store, const QString& file)
+{
+    if (!store.isOpen())
+        return {CsvFault::NoHistory, QString()};
+    return saveCsv(file, [&store](QIODevice& out) { return writeHistoryCsv(store, out); });
+}
+
+CsvResult exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file)
+{
+    return saveCsv(file, [&rows](QIODevice& out) { return writeClassCsv(rows, out); });
+}
+
+} // namespace lumo

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Exercises as CSV for a spreadsheet: UTF-8 with a byte-order mark, ';'
+// between the fields, CRLF after every line. One writer makes every line,
+// for this computer's history and for a class's exercises from its server;
+// the class's lines carry two more fields at the end, klas;computer.
+
+#include "history/exerciserecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QIODevice;
+
+namespace lumo {
+
+class HistoryStore;
+
+// Why an export was not written, for the screen that tells it.
+enum class CsvFault {
+    None,
+    NoHistory,   // the history is not open
+    CannotWrite, // the file cannot be made or written; `detail` says why
+};
+
+struct CsvResult {
+    CsvFault fault = CsvFault::None;
+    QString detail; // the system's own words for CannotWrite, when it has any
+    explicit operator bool() const { return fault == CsvFault::None; }
+};
+
+// The header line's fields, in order (without klas;computer).
+QStringList historyCsvColumns();
+
+// Every exercise of every player of this computer, by player and time.
+bool writeHistoryCsv(const HistoryStore& store, QIODevice& out);
+// A class's exercises, as its server gave them, with klas;computer.
+bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out);
+
+// The same into a file, whole or not at all: a half-written export is
+// never left behind.
+CsvResult exportHistoryCsv(const HistoryStore& store, const QString& file);
+CsvResult exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file);
+
+} // namespace lumo
