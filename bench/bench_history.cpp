@@ -75,7 +75,8 @@ void fill(const QString& path, int players, int count)
                   QVariant(r.playedAt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))), QVariant(r.figures),
                   QVariant(task.join(' ')), QVariant(answer.join(' ')), QVariant(r.rightPositions),
                   QVariant(r.fullyRight ? 1 : 0), QVariant(r.points), QVariant(0), QVariant(r.secondsUsed),
-                  QVariant(r.timing), QVariant(r.levelMode), QVariant(QStringLiteral("pc")), QVariant(QString())})
+                  QVariant(r.timing), QVariant(r.levelMode), QVariant(QStringLiteral("pc")),
+                  QVariant(QStringLiteral(""))})
                 q.addBindValue(v);
             QVERIFY(q.exec());
         }

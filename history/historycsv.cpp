@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <charconv>
+
 namespace lumo {
 
 namespace {
@@ -63,24 +65,26 @@ public:
     {
         chunk_ += field(l.player, player_);
         chunk_ += ';';
-        chunk_ += QStringView(l.playedAt).left(10).toUtf8();
+        // The date and the time, the figure lists and the numbers are
+        // digits, blanks, '-' and ':': nothing to quote or guard, and
+        // copied as they are (a large history is exported in a moment).
+        ascii(QStringView(l.playedAt).left(10));
         chunk_ += ';';
-        chunk_ += QStringView(l.playedAt).mid(11, 8).toUtf8();
+        ascii(QStringView(l.playedAt).mid(11, 8));
         chunk_ += ';';
-        chunk_ += QByteArray::number(l.figures);
+        number(l.figures);
         chunk_ += ';';
-        // Figure numbers, blanks and '-': nothing to quote or guard.
-        chunk_ += l.task.toUtf8();
+        ascii(l.task);
         chunk_ += ';';
-        chunk_ += l.answer.toUtf8();
+        ascii(l.answer);
         chunk_ += ';';
-        chunk_ += QByteArray::number(l.rightPositions);
+        number(l.rightPositions);
         chunk_ += l.fullyRight ? ";ja;" : ";nee;";
-        chunk_ += QByteArray::number(l.points);
+        number(l.points);
         chunk_ += ';';
-        chunk_ += QByteArray::number(l.timeBonus);
+        number(l.timeBonus);
         chunk_ += ';';
-        chunk_ += QByteArray::number(l.secondsUsed);
+        number(l.secondsUsed);
         chunk_ += ';';
         chunk_ += field(l.timing, timing_);
         chunk_ += ';';
@@ -103,6 +107,23 @@ public:
     }
 
 private:
+    void ascii(QStringView text)
+    {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].unicode() >= 0x80) {
+                chunk_ += text.mid(i).toUtf8();
+                return;
+            }
+            chunk_ += char(text[i].unicode());
+        }
+    }
+    void number(int n)
+    {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        chunk_.append(digits, end - digits);
+    }
+
     struct Made {
         QString text;
         QByteArray field;
