@@ -88,11 +88,13 @@ private Q_SLOTS:
         QVERIFY2(server_.start(&why), qPrintable(why));
         // A server as a school has it before Lumo: no role for the pupils.
         QVERIFY(!server_.sql(QStringLiteral("DROP SCHEMA lumo CASCADE;DROP OWNED BY lumo")).isNull());
-        QVERIFY(!server_.sql(QStringLiteral("DROP OWNED BY lumo;DROP ROLE lumo"), QStringLiteral("postgres")).isNull());
+        QVERIFY(!server_.sql(QStringLiteral("DROP OWNED BY lumo;DROP ROLE lumo"), QStringLiteral("postgres"))
+                     .isNull());
         QDir().mkpath(home_.filePath(QStringLiteral("config/lumo")));
         QFile conf(home_.filePath(QStringLiteral("config/lumo/lumo.conf")));
         QVERIFY(conf.open(QIODevice::WriteOnly));
-        conf.write((QStringLiteral("[history]\nserver=") + server_.url() + QStringLiteral("\nclass=groep 5\n")).toUtf8());
+        conf.write((QStringLiteral("[history]\nserver=") + server_.url() + QStringLiteral("\nclass=groep 5\n"))
+                       .toUtf8());
     }
 
     // A wrong use of a command changes nothing and says how.
@@ -100,23 +102,27 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("err");
-        QTest::newRow("set-up without a server") << QStringList{"--school-setup"} << "lumo: --school-setup verwacht";
+        QTest::newRow("set-up without a server")
+            << QStringList{"--school-setup"} << "lumo: --school-setup verwacht";
         QTest::newRow("not a PostgreSQL address")
             << QStringList{"--school-setup", "mysql://school/lumo"} << "lumo: het adres van de server is niet";
-        QTest::newRow("no months") << QStringList{"--school-setup", "@", "--keep-months"} << "lumo: --keep-months";
-        QTest::newRow("0 months") << QStringList{"--school-setup", "@", "--keep-months=0"} << "lumo: --keep-months";
-        QTest::newRow("two servers") << QStringList{"--school-setup", "@", "@"} << "lumo: onbekend bij --school-setup";
-        QTest::newRow("teacher without class") << QStringList{"--school-teacher", "@", "juf"}
-                                               << "lumo: --school-teacher verwacht";
+        QTest::newRow("no months") << QStringList{"--school-setup", "@", "--keep-months"}
+                                   << "lumo: --keep-months";
+        QTest::newRow("0 months") << QStringList{"--school-setup", "@", "--keep-months=0"}
+                                  << "lumo: --keep-months";
+        QTest::newRow("two servers") << QStringList{"--school-setup", "@", "@"}
+                                     << "lumo: onbekend bij --school-setup";
+        QTest::newRow("teacher without class")
+            << QStringList{"--school-teacher", "@", "juf"} << "lumo: --school-teacher verwacht";
         QTest::newRow("a password on the command line")
             << QStringList{"--school-teacher", "@", "juf", "--password=geheim", "groep 5"}
             << "lumo: onbekend bij --school-teacher: --password";
-        QTest::newRow("a name of PostgreSQL's own") << QStringList{"--school-teacher", "@", "pg_juf", "groep 5"}
-                                                    << "lumo: \"pg_juf\" kan geen naam";
-        QTest::newRow("maintenance and more") << QStringList{"--school-maintenance", "@", "extra"}
-                                              << "lumo: --school-maintenance verwacht";
-        QTest::newRow("teacher without a name") << QStringList{"--export-history", "uit.csv", "--teacher"}
-                                                << "lumo: --export-history verwacht";
+        QTest::newRow("a name of PostgreSQL's own")
+            << QStringList{"--school-teacher", "@", "pg_juf", "groep 5"} << "lumo: \"pg_juf\" kan geen naam";
+        QTest::newRow("maintenance and more")
+            << QStringList{"--school-maintenance", "@", "extra"} << "lumo: --school-maintenance verwacht";
+        QTest::newRow("teacher without a name")
+            << QStringList{"--export-history", "uit.csv", "--teacher"} << "lumo: --export-history verwacht";
     }
     void usage()
     {
@@ -169,11 +175,12 @@ private Q_SLOTS:
         // A teacher's login, through the built program, the password on
         // standard input.
         r = program({QStringLiteral("--school-teacher"), server_.adminUrl(), QStringLiteral("juf"),
-                      QStringLiteral("groep 5")},
-                     JufPassword.toUtf8() + '\n');
+                     QStringLiteral("groep 5")},
+                    JufPassword.toUtf8() + '\n');
         QVERIFY2(r.status == 0, qPrintable(r.err));
-        QCOMPARE(r.out, QStringLiteral("Leerkracht juf, met de klas groep 5.\n"
-                                       "Zij logt in met de naam juf en haar eigen wachtwoord.\n"));
+        QCOMPARE(r.out,
+                 QStringLiteral("Leerkracht juf, met de klas groep 5.\n"
+                                "Zij logt in met de naam juf en haar eigen wachtwoord.\n"));
         QVERIFY(!r.err.contains(JufPassword));
         TeacherStore juf(QStringLiteral("juf"));
         QVERIFY2(juf.open(HistoryConfig::fromUrl(server_.url()), QStringLiteral("juf"), JufPassword),
@@ -182,7 +189,7 @@ private Q_SLOTS:
         juf.close();
         // Another class, her password kept (an empty line).
         r = program({QStringLiteral("--school-teacher"), server_.adminUrl(), QStringLiteral("juf"),
-                      QStringLiteral("groep 5"), QStringLiteral("groep 6")},
+                     QStringLiteral("groep 5"), QStringLiteral("groep 6")},
                     "\n");
         QVERIFY2(r.status == 0, qPrintable(r.err));
         QVERIFY(r.out.contains(QLatin1String("met de klassen groep 5, groep 6.\n  Het wachtwoord is gebleven.")));
@@ -222,9 +229,11 @@ private Q_SLOTS:
         QVERIFY2(all.contains(";klas;computer\r\n") && all.contains(";groep 5;pc1\r\n")
                      && all.contains(";groep 6;pc2\r\n") && !all.contains("Bram"),
                  all.constData());
-        r = program({QStringLiteral("--teacher=juf"), QStringLiteral("--export-history"), csv}, "niet-het-goede\n");
+        r = program({QStringLiteral("--teacher=juf"), QStringLiteral("--export-history"), csv},
+                    "niet-het-goede\n");
         QCOMPARE(r.status, 1);
-        QVERIFY2(r.err.startsWith(QLatin1String("lumo: de klassenserver laat juf niet binnen")), qPrintable(r.err));
+        QVERIFY2(r.err.startsWith(QLatin1String("lumo: de klassenserver laat juf niet binnen")),
+                 qPrintable(r.err));
         QVERIFY(!r.err.contains(QLatin1String("niet-het-goede")));
 
         // The daily clean-up: nothing is old enough yet.

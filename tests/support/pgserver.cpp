@@ -307,8 +307,11 @@ int PgServer::number(const QString& statements, const QString& database) const
 
 bool PgServer::reset()
 {
+    // The schema as the earlier README made it, empty, whether or not a
+    // test set the school up on it.
     return resume() && setLumoPassword(lumoPassword)
-        && !sql(QStringLiteral("DROP TABLE IF EXISTS lumo.exercises, lumo.lumo_schema")).isNull();
+        && !sql(QStringLiteral("DROP SCHEMA IF EXISTS lumo CASCADE;CREATE SCHEMA lumo AUTHORIZATION lumo"))
+                .isNull();
 }
 
 SilentServer::SilentServer()

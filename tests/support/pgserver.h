@@ -64,7 +64,8 @@ public:
     int number(const QString& statements, const QString& database = QStringLiteral("lumo")) const;
     // What each test starts from: the server running (a test may have
     // stopped it), the `lumo` role with its own password (a test may have
-    // changed it), and none of the class's tables, as on a new server.
+    // changed it), and none of the class's tables, as on a new server laid
+    // out the earlier way (setUpSchool() may follow).
     bool reset();
 
     static QString binDir();
