@@ -332,6 +332,14 @@ private Q_SLOTS:
             QVERIFY(ready[0][1].toBool());
             rows = ready[0][0].value<QList<ClassOverviewRow>>();
         }
+        // A child's own progress from every computer, on either server.
+        QSignalSpy own(wb.get(), &SyncWorker::ownExercisesReady);
+        wb->requestOwnExercises(QStringLiteral("anna"));
+        QTRY_COMPARE_WITH_TIMEOUT(own.size(), 1, 20000);
+        QVERIFY(own[0][2].toBool());
+        QCOMPARE(own[0][1].value<QList<ExerciseRecord>>().size(), 6);
+        QCOMPARE(own[0][1].value<QList<ExerciseRecord>>().first().machine, QStringLiteral("pc-anna"));
+
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].name, QStringLiteral("Anna"));
         QCOMPARE(rows[0].lastMachine, QStringLiteral("pc-anna"));
