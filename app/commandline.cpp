@@ -7,6 +7,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace lumo {
 
 QString usageText()
@@ -106,8 +108,11 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
     }
     QString file;
     QString teacher;
-    const bool exporting = option.startsWith(QLatin1String("--export-history"))
-        || (option.startsWith(QLatin1String("--teacher")) && args.contains(QStringLiteral("--export-history")));
+    const bool exporting =
+        std::any_of(args.cbegin() + 1, args.cend(),
+                    [](const QString& a) { return a.startsWith(QLatin1String("--export-history")); })
+        && (option.startsWith(QLatin1String("--export-history"))
+            || option.startsWith(QLatin1String("--teacher")));
     if (!exporting)
         return usageError(QStringLiteral("onbekende optie: ") + option);
     if (!exportOptions(args, &file, &teacher) || file.isEmpty())

@@ -229,7 +229,7 @@ private Q_SLOTS:
         QVERIFY2(all.contains(";klas;computer\r\n") && all.contains(";groep 5;pc1\r\n")
                      && all.contains(";groep 6;pc2\r\n") && !all.contains("Bram"),
                  all.constData());
-        r = program({QStringLiteral("--teacher=juf"), QStringLiteral("--export-history"), csv},
+        r = program({QStringLiteral("--teacher=juf"), QStringLiteral("--export-history=") + csv},
                     "niet-het-goede\n");
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.startsWith(QLatin1String("lumo: de klassenserver laat juf niet binnen")),
