@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 
+#include "app/commandwords.h"
+
 #include "history/historyconfig.h"
 #include "history/historycsv.h"
 #include "history/historystore.h"
@@ -13,30 +15,6 @@
 namespace lumo {
 
 namespace {
-
-// A class server that lumo.conf names but that cannot be used, for the
-// person at the command line.
-QString problemWords(HistoryConfig::Problem problem)
-{
-    switch (problem) {
-    case HistoryConfig::Problem::None: break;
-    case HistoryConfig::Problem::Scheme: return QStringLiteral("het adres begint niet met postgresql://");
-    case HistoryConfig::Problem::ControlCharacter: return QStringLiteral("er staat een stuurteken in het adres");
-    case HistoryConfig::Problem::SeveralHosts: return QStringLiteral("het adres noemt meer dan één server");
-    case HistoryConfig::Problem::Port:
-        return QStringLiteral("de poort in het adres is geen getal van 1 tot en met 65535");
-    case HistoryConfig::Problem::Unreadable: return QStringLiteral("het adres is niet te lezen");
-    }
-    return QString();
-}
-
-// Why a CSV file was not written: the system's own words where it has any.
-QString csvWords(const CsvResult& result)
-{
-    if (result.fault == CsvFault::NoHistory)
-        return QStringLiteral("de geschiedenis kan niet worden gelezen");
-    return result.detail.isEmpty() ? QStringLiteral("schrijven mislukt") : result.detail;
-}
 
 // The argument that is no option of ours, as it was typed.
 QString unknownArgument(const QStringList& args)
@@ -51,9 +29,9 @@ QString unknownArgument(const QStringList& args)
             a.startsWith(QLatin1String("--")) ? a.mid(2).section(QLatin1Char('='), 0, 0) : QString();
         if (name == QLatin1String("help") || name == QLatin1String("version"))
             continue;
-        if (name == QLatin1String("export-history")) {
+        if (name == QLatin1String("export-history") || name == QLatin1String("teacher")) {
             if (!a.contains(QLatin1Char('=')))
-                ++i; // its file
+                ++i; // its value
             continue;
         }
         return a;
@@ -68,6 +46,19 @@ int fail(QTextStream& err, const QString& why)
     return 1;
 }
 
+int exportOwn(const QString& file, const QString& dataFolder, QTextStream& err)
+{
+    HistoryStore store(HistoryStore::fileIn(dataFolder));
+    if (!store.open())
+        return fail(err,
+                    QStringLiteral("de geschiedenis in ") + store.filePath()
+                        + QStringLiteral(" kan niet worden gelezen"));
+    if (const CsvResult written = exportHistoryCsv(store, file); !written)
+        return fail(err,
+                    QStringLiteral("kan ") + file + QStringLiteral(" niet schrijven: ") + csvFaultWords(written));
+    return 0;
+}
+
 int exportHistory(const QString& file, const QString& dataFolder, const HistoryConfig& config, QTextStream& err)
 {
     // A school that set up a server wants the class, not this computer:
@@ -75,24 +66,29 @@ int exportHistory(const QString& file, const QString& dataFolder, const HistoryC
     if (config.problem() != HistoryConfig::Problem::None)
         return fail(err,
                     QStringLiteral("de klassenserver in lumo.conf is niet te gebruiken: ")
-                        + problemWords(config.problem()));
-    CsvResult written;
-    if (config.hasServer()) {
-        QList<ExerciseRecord> rows;
-        QString why;
-        if (!ServerStore::fetchExport(config, &rows, &why))
-            return fail(err, QStringLiteral("de oefeningen van de klas zijn niet op te halen: ") + why);
-        written = exportClassCsv(rows, file);
-    } else {
-        HistoryStore store(HistoryStore::fileIn(dataFolder));
-        if (!store.open())
-            return fail(err,
-                        QStringLiteral("de geschiedenis in ") + store.filePath()
-                            + QStringLiteral(" kan niet worden gelezen"));
-        written = exportHistoryCsv(store, file);
+                        + serverProblemWords(config.problem()));
+    if (!config.hasServer())
+        return exportOwn(file, dataFolder, err);
+    QList<ExerciseRecord> rows;
+    QString why;
+    ServerStore::Fault fault = ServerStore::Fault::None;
+    if (!ServerStore::fetchExport(config, &rows, &why, &fault)) {
+        // The server takes this computer's exercises but shows the class
+        // to teachers only: this computer's are what there is.
+        if (fault == ServerStore::Fault::NoAccess) {
+            const int status = exportOwn(file, dataFolder, err);
+            if (status == 0)
+                fail(err,
+                     file
+                         + QStringLiteral(" heeft de oefeningen van deze computer; die van de klas zijn er "
+                                          "alleen met de inlog van een leerkracht (--teacher NAAM)"));
+            return status;
+        }
+        return fail(err, QStringLiteral("de oefeningen van de klas zijn niet op te halen: ") + why);
     }
-    if (!written)
-        return fail(err, QStringLiteral("kan ") + file + QStringLiteral(" niet schrijven: ") + csvWords(written));
+    if (const CsvResult written = exportClassCsv(rows, file); !written)
+        return fail(err,
+                    QStringLiteral("kan ") + file + QStringLiteral(" niet schrijven: ") + csvFaultWords(written));
     return 0;
 }
 
@@ -109,7 +105,8 @@ QString usageText()
                           "                            (puntkomma's, UTF-8) in BESTAND schrijven,\n"
                           "                            zonder venster; met een klassenserver in\n"
                           "                            lumo.conf die van de hele klas, met de\n"
-                          "                            kolommen klas en computer erbij\n");
+                          "                            kolommen klas en computer erbij\n")
+        + schoolUsageText();
 }
 
 int runCommandLine(const QStringList& args, const QString& dataFolder, QTextStream& out, QTextStream& err)
@@ -120,13 +117,24 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, QTextStre
 int runCommandLine(const QStringList& args, const QString& dataFolder, const HistoryConfig& config,
                    QTextStream& out, QTextStream& err)
 {
-    // Only these three, each alone; no short forms, and none of Qt's own
-    // options (-platform and the like) either.
+    return runCommandLine(args, dataFolder, config, out, err, terminalPrompt(err));
+}
+
+int runCommandLine(const QStringList& args, const QString& dataFolder, const HistoryConfig& config,
+                   QTextStream& out, QTextStream& err, const SecretPrompt& ask)
+{
+    // The school's commands read their own arguments.
+    if (isSchoolCommand(args.value(1)))
+        return runSchoolCommand(args, out, err, ask);
+
+    // Only these, and the export with a teacher's login; no short forms,
+    // and none of Qt's own options (-platform and the like) either.
     const QCommandLineOption help(QStringLiteral("help"));
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption exportTo(QStringLiteral("export-history"), QString(), QStringLiteral("BESTAND"));
+    const QCommandLineOption teacher(QStringLiteral("teacher"), QString(), QStringLiteral("NAAM"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, exportTo});
+    parser.addOptions({help, version, exportTo, teacher});
 
     auto usageError = [&err](const QString& why) {
         err << "lumo: " << why << "\n" << usageText();
@@ -142,7 +150,23 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
     }
 
     const QStringList given = parser.optionNames();
-    if (given.size() != 1 || !parser.positionalArguments().isEmpty()) {
+    const QString first = args.value(1);
+    if (parser.isSet(exportTo)
+        && (first.startsWith(QLatin1String("--export-history"))
+            || first.startsWith(QLatin1String("--teacher")))) {
+        // FILE and, for a teacher, --teacher NAME, in either order, each once.
+        const qsizetype files = given.count(QStringLiteral("export-history"));
+        const qsizetype teachers = given.count(QStringLiteral("teacher"));
+        if (files != 1 || teachers > 1 || given.size() != files + teachers
+            || !parser.positionalArguments().isEmpty() || parser.value(exportTo).isEmpty()
+            || (teachers == 1 && parser.value(teacher).isEmpty()))
+            return usageError(oneFile);
+        const QString file = parser.value(exportTo);
+        if (teachers == 1)
+            return exportForTeacher(file, parser.value(teacher), config, err, ask);
+        return exportHistory(file, dataFolder, config, err);
+    }
+    if (given.size() != 1 || !parser.positionalArguments().isEmpty() || parser.isSet(teacher)) {
         if (args.value(1).startsWith(QLatin1String("--export-history")))
             return usageError(oneFile);
         return usageError(QStringLiteral("onbekende optie: ")
@@ -158,10 +182,7 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
         out.flush();
         return 0;
     }
-    const QString file = parser.value(exportTo);
-    if (file.isEmpty())
-        return usageError(oneFile);
-    return exportHistory(file, dataFolder, config, err);
+    return usageError(oneFile);
 }
 
 } // namespace lumo

@@ -330,6 +330,7 @@ void Game::openProgressWindow()
         connect(sync, &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
         connect(progress_, &ProgressWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
         connect(sync, &SyncWorker::classExportReady, progress_, &ProgressWindow::setClassExport);
+        connect(sync, &SyncWorker::classClosed, progress_, &ProgressWindow::setClassClosed);
         connect(progress_, &ProgressWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
         // A server back after a gap brings the class's list as well.
         connect(sync, &SyncWorker::serverConnected, progress_, [sync] { sync->requestClassOverview(); });

@@ -52,7 +52,7 @@ QString GameHistory::serverRefusalText(ServerStore::Fault fault)
 }
 
 GameHistory::GameHistory(Runtime& rt, PlayerSettings& settings, QObject* parent)
-    : QObject(parent), rt_(rt), settings_(settings), machine_(HistoryConfig::machineName())
+    : QObject(parent), rt_(rt), settings_(settings)
 {
 }
 
@@ -69,6 +69,13 @@ void GameHistory::setClassServer(const HistoryConfig& config, const QString& mac
     classConfig_ = std::make_unique<HistoryConfig>(config);
     if (!machine.isEmpty())
         machine_ = machine;
+}
+
+QString GameHistory::machine() const
+{
+    if (!machine_.isEmpty())
+        return machine_;
+    return classConfig_ ? classConfig_->machine() : HistoryConfig::machineName();
 }
 
 void GameHistory::open()
@@ -99,7 +106,7 @@ void GameHistory::startSending()
         classConfig_ = std::make_unique<HistoryConfig>(HistoryConfig::load());
     if (!classConfig_->hasServer() || sync_)
         return;
-    sync_ = std::make_unique<SyncWorker>(store_->filePath(), *classConfig_, machine_);
+    sync_ = std::make_unique<SyncWorker>(store_->filePath(), *classConfig_, machine());
     connect(sync_.get(), &SyncWorker::serverRefused, this, &GameHistory::serverRefused);
     sync_->start();
 }
@@ -206,7 +213,7 @@ ExerciseRecord GameHistory::recordOf(const CheckedExercise& done) const
     r.secondsUsed = done.secondsUsed;
     r.timing = done.timing;
     r.levelMode = done.levelMode;
-    r.machine = machine_;
+    r.machine = machine();
     if (sync_)
         r.className = classConfig_->className();
     return r;

@@ -90,6 +90,7 @@ private:
     // Once a run: the history is not kept from here on. The store stays
     // until the game ends, for a window that still shows it.
     void notKept();
+    QString machine() const;
     void seriesStarted();
     void exerciseChecked(const CheckedExercise& done);
     void seriesEnded();
@@ -98,7 +99,7 @@ private:
     PlayerSettings& settings_;
     std::unique_ptr<HistoryStore> store_;
     std::unique_ptr<HistoryConfig> classConfig_;
-    QString machine_;
+    QString machine_; // as a test names it; else lumo.conf's, or the host name
     std::unique_ptr<SyncWorker> sync_;
     QString player_;
     bool kept_ = true;

@@ -321,7 +321,7 @@ void ProgressWindow::refresh()
     makeView(count, QStringLiteral("chtOefeningen"));
 
     showPlayers();
-    if (classServer_)
+    if (classServer_ && !classClosed_)
         Q_EMIT classOverviewWanted();
 }
 
@@ -364,8 +364,23 @@ void ProgressWindow::showPlayers()
 
     classNote_->setVisible(classServer_ && !wholeClass);
     // Short, on one line: the table under it says whose players it shows.
-    classNote_->setText(classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
-                                     : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+    classNote_->setText(classClosed_       ? classClosedText()
+                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                                           : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+}
+
+QString ProgressWindow::classClosedText()
+{
+    return QStringLiteral("De lijst van de klas is alleen te zien met de inlog van een leerkracht.");
+}
+
+void ProgressWindow::setClassClosed()
+{
+    if (!classServer_ || classClosed_)
+        return;
+    classClosed_ = true;
+    classRows_.reset();
+    showPlayers();
 }
 
 QString ProgressWindow::unsentText(int count)
@@ -381,6 +396,7 @@ void ProgressWindow::setClassServer(bool on)
     classServer_ = on;
     classRows_.reset();
     classFailed_ = false;
+    classClosed_ = false;
     if (!on)
         unsent_->hide();
     showPlayers();
@@ -396,7 +412,7 @@ void ProgressWindow::setUnsentCount(int count)
 
 void ProgressWindow::setClassOverview(const QList<ClassOverviewRow>& rows, bool ok)
 {
-    if (!classServer_)
+    if (!classServer_ || classClosed_)
         return;
     classFailed_ = !ok;
     if (ok)
@@ -441,6 +457,10 @@ void ProgressWindow::exportCsv()
                                           QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty())
         return;
+    if (classClosed_) {
+        saveOwnInstead(file, classClosedText());
+        return;
+    }
     if (classServer_) {
         // The whole class comes from the server; the window stays free
         // while it does.
@@ -463,15 +483,25 @@ void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     const QString file = std::exchange(exportFile_, QString());
     if (file.isEmpty())
         return;
-    CsvResult saved;
-    if (ok) {
-        if ((saved = exportClassCsv(rows, file)))
-            return;
-    } else if ((saved = exportHistoryCsv(store_, file))) {
-        // What this computer keeps is better than nothing, and said so.
+    if (!ok) {
+        saveOwnInstead(file,
+                       classClosed_ ? classClosedText()
+                                    : QStringLiteral("De oefeningen van de klas konden niet worden opgehaald."));
+        return;
+    }
+    if (const CsvResult saved = exportClassCsv(rows, file); !saved)
+        rt_.messageBox(
+            this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved),
+            title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+}
+
+void ProgressWindow::saveOwnInstead(const QString& file, const QString& why)
+{
+    // What this computer keeps is better than nothing, and said so.
+    const CsvResult saved = exportHistoryCsv(store_, file);
+    if (saved) {
         rt_.messageBox(this,
-                       QStringLiteral("De oefeningen van de klas konden niet worden opgehaald.")
-                           + QStringLiteral("\r\n")
+                       why + QStringLiteral("\r\n")
                            + QStringLiteral("Het bestand heeft alleen de oefeningen van deze computer."),
                        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
