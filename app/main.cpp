@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/game.h"
+#include "base/heap.h"
 #include "base/qtruntime.h"
 #include "audio/sdlaudio.h"
 #include "audio/speech.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char* argv[])
 {
+    lumo::keepLargeBlocksApart();
     if (argc > 1) {
         // Options are answered without a window (and without a display).
         QCoreApplication app(argc, argv);
