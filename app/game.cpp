@@ -27,7 +27,8 @@ QString FilesNotFoundText()
 namespace {
 
 // How the game's top-level windows are owned, all of them (intro, main,
-// help, about, top 10, end): each is made here with makeWindow() and deletes
+// help, about, top 10, end): each is made here with makeWindow() (or, for
+// "Mijn voortgang", by the progress library) and deletes
 // itself when it is closed (Qt::WA_DeleteOnClose); Game only watches it
 // through a QPointer, which forgets it then. A window goes by being closed,
 // never by delete or deleteLater. Only Game's destructor deletes at once
@@ -459,26 +460,29 @@ void Game::openProgressWindow()
     if (!h) {
         rt_.messageBox(main_,
                        QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
-                       ProgressWindow::title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+                       progressTitle().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
-    progress_ = makeWindow<ProgressWindow>(rt_, *h, historyPlayer_, screenScale());
-    connect(progress_, &ProgressWindow::closing, this, [this] {
-        if (main_)
-            main_->holdExercise(Series::Hold::ProgressWindow, false);
-    });
-    if (sync_) {
-        // The window shows what the sender reports; it never waits for it.
-        connect(sync_.get(), &SyncWorker::unsentChanged, progress_, &ProgressWindow::setUnsentCount);
-        connect(sync_.get(), &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
-        connect(progress_, &ProgressWindow::classOverviewWanted, sync_.get(), &SyncWorker::requestClassOverview);
-        connect(sync_.get(), &SyncWorker::classExportReady, progress_, &ProgressWindow::setClassExport);
-        connect(progress_, &ProgressWindow::classExportWanted, sync_.get(), &SyncWorker::requestClassExport);
-        // A server back after a gap brings the class's list as well.
-        connect(sync_.get(), &SyncWorker::serverConnected, progress_, [this] { sync_->requestClassOverview(); });
-        progress_->setClassServer(true);
-        progress_->setUnsentCount(sync_->unsentCount());
+    if (!progressLibrary_) {
+        QString why;
+        progressLibrary_ = loadProgressLibrary(rt_.programFolder(), &why);
+        if (!progressLibrary_) {
+            // The game plays on; the adult who looks at the terminal learns why.
+            qWarning("lumo: Mijn voortgang cannot be opened: %s", qPrintable(why));
+            rt_.messageBox(main_,
+                           QStringLiteral("Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.")
+                               + QStringLiteral("\r\n")
+                               + QStringLiteral("Je kunt gewoon verder spelen. Vraag een grote mens om Lumo "
+                                                "opnieuw te installeren."),
+                           progressTitle().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+            return;
+        }
     }
+    ProgressContext context{rt_, *h, historyPlayer_, screenScale(), sync_.get(), [this] {
+                                if (main_)
+                                    main_->holdExercise(Series::Hold::ProgressWindow, false);
+                            }};
+    progress_ = progressLibrary_->makeProgressWindow(context);
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);
     progress_->show();

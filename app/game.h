@@ -12,9 +12,9 @@
 #include "history/historyconfig.h"
 #include "history/historystore.h"
 #include "history/syncworker.h"
+#include "loadable/progresslibrary.h"
 #include "scores/scorefile.h"
 #include "scores/scoresscreen.h"
-#include "progress/progresswindow.h"
 #include "screens/aboutscreen.h"
 
 #include <QList>
@@ -48,9 +48,13 @@ public:
     void openHelpScreen();
     void closeAllHelpScreens();
     void openAboutScreen();
-    // "Mijn voortgang"; the exercise waits while it is open.
+    // "Mijn voortgang"; the exercise waits while it is open. Its window
+    // comes from the progress library, loaded the first time.
     void openProgressWindow();
-    ProgressWindow* progressWindow() const { return progress_; }
+    QWidget* progressWindow() const { return progress_; }
+    // The progress library to open it from, in place of the one beside the
+    // program (for a test that links the windows).
+    void setProgressLibrary(ProgressLibrary* library) { progressLibrary_ = library; }
     void toggleMusic();
 
     Runtime& runtime() { return rt_; }
@@ -115,7 +119,8 @@ private:
     QPointer<EndScreen> end_;
     QPointer<AboutScreen> about_;
     QPointer<ScoresScreen> scores_;
-    QPointer<ProgressWindow> progress_;
+    QPointer<QWidget> progress_;
+    ProgressLibrary* progressLibrary_ = nullptr;
     ScoreFile scoreFile_;
     std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;

@@ -12,6 +12,7 @@
 #include "history/historyconfig.h"
 #include "history/historystore.h"
 #include "history/syncworker.h"
+#include "progress/progresswindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,6 +50,7 @@ std::unique_ptr<GameFixture> computer(const QString& machine, const QString& lin
     const QString conf = writeConfig(f->rt.dataHome.path(), lines);
     // Only this computer's file: never the machine's /etc/lumo.
     f->game->setClassServer(HistoryConfig::load(QString(), conf), machine);
+    f->game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
     return f;
 }
 
@@ -155,7 +157,7 @@ private Q_SLOTS:
         auto juf = computer(QStringLiteral("pc-juf"), serverLines(url));
         MainScreen& m = juf->start(QStringLiteral("Juf"));
         m.imgVoortgang_Click();
-        ProgressWindow* w = juf->game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(juf->game->progressWindow());
         QVERIFY(w);
         auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         QTRY_COMPARE_WITH_TIMEOUT(table->columnCount(), 7, 20000);
@@ -248,7 +250,7 @@ private Q_SLOTS:
         play(m, 3);
         QCOMPARE(anna->game->history()->exercises().size(), 3);
         m.imgVoortgang_Click();
-        ProgressWindow* w = anna->game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(anna->game->progressWindow());
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Nog niet naar de school gestuurd: 3 oefeningen."), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"),
@@ -355,7 +357,7 @@ private Q_SLOTS:
         QCOMPARE(done[0].className, QString());
         QCOMPARE(done[0].machine, QStringLiteral("pc-anna"));
         m.imgVoortgang_Click();
-        ProgressWindow* w = f->game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(f->game->progressWindow());
         QCOMPARE(text(w, "lblNietVerzonden"), QString());
         QCOMPARE(text(w, "lblKlaslijst"), QString());
         QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"))->columnCount(), 5);
