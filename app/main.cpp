@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "base/heap.h"
 #include "base/qtruntime.h"
+#include "screens/programicon.h"
 #include "audio/sdlaudio.h"
 #include "audio/speech.h"
 
@@ -40,7 +41,7 @@ int main(int argc, char* argv[])
     // What the intro can do without comes once it is on its way to the
     // screen. The window icon (the first picture read loads Qt's image
     // plugins) reaches the intro too, a moment after it is shown.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
+    QApplication::setWindowIcon(lumo::programIcon());
     // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren"); the first
     // box comes seconds later.
     QTranslator qtDutch;
