@@ -27,8 +27,8 @@ QString FilesNotFoundText()
 namespace {
 
 // How the game's top-level windows are owned, all of them (intro, main,
-// help, about, top 10, end): each is made here with makeWindow() (or, for
-// "Mijn voortgang", by the progress library) and deletes
+// help, about, top 10, end, "Mijn voortgang"): each is made here with
+// makeWindow() (or by the progress library, to the same rule) and deletes
 // itself when it is closed (Qt::WA_DeleteOnClose); Game only watches it
 // through a QPointer, which forgets it then. A window goes by being closed,
 // never by delete or deleteLater. Only Game's destructor deletes at once
