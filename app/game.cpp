@@ -180,9 +180,16 @@ void Game::startSync()
         classConfig_ = HistoryConfig::load();
     if (!classConfig_->hasServer() || sync_)
         return;
-    sync_ = std::make_unique<SyncWorker>(history_->filePath(), *classConfig_, machine_);
+    sync_ = std::make_unique<SyncWorker>(history_->filePath(), *classConfig_, machine());
     connect(sync_.get(), &SyncWorker::serverRefused, this, &Game::serverRefused);
     sync_->start();
+}
+
+QString Game::machine() const
+{
+    if (!machine_.isEmpty())
+        return machine_;
+    return classConfig_ ? classConfig_->machine() : HistoryConfig::machineName();
 }
 
 void Game::serverRefused(ServerStore::Fault fault)
@@ -292,7 +299,7 @@ void Game::watchSeries()
         r.secondsUsed = done.secondsUsed;
         r.timing = done.timing;
         r.levelMode = done.levelMode;
-        r.machine = machine_;
+        r.machine = machine();
         if (sync_)
             r.className = classConfig_->className();
         if (seriesId_ == 0 || !h->record(r, seriesId_))

@@ -22,6 +22,7 @@ public:
             QObject::connect(sync, &SyncWorker::classOverviewReady, w, &ProgressWindow::setClassOverview);
             QObject::connect(w, &ProgressWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
             QObject::connect(sync, &SyncWorker::classExportReady, w, &ProgressWindow::setClassExport);
+            QObject::connect(sync, &SyncWorker::classClosed, w, &ProgressWindow::setClassClosed);
             QObject::connect(w, &ProgressWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
             // A server back after a gap brings the class's list as well.
             QObject::connect(sync, &SyncWorker::serverConnected, w, [sync] { sync->requestClassOverview(); });
