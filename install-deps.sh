@@ -13,7 +13,7 @@ test_pkgs=(xvfb openbox xdotool x11-utils imagemagick
            desktop-file-utils appstream dpkg-dev file lintian
            clang libclang-rt-14-dev
            dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-           orca python3-speechd procps postgresql clang-format)
+           orca python3-speechd procps postgresql clang-format heaptrack)
 
 want=("${runtime_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then

@@ -6,6 +6,7 @@
 #include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
+#include "screens/programicon.h"
 
 #include <QLabel>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt)
 {
     setObjectName(QStringLiteral("frmEinde"));
-    setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
+    setWindowIcon(programIcon());
     setBackground(this, colors::ScreenGrey);
     resize(tw(ScreenDesignTw.width()), tw(ScreenDesignTw.height()));
     // Drawn at the main screen's scale, in the middle of the window.

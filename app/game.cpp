@@ -11,8 +11,7 @@
 #include "base/twipslayout.h"
 #include "help/helpscreen.h"
 #include "history/historystore.h"
-#include "history/syncworker.h"
-#include "progress/progresswindow.h"
+#include "loadable/progresslibrary.h"
 #include "screens/aboutscreen.h"
 #include "scores/scoresscreen.h"
 
@@ -32,7 +31,8 @@ QString FilesNotFoundText()
 namespace {
 
 // How the game's top-level windows are owned, all of them (intro, main,
-// help, about, top 10, end): each is made here with makeWindow() and deletes
+// help, about, top 10, end, "Mijn voortgang"): each is made here with
+// makeWindow() (or by the progress library, to the same rule) and deletes
 // itself when it is closed (Qt::WA_DeleteOnClose); Game only watches it
 // through a QPointer, which forgets it then. A window goes by being closed,
 // never by delete or deleteLater. Only Game's destructor deletes at once
@@ -94,7 +94,7 @@ AboutScreen* Game::aboutScreen() const
     return about_;
 }
 
-ProgressWindow* Game::progressWindow() const
+QWidget* Game::progressWindow() const
 {
     return progress_;
 }
@@ -316,27 +316,29 @@ void Game::openProgressWindow()
     if (!h) {
         rt_.messageBox(main_,
                        QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
-                       ProgressWindow::title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+                       progressTitle().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
-    progress_ = makeWindow<ProgressWindow>(rt_, *h, history_->player(), screenScale());
-    connect(progress_, &ProgressWindow::closing, this, [this] {
-        if (main_)
-            main_->holdExercise(Series::Hold::ProgressWindow, false);
-    });
-    if (SyncWorker* sync = history_->syncWorker()) {
-        // The window shows what the sender reports; it never waits for it.
-        connect(sync, &SyncWorker::unsentChanged, progress_, &ProgressWindow::setUnsentCount);
-        connect(sync, &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
-        connect(progress_, &ProgressWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
-        connect(sync, &SyncWorker::classExportReady, progress_, &ProgressWindow::setClassExport);
-        connect(sync, &SyncWorker::classClosed, progress_, &ProgressWindow::setClassClosed);
-        connect(progress_, &ProgressWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
-        // A server back after a gap brings the class's list as well.
-        connect(sync, &SyncWorker::serverConnected, progress_, [sync] { sync->requestClassOverview(); });
-        progress_->setClassServer(true);
-        progress_->setUnsentCount(sync->unsentCount());
+    if (!progressLibrary_) {
+        QString why;
+        progressLibrary_ = loadProgressLibrary(rt_.programFolder(), &why);
+        if (!progressLibrary_) {
+            // The game plays on; the adult who looks at the terminal learns why.
+            qWarning("lumo: Mijn voortgang cannot be opened: %s", qPrintable(why));
+            rt_.messageBox(main_,
+                           QStringLiteral("Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.")
+                               + QStringLiteral("\r\n")
+                               + QStringLiteral("Je kunt gewoon verder spelen. Vraag een grote mens om Lumo "
+                                                "opnieuw te installeren."),
+                           progressTitle().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+            return;
+        }
     }
+    ProgressContext context{rt_, *h, history_->player(), screenScale(), history_->syncWorker(), [this] {
+                                if (main_)
+                                    main_->holdExercise(Series::Hold::ProgressWindow, false);
+                            }};
+    progress_ = progressLibrary_->makeProgressWindow(context);
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);
     progress_->show();

@@ -25,7 +25,7 @@ class HelpScreen;
 class IntroScreen;
 class MainScreen;
 class MusicForm;
-class ProgressWindow;
+class ProgressLibrary;
 class ScoresScreen;
 
 // Said once at the start when the program folder cannot be found.
@@ -49,9 +49,13 @@ public:
     void openHelpScreen();
     void closeAllHelpScreens();
     void openAboutScreen();
-    // "Mijn voortgang"; the exercise waits while it is open.
+    // "Mijn voortgang"; the exercise waits while it is open. Its window
+    // comes from the progress library, loaded the first time.
     void openProgressWindow();
-    ProgressWindow* progressWindow() const;
+    QWidget* progressWindow() const;
+    // The progress library to open it from, in place of the one beside the
+    // program (for a test that links the windows).
+    void setProgressLibrary(ProgressLibrary* library) { progressLibrary_ = library; }
     void toggleMusic();
 
     Runtime& runtime() { return rt_; }
@@ -103,7 +107,8 @@ private:
     QPointer<EndScreen> end_;
     QPointer<AboutScreen> about_;
     QPointer<ScoresScreen> scores_;
-    QPointer<ProgressWindow> progress_;
+    QPointer<QWidget> progress_;
+    ProgressLibrary* progressLibrary_ = nullptr;
     ScoreFile scoreFile_;
     std::unique_ptr<MusicForm> music_;
     QList<QPointer<HelpScreen>> helps_;

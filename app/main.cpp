@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandline.h"
 #include "app/game.h"
+#include "base/heap.h"
 #include "base/qtruntime.h"
+#include "screens/programicon.h"
 #include "audio/sdlaudio.h"
 #include "audio/speech.h"
 
@@ -14,6 +16,7 @@
 
 int main(int argc, char* argv[])
 {
+    lumo::keepLargeBlocksApart();
     if (argc > 1) {
         // Options are answered without a window (and without a display).
         QCoreApplication app(argc, argv);
@@ -39,7 +42,7 @@ int main(int argc, char* argv[])
     // What the intro can do without comes once it is on its way to the
     // screen. The window icon (the first picture read loads Qt's image
     // plugins) reaches the intro too, a moment after it is shown.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
+    QApplication::setWindowIcon(lumo::programIcon());
     // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren"); the first
     // box comes seconds later.
     QTranslator qtDutch;

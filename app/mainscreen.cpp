@@ -9,6 +9,7 @@
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 #include "exercise/rules.h"
+#include "screens/programicon.h"
 #include "screens/settingspanel.h"
 
 #include <QAccessible>
@@ -110,7 +111,7 @@ MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, Play
     Q_UNUSED(accessibleInstalled);
     setObjectName(QStringLiteral("frmLumo"));
     setWindowTitle(QStringLiteral("- "));
-    setWindowIcon(QIcon(QStringLiteral(":/ui/lumo.png")));
+    setWindowIcon(programIcon());
     setBackground(this, colors::ScreenGrey);
     resize(tw(ScreenDesignTw.width()), tw(ScreenDesignTw.height()));
     // The play area fills whatever window the screen gets.

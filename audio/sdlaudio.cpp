@@ -2,6 +2,7 @@
 #include "audio/sdlaudio.h"
 
 #include "audio/soundlibraries.h"
+#include "audio/tunesoundfont.h"
 #include "base/datafile.h"
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <chrono>
 #include <climits>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -39,16 +41,30 @@ void lower(Uint8* stream, int len)
         samples[i] = Sint16(samples[i] * 3 / 10);
 }
 
+// FluidSynth's warnings go to the terminal as it writes them, but for the
+// one that a channel has no instrument at all: that is how the presets a
+// tune never sounds are left out (see TuneSoundFont).
+void fluidWarning(int level, const char* message, void* data)
+{
+    if (message && std::strncmp(message, "No preset found", 15) == 0)
+        return;
+    soundLibraries().fluid_default_log_function(level, message, data);
+}
+
 // FluidSynth with the game's SoundFont, rendering the tune straight into the
-// mixer's music stream. One synthesiser serves the whole run: a new tune
-// only needs a new MIDI player.
+// mixer's music stream. It holds only the instruments its tune can choose:
+// a tune that needs others gets a synthesiser of its own, and a new tune
+// that needs the same ones only a new MIDI player.
 class Synth {
 public:
     // Null when FluidSynth cannot start or the SoundFont cannot be read.
-    static std::unique_ptr<Synth> create(int rate)
+    // Without a choice of presets it loads the whole SoundFont.
+    static std::unique_ptr<Synth> create(int rate, const std::optional<std::set<PresetChoice>>& choices)
     {
         auto s = std::unique_ptr<Synth>(new Synth);
         const SoundLibraries& f = soundLibraries();
+        static const bool filtered = (f.fluid_set_log_function(FLUID_WARN, fluidWarning, nullptr), true);
+        Q_UNUSED(filtered);
         s->settings_ = f.new_fluid_settings();
         if (!s->settings_)
             return nullptr;
@@ -64,7 +80,24 @@ public:
         // and no tune ever loses a note at 128; 256 would cost 1.3 MB more.
         f.fluid_settings_setint(s->settings_, "synth.polyphony", 128);
         s->synth_ = f.new_fluid_synth(s->settings_);
-        if (!s->synth_ || f.fluid_synth_sfload(s->synth_, LUMO_SOUNDFONT, 1) == FLUID_FAILED)
+        if (!s->synth_)
+            return nullptr;
+        s->choices_ = choices;
+        // The table of the tune's presets only: some 5 MB less than all of
+        // TimGM6mb's. A SoundFont laid out otherwise is loaded whole.
+        if (choices)
+            s->font_ = TuneSoundFont::make(QStringLiteral(LUMO_SOUNDFONT), *choices);
+        if (s->font_) {
+            if (choices->empty())
+                return s; // a tune without a note needs no instrument
+            const TuneSoundFont::Callbacks& c = TuneSoundFont::callbacks();
+            fluid_sfloader_t* loader = f.new_fluid_defsfloader(s->settings_);
+            if (!loader
+                || f.fluid_sfloader_set_callbacks(loader, c.open, c.read, c.seek, c.tell, c.close) != FLUID_OK)
+                return nullptr;
+            f.fluid_synth_add_sfloader(s->synth_, loader); // the synthesiser owns it
+        }
+        if (f.fluid_synth_sfload(s->synth_, s->font_ ? s->font_->fileName() : LUMO_SOUNDFONT, 1) == FLUID_FAILED)
             return nullptr;
         return s;
     }
@@ -77,7 +110,12 @@ public:
             f.delete_fluid_synth(synth_);
         if (settings_)
             f.delete_fluid_settings(settings_);
+        // Only now: FluidSynth reads the tune's SoundFont until it is gone.
+        font_.reset();
     }
+
+    // The presets it was made for; none when it holds the whole SoundFont.
+    const std::optional<std::set<PresetChoice>>& choices() const { return choices_; }
 
     // Plays a Standard MIDI File from its start, `count` times in all
     // (0 or less: on and on).
@@ -154,6 +192,8 @@ private:
     fluid_settings_t* settings_ = nullptr;
     fluid_synth_t* synth_ = nullptr;
     fluid_player_t* player_ = nullptr;
+    std::optional<std::set<PresetChoice>> choices_;
+    std::unique_ptr<TuneSoundFont> font_;
     bool sounded_ = false; // rendered since the last reset
     std::mutex mutex_;     // between the UI thread and SDL's audio thread
 };
@@ -211,11 +251,12 @@ public:
         const QByteArray midi = readMidi(path);
         if (midi.isEmpty())
             return;
+        const Tune tune{midi, count, presetChoicesOfTune(midi)};
         std::lock_guard lock(mutex_);
         if (state_ == State::Opening)
-            wanted_ = Tune{midi, count};
+            wanted_ = tune;
         else if (state_ == State::Open)
-            startTune(Tune{midi, count});
+            startTune(tune);
     }
 
     void stopMusic()
@@ -245,8 +286,7 @@ public:
             return;
         const SoundLibraries& f = soundLibraries();
         f.Mix_HaltChannel(-1);
-        f.Mix_HookMusic(nullptr, nullptr);
-        synth_.reset();
+        dropSynth();
         f.Mix_CloseAudio();
         f.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         state_ = State::Closed;
@@ -258,6 +298,7 @@ private:
     struct Tune {
         QByteArray midi;
         int count = 1;
+        std::optional<std::set<PresetChoice>> choices;
     };
     static constexpr int CloseWaitMs = 3000;
 
@@ -279,13 +320,13 @@ private:
         const bool ok = soundLibraries().loaded && openWithFallback();
         std::unique_ptr<Synth> synth;
         if (ok) {
-            bool tuneWaits = false;
+            std::optional<Tune> waiting;
             {
                 std::lock_guard lock(mutex_);
-                tuneWaits = wanted_.has_value();
+                waiting = wanted_;
             }
-            if (tuneWaits)
-                synth = createSynth();
+            if (waiting)
+                synth = createSynth(waiting->choices);
         }
         std::lock_guard lock(mutex_);
         state_ = ok ? State::Open : State::Failed;
@@ -315,25 +356,37 @@ private:
         return false;
     }
 
-    // A synthesiser at the mixer's rate, hooked into its music stream.
-    static std::unique_ptr<Synth> createSynth()
+    // A synthesiser at the mixer's rate for these presets, hooked into its
+    // music stream.
+    static std::unique_ptr<Synth> createSynth(const std::optional<std::set<PresetChoice>>& choices)
     {
         int rate = 0;
         Uint16 format = 0;
         int channels = 0;
         if (!soundLibraries().Mix_QuerySpec(&rate, &format, &channels))
             return nullptr;
-        auto synth = Synth::create(rate);
+        auto synth = Synth::create(rate, choices);
         if (synth)
             soundLibraries().Mix_HookMusic(&Synth::render, synth.get());
         return synth;
     }
 
-    // With the mutex held and the mixer open.
+    // With the mutex held and the mixer open. Unhooked first, so SDL's
+    // audio thread is no longer in it.
+    void dropSynth()
+    {
+        soundLibraries().Mix_HookMusic(nullptr, nullptr);
+        synth_.reset();
+    }
+
+    // With the mutex held and the mixer open. A tune that needs other
+    // instruments than the synthesiser holds gets a new one.
     void startTune(const Tune& tune)
     {
+        if (synth_ && synth_->choices() != tune.choices)
+            dropSynth();
         if (!synth_)
-            synth_ = createSynth();
+            synth_ = createSynth(tune.choices);
         if (synth_)
             synth_->play(tune.midi, tune.count);
     }

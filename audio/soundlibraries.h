@@ -37,6 +37,11 @@
     X(fluid_settings_setint)                                                                                     \
     X(new_fluid_synth)                                                                                           \
     X(delete_fluid_synth)                                                                                        \
+    X(new_fluid_defsfloader)                                                                                     \
+    X(fluid_sfloader_set_callbacks)                                                                              \
+    X(fluid_synth_add_sfloader)                                                                                  \
+    X(fluid_set_log_function)                                                                                    \
+    X(fluid_default_log_function)                                                                                \
     X(fluid_synth_sfload)                                                                                        \
     X(fluid_synth_write_s16)                                                                                     \
     X(fluid_synth_system_reset)                                                                                  \

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The history on this kind of machine: recording one exercise at its check
 // (median at most 5 ms), opening "Mijn voortgang" over a year of daily play
-// by 50 players (at most 150 ms) and exporting 100,000 rows (at most 1 s).
+// by 50 players (at most 150 ms, the first time with loading the progress
+// library and Qt Charts) and exporting 100,000 rows (at most 1 s).
 #include "history/historycsv.h"
 #include "history/historystore.h"
-#include "progress/progresswindow.h"
+#include "loadable/progresslibrary.h"
 #include "support/testruntime.h"
 
 #include <QtTest>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <memory>
 
 using namespace lumo;
 
@@ -133,7 +135,9 @@ private Q_SLOTS:
     }
 
     // From the click on the menu picture to a window with its charts, the
-    // sentences and the overview of every player.
+    // sentences and the overview of every player: the first time as the
+    // game does it, loading the progress library (and Qt Charts with it)
+    // from the program's folder.
     void openProgressWindow()
     {
         QTemporaryDir dir;
@@ -146,19 +150,26 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         const double cpu0 = cpuMs();
+        QString why;
+        ProgressLibrary* library = loadProgressLibrary(QStringLiteral(LUMO_DIST_DIR), &why);
+        QVERIFY2(library, qPrintable(why));
+        const double loadMs = cpuMs() - cpu0;
+        const double loadWallMs = t.nsecsElapsed() / 1e6;
         {
-            ProgressWindow w(rt, s, QStringLiteral("Speler 0"), 1.0);
-            w.show();
+            std::unique_ptr<QWidget> w(
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 0"), 1.0, nullptr, {}}));
+            w->show();
             QCoreApplication::processEvents();
         }
         const double ms = cpuMs() - cpu0;
-        qInfo("opening Mijn voortgang over 10,000 exercises of 50 players: %.1f ms CPU, %.1f ms wall "
-              "(goal at most 150 ms)",
-              ms, t.nsecsElapsed() / 1e6);
+        qInfo("opening Mijn voortgang over 10,000 exercises of 50 players: %.1f ms CPU, %.1f ms wall, of which "
+              "loading the library %.1f ms CPU, %.1f ms wall (goal at most 150 ms)",
+              ms, t.nsecsElapsed() / 1e6, loadMs, loadWallMs);
         QVERIFY2(ms <= 150.0, qPrintable(QString::number(ms)));
         QBENCHMARK_ONCE
         {
-            ProgressWindow w(rt, s, QStringLiteral("Speler 1"), 1.0);
+            std::unique_ptr<QWidget> w(
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 1"), 1.0, nullptr, {}}));
         }
     }
 

@@ -96,7 +96,9 @@ private Q_SLOTS:
     }
 
     // How long the UI waits when a tune is chosen: the new file is read and
-    // started on the synthesiser that is already there.
+    // started, on a synthesiser of its own when it needs other instruments
+    // than the last tune (as the two here do): some 3 ms on this kind of
+    // machine, against 0.1 ms on the same synthesiser.
     void startingAnotherTune()
     {
         SdlMusicPlayer music;

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the current X display and measures, from outside:
-// the time from exec to its first mapped window, its resident memory a
-// fixed time after the start, and its share of one core over the seconds
-// after that. Prints one line of key=value pairs, then ends the program.
+// the time from exec to its first mapped window, its resident and
+// proportional memory a fixed time after the start (also by where it lies:
+// see Groups below), and its share of one core over the seconds after
+// that. Prints one line of key=value pairs, then ends the program.
 //
-//   mapwatch [-s SETTLE_S] [-c CPU_S] [-v] -- PROGRAM [ARGS...]
+//   mapwatch [-s SETTLE_S] [-c CPU_S] [-t FILE] [-v] -- PROGRAM [ARGS...]
 //
 // A window counts as the program's when its _NET_WM_PID is the child's
-// process id, so the window manager's frames never count. -v keeps the
-// program's own output.
+// process id, so the window manager's frames never count. -t samples the
+// memory as soon as FILE exists (a script that plays the game touches it
+// when it is done), at the latest after SETTLE_S. -v keeps the program's
+// own output.
 #include <xcb/xcb.h>
 
 #include <dirent.h>
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -152,6 +156,70 @@ long procKb(pid_t pid, const char* file, const std::string& key)
     return -1;
 }
 
+// Where resident memory lies, by the mapping's name in /proc/PID/smaps:
+// the heap of the main thread; anonymous memory (the other threads' heaps,
+// large allocations, stacks); the X server's image of the windows, which
+// it shares with the program; Qt's libraries; the other libraries; the
+// program's own files (the program and what it loads from its folder);
+// and every other file (fonts, translations, caches).
+const char* groupOf(const std::string& name, const std::string& programDir)
+{
+    if (name == "[heap]")
+        return "heap";
+    if (name.empty() || name[0] == '[')
+        return "anon";
+    if (name.find("memfd:xorg") != std::string::npos || name.rfind("/SYSV", 0) == 0)
+        return "ximage";
+    if (!programDir.empty() && name.rfind(programDir + "/", 0) == 0)
+        return "program";
+    const size_t slash = name.rfind('/');
+    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+    if (file.rfind("libQt6", 0) == 0 || name.find("/qt6/plugins/") != std::string::npos)
+        return "qt";
+    if (file.find(".so") != std::string::npos)
+        return "libs";
+    return "files";
+}
+
+// Resident and proportional kB of each group.
+std::map<std::string, std::pair<long, long>> memoryGroups(pid_t pid, const std::string& programDir)
+{
+    std::map<std::string, std::pair<long, long>> groups;
+    std::ifstream f("/proc/" + std::to_string(pid) + "/smaps");
+    const char* group = "anon";
+    for (std::string line; std::getline(f, line);) {
+        const size_t dash = line.find('-');
+        const size_t space = line.find(' ');
+        if (dash != std::string::npos && space != std::string::npos && dash < space
+            && line.find_first_not_of("0123456789abcdef") == dash) {
+            // address perms offset dev inode [name]
+            std::istringstream in(line);
+            std::string range, perms, offset, dev, inode, name;
+            in >> range >> perms >> offset >> dev >> inode;
+            std::getline(in, name);
+            name.erase(0, name.find_first_not_of(' '));
+            group = groupOf(name, programDir);
+        } else if (line.rfind("Rss:", 0) == 0) {
+            groups[group].first += std::atol(line.c_str() + 4);
+        } else if (line.rfind("Pss:", 0) == 0) {
+            groups[group].second += std::atol(line.c_str() + 4);
+        }
+    }
+    return groups;
+}
+
+// The folder the program runs from, as the process sees it.
+std::string programDirOf(pid_t pid)
+{
+    char buf[4096];
+    const std::string link = "/proc/" + std::to_string(pid) + "/exe";
+    const ssize_t n = readlink(link.c_str(), buf, sizeof buf - 1);
+    if (n <= 0)
+        return {};
+    std::string exe(buf, size_t(n));
+    return exe.substr(0, exe.rfind('/'));
+}
+
 // Milliseconds all the process's threads have run on a core so far; a
 // steadier figure than wall time on a busy machine.
 double cpuMs(pid_t pid)
@@ -193,7 +261,7 @@ std::string threadNames(pid_t pid)
 
 void usage()
 {
-    std::fprintf(stderr, "usage: mapwatch [-s SETTLE_S] [-c CPU_S] [-v] -- PROGRAM [ARGS...]\n");
+    std::fprintf(stderr, "usage: mapwatch [-s SETTLE_S] [-c CPU_S] [-t FILE] [-v] -- PROGRAM [ARGS...]\n");
     std::exit(2);
 }
 
@@ -203,6 +271,7 @@ int main(int argc, char** argv)
 {
     double settleS = 10, cpuS = 10;
     bool verbose = false;
+    std::string trigger;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string a = argv[i];
@@ -214,6 +283,8 @@ int main(int argc, char** argv)
             settleS = std::atof(argv[++i]);
         else if (a == "-c" && i + 1 < argc)
             cpuS = std::atof(argv[++i]);
+        else if (a == "-t" && i + 1 < argc)
+            trigger = argv[++i];
         else if (a == "-v")
             verbose = true;
         else
@@ -240,11 +311,11 @@ int main(int argc, char** argv)
     std::vector<xcb_window_t> windows;
     double firstMapMs = -1;
     double firstMapCpuMs = -1;
-    const double sampleAt = t0 + settleS * 1e3;
-    const double endAt = sampleAt + cpuS * 1e3;
+    const double latestSampleAt = t0 + settleS * 1e3;
+    double endAt = latestSampleAt + cpuS * 1e3;
     long rssKb = -1, pssKb = -1, anonKb = -1;
     long long ticks0 = -1;
-    std::string shown, threads;
+    std::string shown, threads, groups;
     bool sampled = false;
     int status = 0;
     bool exited = false;
@@ -263,10 +334,14 @@ int main(int argc, char** argv)
             exited = true;
         if (exited)
             break;
-        if (!sampled && now >= sampleAt) {
+        if (!sampled && (now >= latestSampleAt || (!trigger.empty() && access(trigger.c_str(), F_OK) == 0))) {
+            endAt = now + cpuS * 1e3;
             rssKb = procKb(pid, "status", "VmRSS");
             anonKb = procKb(pid, "status", "RssAnon");
             pssKb = procKb(pid, "smaps_rollup", "Pss");
+            for (const auto& [name, kb] : memoryGroups(pid, programDirOf(pid)))
+                groups += " rss_" + name + "_kb=" + std::to_string(kb.first) + " pss_" + name
+                    + "_kb=" + std::to_string(kb.second);
             ticks0 = cpuTicks(pid);
             threads = threadNames(pid);
             for (xcb_window_t w : windows)
@@ -314,9 +389,9 @@ int main(int argc, char** argv)
     }
 
     std::printf("first_window_ms=%.1f first_window_cpu_ms=%.1f rss_kb=%ld pss_kb=%ld anon_kb=%ld cpu_pct=%.2f "
-                "ended_early=%d"
+                "ended_early=%d%s"
                 " threads=%s shown=%s\n",
-                firstMapMs, firstMapCpuMs, rssKb, pssKb, anonKb, cpuPct, exited ? 1 : 0, threads.c_str(),
-                shown.c_str());
+                firstMapMs, firstMapCpuMs, rssKb, pssKb, anonKb, cpuPct, exited ? 1 : 0, groups.c_str(),
+                threads.c_str(), shown.c_str());
     return exited || firstMapMs < 0 ? 1 : 0;
 }

@@ -5,9 +5,15 @@
 # others: its include path holds only a folder of links to those folders.
 # An include that runs upward therefore fails to compile. (The tests also
 # link base/ on its own, so that a call from it into the game fails there.)
+# OBJECT makes a set of objects rather than an archive, for a library that
+# is loaded at run time (progress/).
 function(lumo_library name folder)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LINKS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES})
+  cmake_parse_arguments(ARG "OBJECT" "" "SOURCES;LINKS" ${ARGN})
+  if(ARG_OBJECT)
+    add_library(${name} OBJECT ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
   set(view ${CMAKE_BINARY_DIR}/floors/${folder})
   file(MAKE_DIRECTORY ${view})
   file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)

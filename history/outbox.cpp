@@ -48,6 +48,8 @@ bool Outbox::open()
     // A mark lost to a power cut only sends its row again, which the
     // server keeps once: the mark need not wait for the disk.
     QSqlQuery(db_).exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // The sender reads a few unsent rows at a time (see HistoryFile).
+    QSqlQuery(db_).exec(QStringLiteral("PRAGMA cache_size=-256"));
     if (!db_.tables().contains(QStringLiteral("exercises"))) {
         errorText_ = QStringLiteral("no exercises table yet");
         close();

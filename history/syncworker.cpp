@@ -312,6 +312,9 @@ void SyncWorker::start()
     state_->kicked = false;
     thread_ = new QThread;
     thread_->setObjectName(QStringLiteral("lumo-sync"));
+    // Its work (SQLite, libpq with TLS, a name lookup) needs far less than
+    // the 8 MB a thread is given by default.
+    thread_->setStackSize(512 * 1024);
     job_ = new SyncJob(state_, state_->stopping, state_->kicked, historyPath_, config_, machine_, pacing_,
                        commitHook_);
     job_->moveToThread(thread_);

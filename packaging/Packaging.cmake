@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs Lumo the way a Linux desktop program lives on disk, and packs it
 # as a .deb:
-#   lib/lumo/            the program with Beeld, Geluid and Data beside it
+#   lib/lumo/            the program with Beeld, Geluid and Data beside it,
+#                        and the progress library it loads (plugins/lumo-progress.so)
 #   games/lumo           a launcher that starts the program in that folder
 #   share/applications   the menu entry
 #   share/metainfo       the software-centre description
@@ -18,13 +19,21 @@ set(LUMO_ASSETS ${CMAKE_CURRENT_SOURCE_DIR}/assets)
 set(LUMO_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 
 install(TARGETS lumo RUNTIME DESTINATION ${LUMO_INSTALL_APPDIR})
+# "Mijn voortgang" with Qt Charts, loaded from the program's folder the
+# first time it opens; not a library for others to link, so not executable.
+# In a folder of its own: CPack would have the package run ldconfig (which
+# lintian rejects) for a library straight under /usr/lib/lumo.
+install(TARGETS lumo_progress_library LIBRARY DESTINATION ${LUMO_INSTALL_APPDIR}/plugins
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # A stripping install (the package's) also drops the sections that only
 # record the compiler's version, as Debian's own packages do.
 install(CODE "
   if(CMAKE_INSTALL_DO_STRIP)
-    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
-                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${LUMO_INSTALL_APPDIR}/lumo\"
-                    COMMAND_ERROR_IS_FATAL ANY)
+    foreach(file lumo plugins/lumo-progress.so)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${LUMO_INSTALL_APPDIR}/\${file}\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
   endif()")
 install(DIRECTORY ${LUMO_ASSETS}/Beeld ${LUMO_ASSETS}/Geluid
         DESTINATION ${LUMO_INSTALL_APPDIR}
@@ -99,7 +108,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "DAVIRO <info@daviro.example>")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
-# Linked libraries come from dpkg-shlibdeps; libqt6gui6 among them also
+# Linked libraries come from dpkg-shlibdeps, also those of the progress
+# library (Qt Charts); libqt6gui6 among them also
 # brings Qt's ico, gif and jpeg image plugins and the xcb platform on
 # Debian 12 (qt6-qpa-plugins holds only vnc and tuio). What the game loads
 # without linking: the sound libraries (opened at the first sound, so the

@@ -5,11 +5,13 @@
 // this account, deleting one player's history and saving it all as CSV.
 // Where the school has a class server, also how many exercises still wait
 // to be sent, and the players of the whole class in place of this
-// account's. The charts library is loaded with this window, not at start-up.
+// account's. The window and Qt Charts come in the progress library, loaded
+// the first time the window opens (loadable/progresslibrary.h).
 
 #include "base/runtime.h"
 #include "history/historystore.h"
 #include "history/serverstore.h"
+#include "loadable/progresslibrary.h"
 
 #include <QWidget>
 
@@ -24,7 +26,7 @@ namespace lumo {
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
-    static QString title() { return QStringLiteral("  LUMO  -  VOORTGANG."); }
+    static QString title() { return progressTitle(); }
     // The child-sized sentences about a player's days (the last day played
     // first), also the window's accessible description.
     static QString sentences(const QList<DayStats>& days, const QDate& today);
@@ -94,3 +96,7 @@ private:
 };
 
 } // namespace lumo
+
+// The progress library's entry point (loadable/progresslibrary.h), for a
+// program that links the windows directly.
+extern "C" lumo::ProgressLibrary* lumo_progress_library(int interfaceVersion);

@@ -13,6 +13,7 @@
 #include "history/historystore.h"
 #include "history/syncworker.h"
 #include "history/teacherstore.h"
+#include "progress/progresswindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -50,6 +51,7 @@ std::unique_ptr<GameFixture> computer(const QString& machine, const QString& lin
     const QString conf = writeConfig(f->rt.dataHome.path(), lines);
     // Only this computer's file: never the machine's /etc/lumo.
     f->game->history().setClassServer(HistoryConfig::load(QString(), conf), machine);
+    f->game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
     return f;
 }
 
@@ -156,7 +158,7 @@ private Q_SLOTS:
         auto juf = computer(QStringLiteral("pc-juf"), serverLines(url));
         MainScreen& m = juf->start(QStringLiteral("Juf"));
         m.imgVoortgang_Click();
-        ProgressWindow* w = juf->game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(juf->game->progressWindow());
         QVERIFY(w);
         auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         QTRY_COMPARE_WITH_TIMEOUT(table->columnCount(), 7, 20000);
@@ -249,7 +251,7 @@ private Q_SLOTS:
         play(m, 3);
         QCOMPARE(anna->game->history().store()->exercises().size(), 3);
         m.imgVoortgang_Click();
-        ProgressWindow* w = anna->game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(anna->game->progressWindow());
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Nog niet naar de school gestuurd: 3 oefeningen."), 30000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"),
@@ -356,7 +358,7 @@ private Q_SLOTS:
         QCOMPARE(done[0].className, QString());
         QCOMPARE(done[0].machine, QStringLiteral("pc-anna"));
         m.imgVoortgang_Click();
-        ProgressWindow* w = f->game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(f->game->progressWindow());
         QCOMPARE(text(w, "lblNietVerzonden"), QString());
         QCOMPARE(text(w, "lblKlaslijst"), QString());
         QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"))->columnCount(), 5);
@@ -401,6 +403,7 @@ private Q_SLOTS:
         const QString conf =
             writeConfig(anna->rt.dataHome.path(), serverLines(url) + QStringLiteral("machine=lokaal-2-pc-7\n"));
         anna->game->history().setClassServer(HistoryConfig::load(QString(), conf));
+        anna->game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
         MainScreen& m = anna->start(QStringLiteral("Anna"));
         play(m, 2);
         auto bram = computer(QStringLiteral("pc-bram"), serverLines(url));
@@ -412,7 +415,7 @@ private Q_SLOTS:
             QStringLiteral("Anna|lokaal-2-pc-7|2\nBram|pc-bram|1"), 20000);
 
         m.imgVoortgang_Click();
-        ProgressWindow* w = anna->game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(anna->game->progressWindow());
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"), ProgressWindow::classClosedText(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Alles is naar de school gestuurd."), 20000);
@@ -433,7 +436,7 @@ private Q_SLOTS:
         w->close();
         playOn(m, 1);
         m.imgVoortgang_Click();
-        w = anna->game->progressWindow();
+        w = qobject_cast<ProgressWindow*>(anna->game->progressWindow());
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"), ProgressWindow::classClosedText(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Alles is naar de school gestuurd."), 20000);

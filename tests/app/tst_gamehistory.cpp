@@ -5,10 +5,12 @@
 #include "support/gamefixture.h"
 
 #include "history/historystore.h"
+#include "progress/progresswindow.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -104,13 +106,14 @@ private Q_SLOTS:
     void progressWindow()
     {
         GameFixture f;
+        f.game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
         MainScreen& m = f.start(QStringLiteral("Anna"));
         m.series().cmdStarten_Click();
         playRightAnswer(m);
         playRightAnswer(m);
         QVERIFY(m.series().tmrTijd().isEnabled());
         m.imgVoortgang_Click();
-        ProgressWindow* w = f.game->progressWindow();
+        auto* w = qobject_cast<ProgressWindow*>(f.game->progressWindow());
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("  LUMO  -  VOORTGANG."));
         QVERIFY(m.series().isHeld());
@@ -159,6 +162,39 @@ private Q_SLOTS:
         playRightAnswer(m);
         QCOMPARE(f.game->history().store()->overview().size(), 1);
         QCOMPARE(f.game->history().store()->overview().first().exercises, 1);
+    }
+
+    // Without a usable progress library beside the program the child is
+    // told why "Mijn voortgang" does not open, the adult at the terminal
+    // reads the reason, and the exercise goes on.
+    void progressLibraryThatCannotBeLoaded_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // the progress library in the program folder; null: none
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a library") << QByteArray("dit is geen bibliotheek");
+    }
+    void progressLibraryThatCannotBeLoaded()
+    {
+        QFETCH(QByteArray, file);
+        GameFixture f;
+        if (!file.isNull())
+            QVERIFY(f.folder.write(QLatin1String(ProgressLibraryFile), file));
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        m.series().cmdStarten_Click();
+        const size_t before = f.rt.boxes.size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^lumo: Mijn voortgang cannot be opened: .+"));
+        m.imgVoortgang_Click();
+        QVERIFY(!f.game->progressWindow());
+        QCOMPARE(f.rt.boxes.size(), before + 1);
+        QCOMPARE(
+            f.rt.boxes.back().text,
+            QStringLiteral("Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.\r\n"
+                           "Je kunt gewoon verder spelen. Vraag een grote mens om Lumo opnieuw te installeren."));
+        QCOMPARE(f.rt.boxes.back().title, QStringLiteral("LUMO  -  VOORTGANG."));
+        QVERIFY(!m.series().isHeld());
+        QVERIFY(m.series().tmrTijd().isEnabled());
+        playRightAnswer(m);
+        QCOMPARE(f.game->history().store()->exercises().size(), 1);
     }
 
     // The exercises-per-day chart counts in whole numbers.

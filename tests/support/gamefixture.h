@@ -15,7 +15,7 @@
 #include "history/historyconfig.h"
 #include "history/historystore.h"
 #include "history/syncworker.h"
-#include "progress/progresswindow.h"
+#include "loadable/progresslibrary.h"
 #include "scores/scoresscreen.h"
 #include "screens/aboutscreen.h"
 

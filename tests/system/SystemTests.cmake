@@ -60,6 +60,12 @@ if(NOT LUMO_SANITIZE)
   set_tests_properties(system_package_install PROPERTIES LABELS system TIMEOUT 300)
 endif()
 
+# The program exports all of its own code that the progress library needs.
+add_test(NAME system_progress_links
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/system/progress_links.sh $<TARGET_FILE:lumo>
+          $<TARGET_FILE:lumo_progress_library>)
+set_tests_properties(system_progress_links PROPERTIES LABELS system TIMEOUT 60)
+
 # The ground floor builds without any game folder beside it.
 if(NOT LUMO_SANITIZE)
   add_test(NAME floors_base_alone

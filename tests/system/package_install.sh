@@ -17,7 +17,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in "$cpack" "$dfv" "$ascli"; do
   [ -n "$tool" ] && [ -x "$tool" ] || fail "missing tool '$tool' (run ./install-deps.sh --test)"
 done
-for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian file Xvfb openbox xdotool xwininfo; do
+for tool in dpkg-deb dpkg-shlibdeps dpkg-parsechangelog lintian file readelf Xvfb openbox xdotool xwininfo; do
   command -v "$tool" >/dev/null || fail "missing tool $tool (run ./install-deps.sh --test)"
 done
 
@@ -66,7 +66,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 for dep in timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n \
-           libqt6core6 libqt6gui6 libqt6widgets6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 libespeak-ng1 espeak-ng-data libc6; do
+           libqt6core6 libqt6gui6 libqt6widgets6 libqt6charts6 libsdl2-2.0-0 libsdl2-mixer-2.0-0 libfluidsynth3 libespeak-ng1 espeak-ng-data libc6; do
   grep -Eq "(^|, )$dep( |,|$)" <<<"$depends" || fail "Depends lacks $dep"
 done
 
@@ -84,7 +84,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root"
 usr=$root/usr
 app=$usr/lib/lumo
-expect=("$app/lumo" "$usr/games/lumo" "$app/Data/Help.txt" "$app/Data/scores1.dat"
+expect=("$app/lumo" "$app/plugins/lumo-progress.so" "$usr/games/lumo" "$app/Data/Help.txt" "$app/Data/scores1.dat"
         "$usr/share/applications/org.example.lumo.desktop"
         "$usr/share/metainfo/org.example.lumo.metainfo.xml"
         "$usr/share/icons/hicolor/scalable/apps/lumo.svg")
@@ -101,13 +101,20 @@ assets=$src/assets
 for f in "$assets"/Beeld/* "$assets"/Geluid/* "$assets"/Data/*; do
   cmp -s "$f" "$app/${f#"$assets"/}" || fail "${f#"$assets"/} differs or is missing"
 done
-# The program folder holds the game and its data, nothing else.
-extra=$(cd "$app" && find . -mindepth 1 -maxdepth 1 ! -name lumo ! -name Beeld ! -name Geluid ! -name Data)
+# The program folder holds the game, its data and its progress library,
+# nothing else.
+extra=$(cd "$app" && find . -mindepth 1 -maxdepth 1 ! -name lumo ! -name Beeld ! -name Geluid ! -name Data ! -name plugins)
+[ "$(ls "$app/plugins")" = lumo-progress.so ] || fail "more than the progress library in plugins/: $(ls "$app/plugins")"
 [ -z "$extra" ] || fail "more than the game in the program folder: $extra"
 cmp -s "$src/packaging/copyright" "$usr/share/doc/lumo/copyright" || fail "the copyright file differs"
 zcat "$usr/share/doc/lumo/changelog.Debian.gz" | cmp -s - "$src/packaging/changelog" || fail "the changelog differs"
 file -b "$app/lumo" | grep -q '^ELF .*executable' || fail "lumo is not an executable: $(file -b "$app/lumo")"
 file -b "$app/lumo" | grep -q 'not stripped' && fail "lumo is not stripped"
+file -b "$app/plugins/lumo-progress.so" | grep -q '^ELF .*shared object' \
+  || fail "lumo-progress.so is not a library: $(file -b "$app/plugins/lumo-progress.so")"
+file -b "$app/plugins/lumo-progress.so" | grep -q 'not stripped' && fail "lumo-progress.so is not stripped"
+# The program does not link Qt Charts: it comes with the progress library.
+readelf -d "$app/lumo" | grep -q 'NEEDED.*libQt6Charts' && fail "the program links Qt Charts"
 
 # Debian's checker: no error and no warning. Every information, pedantic and
 # experimental tag that stays is named, with its reason, in the packaging
@@ -164,5 +171,12 @@ for _ in $(seq 10); do
 done
 [ -n "$seen" ] || fail "the main screen's caption never showed LUMO"
 echo "main screen: '$seen'"
+# "Mijn voortgang" (the menu picture at 3960, 7560 twips) loads the
+# progress library from the installed program folder.
+layout_of "$main"
+click_tw $(( 3960 + 315 )) $(( 7560 + 315 ))
+progress=$(wait_window "LUMO  -  VOORTGANG" 10) || { cat "$work/app.log"; fail "Mijn voortgang did not open"; }
+echo "Mijn voortgang opens"
+keys_to "$progress" key Escape
 kill -0 "$APP_PID" 2>/dev/null || fail "the program ended"
 echo "ok"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program in a real X server: answers the name box, sees
-# the main screen's caption scroll, plays the first exercise to its grid,
-# then quits through the top-10 screen (which cannot be minimized away) and
-# sees the program end.
+# the main screen's caption scroll, opens "Mijn voortgang" (from the
+# progress library beside the program) and closes it, plays the first
+# exercise to its grid, then quits through the top-10 screen (which cannot
+# be minimized away) and sees the program end.
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xsession.sh"
@@ -24,6 +25,17 @@ echo "caption: '$first' -> '$second'"
 # where it is drawn.
 layout_of "$main"
 echo "client area ${CW}x${CH}, scale $S"
+
+# "Mijn voortgang" (3960, 7560 twips) opens; Escape closes it.
+click_tw $(( 3960 + 315 )) $(( 7560 + 315 ))
+progress=$(wait_window "LUMO  -  VOORTGANG" 10) || { cat "$X_TMP/app.log"; exit 1; }
+echo "Mijn voortgang opens"
+keys_to "$progress" key Escape
+for _ in $(seq 50); do
+  xdotool search --onlyvisible --name "LUMO  -  VOORTGANG" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+! xdotool search --onlyvisible --name "LUMO  -  VOORTGANG" >/dev/null 2>&1 || { echo "Mijn voortgang did not close"; exit 1; }
 
 # "Starten" (4800, 120 twips), then the second "Starten" (1080, 2160).
 click_tw $(( 4800 + 787 )) $(( 120 + 367 ))
