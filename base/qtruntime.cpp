@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/qtruntime.h"
 
+#include "base/buttonnames.h"
 #include "base/spoken.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QDir>
@@ -220,6 +226,9 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
+    // The button the keyboard is on, once the text has been read.
+    if (QAbstractButton* b = box.button(buttons == BoxButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok))
+        speakName(ButtonNames::nameOf(b));
     fitWhenShown(box);
     const int answer = box.exec();
     if (buttons == BoxButtons::Ok)
@@ -287,6 +296,26 @@ QString QtRuntime::programFolder() const
 QString QtRuntime::currentDirectory() const
 {
     return currentDirectory_;
+}
+
+bool QtRuntime::screenReaderRunning() const
+{
+    // Without the service there is no reader; asking it only when it is
+    // there never starts it on a desktop that has none.
+    const QString service = QStringLiteral("org.a11y.Bus");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service).value())
+        return false;
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(service, QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    // A service that does not answer soon is taken for one without a reader.
+    constexpr int AnswerMs = 1000;
+    const QDBusMessage reply = bus.call(get, QDBus::Block, AnswerMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
 void QtRuntime::openUrl(const QString& url, bool /*newWindow*/)
