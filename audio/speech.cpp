@@ -352,8 +352,16 @@ void EspeakSpeaker::speak(const QString& text)
 
 void EspeakSpeaker::prepare()
 {
-    if (!reader_ && available())
+    if (!available())
+        return;
+    setEffectsUnderVoice(true);
+    if (!reader_)
         reader_ = std::make_unique<Reader>(library_);
+}
+
+void EspeakSpeaker::release()
+{
+    setEffectsUnderVoice(false);
 }
 
 void EspeakSpeaker::stop()

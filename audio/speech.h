@@ -65,11 +65,14 @@ public:
     // voice's own thread, sentence by sentence.
     void speak(const QString& text) override;
     void stop() override;
-    // Loads the library and the voice on the voice's own thread.
+    // Loads the library and the voice on the voice's own thread; from now
+    // on the effect sounds are no louder than the voice.
     void prepare() override;
+    void release() override;
 
     // Whether a text is still being made or played.
     bool busy() const;
+    bool speaking() const override { return busy(); }
 
 private:
     struct Reader;
