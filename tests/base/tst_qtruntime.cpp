@@ -5,6 +5,9 @@
 #include "support/boxfixture.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,9 +17,50 @@
 using namespace lumo;
 using namespace lumo::test;
 
+namespace {
+
+const QString AccessibilityService = QStringLiteral("org.a11y.Bus");
+
+bool serviceRegistered()
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(AccessibilityService).value();
+}
+
+} // namespace
+
 class TestQtRuntime : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Whether a screen reader runs is asked of the desktop's accessibility
+    // service on a real session bus of the test's own: no reader without
+    // the service (and asking does not start it), and what the service
+    // says while it runs, as a desktop sets it when it starts a reader.
+    void theDesktopTellsOfAScreenReader()
+    {
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
+        QVERIFY2(bus.waitForStarted(), "dbus-daemon is missing (./install-deps.sh --test installs it)");
+        QVERIFY(bus.waitForReadyRead(10000));
+        // Before anything in this process has opened the session bus.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+        SilentQtRuntime rt;
+        QVERIFY(!rt.screenReaderRunning());
+        QVERIFY(!serviceRegistered());
+        for (bool reader : {true, false}) {
+            QProcess launcher;
+            launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                           {"--launch-immediately", reader ? "--screen-reader=1" : "--screen-reader=0"});
+            QVERIFY(launcher.waitForStarted());
+            QVERIFY(QTest::qWaitFor(serviceRegistered, 10000));
+            QCOMPARE(rt.screenReaderRunning(), reader);
+            launcher.terminate();
+            QVERIFY(launcher.waitForFinished(10000));
+            QVERIFY(QTest::qWaitFor([] { return !serviceRegistered(); }, 10000));
+        }
+        bus.terminate();
+        QVERIFY(bus.waitForFinished(10000));
+    }
+
     void yesNoAnswers_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("press");
