@@ -54,13 +54,18 @@ bool ButtonNames::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
     case QEvent::FocusIn:
         if (isNamed(watched) && rt_.speechOn()) {
-            // Reached by the keyboard, or sent there by the game. A click
-            // presses the button, and a window coming back to the front
-            // repeats nothing.
+            // Reached by the keyboard, sent there by the game, or where
+            // the keyboard is when a window first comes to the front (a
+            // box's "OK"). A click presses the button, and a window coming
+            // back to the front repeats nothing.
+            auto* w = static_cast<QWidget*>(watched);
+            QWidget* window = w->window();
             const Qt::FocusReason reason = static_cast<QFocusEvent*>(e)->reason();
-            if (reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason
-                && reason != Qt::PopupFocusReason)
-                sayName(static_cast<QWidget*>(watched));
+            const bool first = !window->property(NamedInWindowProperty).toBool();
+            window->setProperty(NamedInWindowProperty, true);
+            if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
+                && (reason != Qt::ActiveWindowFocusReason || first))
+                sayName(w);
         }
         break;
     case QEvent::Enter:

@@ -44,6 +44,9 @@ private:
 
     Runtime& rt_;
     std::unique_ptr<Timer> rest_;
+    // Set on a window once a button in it has had the focus.
+    static constexpr const char* NamedInWindowProperty = "lumoButtonNamed";
+
     QPointer<QWidget> under_; // the button the mouse rests on
 };
 

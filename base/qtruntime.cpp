@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/qtruntime.h"
 
-#include "base/buttonnames.h"
 #include "base/spoken.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QDBusConnection>
@@ -226,9 +224,6 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
     }
-    // The button the keyboard is on, once the text has been read.
-    if (QAbstractButton* b = box.button(buttons == BoxButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok))
-        speakName(ButtonNames::nameOf(b));
     fitWhenShown(box);
     const int answer = box.exec();
     if (buttons == BoxButtons::Ok)

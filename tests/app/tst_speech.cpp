@@ -134,7 +134,10 @@ private Q_SLOTS:
         const auto since = [&](qsizetype from) { return voice.calls.mid(from); };
         qsizetype from = 0;
         switch (Event(event)) {
-        case Event::NamePrompt: want << QStringLiteral("speak ") + Prompt; break;
+        case Event::NamePrompt:
+            // Then the button the keyboard is on, when the game is ready.
+            want << QStringLiteral("speak ") + Prompt << QStringLiteral("speak Starten");
+            break;
         case Event::Memorize:
             from = voice.calls.size();
             m.ui().cmdStarten->click();

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real runtime's boxes: the answer they report, and a box that the
 // window manager minimizes comes straight back with its main window.
+#include "base/buttonnames.h"
 #include "base/qtruntime.h"
 #include "support/boxfixture.h"
+#include "support/testruntime.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -79,6 +81,39 @@ private Q_SLOTS:
         QTEST(rt.messageBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), BoxButtons::YesNo,
                             BoxIcon::Information),
               "answer");
+    }
+
+    // With voorlezen on, a box names the button the keyboard is on once its
+    // text has been read, and each button Tab reaches, as every button of
+    // the game is named.
+    void theBoxNamesItsButtons()
+    {
+        auto speaker = std::make_unique<RecordingSpeaker>();
+        RecordingSpeaker& voice = *speaker;
+        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>(), std::move(speaker));
+        ButtonNames names(rt);
+        qApp->installEventFilter(&names);
+        rt.setSpeechOn(true);
+        rt.speak(QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        QString yes;
+        QString no;
+        bool tabbed = false;
+        whenBoxOpen<QMessageBox>([&](QMessageBox* box) {
+            yes = ButtonNames::nameOf(box->button(QMessageBox::Yes));
+            no = ButtonNames::nameOf(box->button(QMessageBox::No));
+            QApplication::setActiveWindow(box);
+            if (QTest::qWaitForWindowActive(box)) {
+                QTest::keyClick(box, Qt::Key_Tab);
+                tabbed = QApplication::focusWidget() == box->button(QMessageBox::No);
+            }
+            box->button(QMessageBox::No)->click();
+        });
+        rt.messageBox(nullptr, QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("EINDE"),
+                      BoxButtons::YesNo, BoxIcon::Information);
+        qApp->removeEventFilter(&names);
+        QVERIFY(tabbed);
+        QVERIFY(!yes.contains(QLatin1Char('&')) && !yes.isEmpty());
+        QCOMPARE(voice.texts, QStringList({QStringLiteral("Wil je de 10 hoogste scores zien ?"), yes, no}));
     }
 
     // A box that the game waits on stays reachable: minimizing it (and with
