@@ -57,7 +57,8 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
         spokenText(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text()));
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
     dragon->setAccessibleName(QStringLiteral("draak"));
-    rt_.speak(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text());
+    rt_.speak(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text(),
+              Speaker::Pace::Ordinary);
 
     timer1_ = rt_.createTimer(3500);
     timer1_->setHandler([this] {

@@ -2,7 +2,7 @@
 #pragma once
 // The end screen: thanks the player by name under the dragon and ends the
 // program 3.5 seconds after it was loaded; with voorlezen on, once the
-// thanks have been said, at most 12 seconds after.
+// thanks have been said, at most 8 seconds after.
 
 #include "base/runtime.h"
 
@@ -21,10 +21,10 @@ public:
     EndScreen(Runtime& rt, const QString& playerName, double scale = 1.0, QWidget* parent = nullptr);
     ~EndScreen() override;
 
-    // The thanks take some 10 s at the voice's pace for children (an
-    // ordinary name, the pauses between the phrases included); a longer
-    // wait would only be for a voice that does not end.
-    static constexpr int GoodbyeMs = 12000;
+    // Voorlezen reads the thanks at a grown-up's pace, some 7.4 s with an
+    // ordinary name: at the pace for children they take over 10 s, longer
+    // than a child waits for the program to end.
+    static constexpr int GoodbyeMs = 8000;
 
     QLabel* lblNaam() const { return lblNaam_; }
     Timer& timer1() { return *timer1_; }

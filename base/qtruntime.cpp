@@ -85,7 +85,8 @@ void nameTextForReaders(QDialog& box, const QString& text)
 class NoVoice : public Speaker {
 public:
     bool available() const override { return false; }
-    void speak(const QString&) override {}
+    using Speaker::speak;
+    void speak(const QString&, Pace) override {}
     void stop() override {}
 };
 #ifdef Q_OS_LINUX

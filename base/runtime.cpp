@@ -45,19 +45,19 @@ bool Runtime::canSpeak(const QString& text)
     return speechOn_ && !text.trimmed().isEmpty() && speaker().available();
 }
 
-void Runtime::handOver(const QString& text, bool name)
+void Runtime::handOver(const QString& text, bool name, Speaker::Pace pace)
 {
     ++textsSpoken_;
     readingName_ = name;
-    speaker().speak(text);
+    speaker().speak(text, pace);
 }
 
-void Runtime::speak(const QString& text)
+void Runtime::speak(const QString& text, Speaker::Pace pace)
 {
     if (!canSpeak(text))
         return;
     waiting_.clear();
-    handOver(text, false);
+    handOver(text, false, pace);
 }
 
 void Runtime::speakAfter(const QString& text)

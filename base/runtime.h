@@ -75,10 +75,15 @@ public:
 // cuts off the one being read.
 class Speaker {
 public:
+    // Children's pace is slow and clear; the ordinary pace (a grown-up's)
+    // is for a text that must be said within a given time.
+    enum class Pace { Child, Ordinary };
+
     virtual ~Speaker() = default;
     // Whether this computer has a voice to read with. Asking loads nothing.
     virtual bool available() const = 0;
-    virtual void speak(const QString& text) = 0;
+    void speak(const QString& text) { speak(text, Pace::Child); }
+    virtual void speak(const QString& text, Pace pace) = 0;
     virtual void stop() = 0;
     // Voorlezen was switched on: a voice that takes a while to load may
     // start loading now, out of the game's way.
@@ -154,7 +159,7 @@ public:
     void setSpeechOn(bool on);
     // What a screen says, or its news: cuts off what is being read and
     // whatever waits.
-    void speak(const QString& text);
+    void speak(const QString& text, Speaker::Pace pace = Speaker::Pace::Child);
     // Said once the text being read has been said whole; a later speak()
     // drops it.
     void speakAfter(const QString& text);
@@ -176,7 +181,7 @@ private:
         bool name;
     };
     bool canSpeak(const QString& text);
-    void handOver(const QString& text, bool name);
+    void handOver(const QString& text, bool name, Speaker::Pace pace = Speaker::Pace::Child);
     // Hands on what waits once the voice has finished.
     void sayWaiting();
 

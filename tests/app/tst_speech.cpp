@@ -363,7 +363,7 @@ private Q_SLOTS:
         QCOMPARE(voice.heard.mid(from), heard);
     }
 
-    // The end screen stays until its thanks have been said, at most 12
+    // The end screen stays until its thanks have been said, at most 8
     // seconds, then the program ends as before; without voorlezen after
     // 3.5 seconds.
     void theGoodbyeIsHeardWhole_data()
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QTest::newRow("said within 3.5 s") << true << 20 << 3500 << true;
         // 107 characters at 50 ms end at 5350 ms; the screen asks every 100 ms.
         QTest::newRow("said in some 5 s") << true << 50 << 5400 << true;
-        QTest::newRow("never more than 12 s") << true << 200 << 12000 << false;
+        QTest::newRow("never more than 8 s") << true << 200 << 8000 << false;
     }
     void theGoodbyeIsHeardWhole()
     {

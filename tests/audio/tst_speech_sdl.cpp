@@ -170,6 +170,32 @@ private Q_SLOTS:
         QVERIFY2(seconds >= 0.5 && seconds <= 10, qPrintable(QString::number(seconds)));
     }
 
+    // The ordinary pace, for a text that must fit its time (the goodbye),
+    // is heard to its end well before the children's pace of the same text.
+    void theOrdinaryPaceIsQuicker()
+    {
+        const QString goodbye = QStringLiteral(
+            "Bedankt, Robin\nVond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en ...\n"
+            "tot een volgende keer !");
+        double heardUntil[2] = {0, 0};
+        for (Speaker::Pace pace : {Speaker::Pace::Child, Speaker::Pace::Ordinary}) {
+            EspeakSpeaker s;
+            s.speak(goodbye, pace);
+            QVERIFY(waitUntilDone(s, 30));
+            const Recording r = record();
+            QVERIFY(r.rate > 0);
+            // The end of the last sound, from the moment the mixer opened.
+            std::size_t last = r.samples.size();
+            while (last > 0 && std::abs(int(r.samples[last - 1])) <= 300)
+                --last;
+            heardUntil[pace == Speaker::Pace::Ordinary] = double(last) / r.channels / r.rate;
+        }
+        qInfo("the goodbye heard until %.2f s at the children's pace, %.2f s at the ordinary pace", heardUntil[0],
+              heardUntil[1]);
+        QVERIFY2(heardUntil[1] > 3 && heardUntil[1] < heardUntil[0] * 0.85,
+                 qPrintable(QStringLiteral("%1 %2").arg(heardUntil[0]).arg(heardUntil[1])));
+    }
+
     // A long text cut off after a moment by a short one: what is heard is
     // far shorter than the long text alone.
     void aNewTextCutsOffTheLast()

@@ -104,10 +104,11 @@ void RecordingSpeaker::cutOff()
     until_ = 0;
 }
 
-void RecordingSpeaker::speak(const QString& text)
+void RecordingSpeaker::speak(const QString& text, Pace pace)
 {
     cutOff();
     texts << text;
+    paces << pace;
     calls << QStringLiteral("speak ") + text;
     heard << text;
     if (clock)

@@ -112,12 +112,15 @@ public:
 class RecordingSpeaker : public Speaker {
 public:
     bool available() const override { return voice; }
-    void speak(const QString& text) override;
+    using Speaker::speak;
+    void speak(const QString& text, Pace pace) override;
     void stop() override;
     bool speaking() const override;
 
     bool voice = true;
     QStringList texts;
+    // The pace of each of `texts`.
+    QList<Pace> paces;
     QStringList calls;
     // Milliseconds a character; 0 reads every text at once.
     int msPerCharacter = 0;
