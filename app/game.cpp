@@ -226,9 +226,16 @@ void Game::startSync()
         classConfig_ = HistoryConfig::load();
     if (!classConfig_->hasServer() || sync_)
         return;
-    sync_ = std::make_unique<SyncWorker>(history_->filePath(), *classConfig_, machine_);
+    sync_ = std::make_unique<SyncWorker>(history_->filePath(), *classConfig_, machine());
     connect(sync_.get(), &SyncWorker::serverRefused, this, &Game::serverRefused);
     sync_->start();
+}
+
+QString Game::machine() const
+{
+    if (!machine_.isEmpty())
+        return machine_;
+    return classConfig_ ? classConfig_->machine() : HistoryConfig::machineName();
 }
 
 void Game::serverRefused(ServerStore::Fault fault)
@@ -338,7 +345,7 @@ void Game::watchSeries()
         r.secondsUsed = done.secondsUsed;
         r.timing = done.timing;
         r.levelMode = done.levelMode;
-        r.machine = machine_;
+        r.machine = machine();
         if (sync_)
             r.className = classConfig_->className();
         if (seriesId_ == 0 || !h->record(r, seriesId_))
@@ -529,6 +536,7 @@ void Game::openProgressWindow()
         connect(sync_.get(), &SyncWorker::classOverviewReady, progress_, &ProgressWindow::setClassOverview);
         connect(progress_, &ProgressWindow::classOverviewWanted, sync_.get(), &SyncWorker::requestClassOverview);
         connect(sync_.get(), &SyncWorker::classExportReady, progress_, &ProgressWindow::setClassExport);
+        connect(sync_.get(), &SyncWorker::classClosed, progress_, &ProgressWindow::setClassClosed);
         connect(progress_, &ProgressWindow::classExportWanted, sync_.get(), &SyncWorker::requestClassExport);
         // A server back after a gap brings the class's list as well.
         connect(sync_.get(), &SyncWorker::serverConnected, progress_, [this] { sync_->requestClassOverview(); });

@@ -107,6 +107,7 @@ private:
     // Once a run: the player hears that the history is not kept.
     void historyNotKept();
     void startSync();
+    QString machine() const;
     // Once a run, and never over the name box: the server will not have us.
     void serverRefused(ServerStore::Fault fault);
     void watchSeries();
@@ -136,7 +137,7 @@ private:
     QString historyPlayer_;
     bool historyToldOnce_ = false;
     std::optional<HistoryConfig> classConfig_;
-    QString machine_ = HistoryConfig::machineName();
+    QString machine_; // as a test names it; else lumo.conf's, or the host name
     std::unique_ptr<SyncWorker> sync_;
     std::optional<ServerStore::Fault> refusal_; // heard before the name was asked
     bool refusalTold_ = false;

@@ -14,9 +14,14 @@
 // interval, is measured as well, as the worst case: its 30 rows queue for
 // the two cores and the server's disk together.
 //
-//   bench_serversync [COMPUTERS [EXERCISES [INTERVAL_MS]]]   (defaults 30 100 200)
-// Arguments that are not numbers (such as run-benchmarks' -median 9) are
-// passed over.
+// The server is set up for the school first (lumo --school-setup): the
+// pupils' role may only add, under row-level security, and a row sent twice
+// is let go by a trigger, as in a school. --earlier measures a server laid
+// out the earlier way instead, where the pupils' role owns the tables.
+//
+//   bench_serversync [COMPUTERS [EXERCISES [INTERVAL_MS]]] [--earlier]   (defaults 30 100 200)
+// Other arguments that are not numbers (such as run-benchmarks' -median 9)
+// are passed over.
 #include "support/pgserver.h"
 
 #include <QCoreApplication>
@@ -117,8 +122,14 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no test server: %s\n", qPrintable(why));
         return 1;
     }
-    std::printf("%d computers, %d exercises each, one every %d ms, PostgreSQL over loopback\n", computers, each,
-                interval);
+    const bool school = !app.arguments().contains(QStringLiteral("--earlier"));
+    if (school && !server.setUpSchool(QStringLiteral("lumo"), &why)) {
+        std::fprintf(stderr, "%s\n", qPrintable(why));
+        return 1;
+    }
+    std::printf("%d computers, %d exercises each, one every %d ms, PostgreSQL over loopback, %s\n", computers,
+                each, interval,
+                school ? "set up for the school (row-level security on)" : "laid out the earlier way");
 
     Times served;
     if (!runClass(server.url(), computers, each, interval, false, Moments::OwnPhase, &served))

@@ -68,6 +68,26 @@ QString decoded(const QString& part)
     return QUrl::fromPercentEncoding(part.toUtf8());
 }
 
+// libpq's `options`: server settings for the session, each "-c name=value".
+QString sessionOption(const QStringList& settings)
+{
+    QString joined;
+    for (const QString& s : settings)
+        joined += (joined.isEmpty() ? QString() : QStringLiteral(" ")) + QStringLiteral("-c ") + s;
+    return QStringLiteral("options=") + quoted(joined);
+}
+
+bool isPlainIdentifier(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s) {
+        if (!(c.isDigit() || c == QLatin1Char('_') || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            return false;
+    }
+    return true;
+}
+
 QString settingText(const QVariant& v)
 {
     // QSettings reads an unquoted value with commas as a list.
@@ -94,10 +114,16 @@ QString HistoryConfig::machineName()
     return QSysInfo::machineHostName();
 }
 
+QString HistoryConfig::machine() const
+{
+    return machine_.isEmpty() ? machineName() : machine_;
+}
+
 HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& userPath)
 {
     QString server;
     QString className;
+    QString machine;
     bool serverSet = false;
     for (const QString& path : {systemPath, userPath}) {
         if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -110,9 +136,20 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
         }
         if (ini.contains(QStringLiteral("class")))
             className = settingText(ini.value(QStringLiteral("class"))).trimmed();
+        if (ini.contains(QStringLiteral("machine")))
+            machine = settingText(ini.value(QStringLiteral("machine"))).trimmed();
     }
     HistoryConfig config;
     config.className_ = className;
+    // A name with a line break in it would break the CSV's lines.
+    for (QChar c : std::as_const(machine)) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            qWarning("lumo: the [history] machine name holds a control character; the host name is used");
+            machine.clear();
+            break;
+        }
+    }
+    config.machine_ = machine.left(100);
     if (serverSet && !server.isEmpty()) {
         config.parseUrl(server);
         if (!config.problem().isEmpty())
@@ -257,10 +294,31 @@ void HistoryConfig::parseUrl(const QString& url)
             options << QLatin1String(key) + QLatin1Char('=') + quoted(value);
     }
     // Notices ("already exists, skipping") are of no use to a child.
-    options << QStringLiteral("options='-c client_min_messages=warning'");
+    options << sessionOption(sessionSettings_);
     params_.connectOptions = options.join(QLatin1Char(';'));
     problem_.clear();
     hasServer_ = true;
+}
+
+HistoryConfig HistoryConfig::withUser(const QString& userName) const
+{
+    HistoryConfig c = *this;
+    c.params_.userName = userName;
+    return c;
+}
+
+HistoryConfig HistoryConfig::withSessionSetting(const QString& name, const QString& value) const
+{
+    HistoryConfig c = *this;
+    if (!hasServer_ || !isPlainIdentifier(name) || !isPlainIdentifier(value))
+        return c;
+    c.sessionSettings_ << name + QLatin1Char('=') + value;
+    // The options entry is the last one; values never hold a ';'.
+    QStringList options = c.params_.connectOptions.split(QLatin1Char(';'));
+    options.removeIf([](const QString& o) { return o.startsWith(QLatin1String("options=")); });
+    options << sessionOption(c.sessionSettings_);
+    c.params_.connectOptions = options.join(QLatin1Char(';'));
+    return c;
 }
 
 QString HistoryConfig::displayUrl() const

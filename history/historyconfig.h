@@ -7,6 +7,7 @@
 //   [history]
 //   server=postgresql://lumo@school.example/lumo?sslmode=verify-full
 //   class=groep 5
+//   machine=lokaal-12-pc3
 //
 // The URL becomes QPSQL connection parameters. It never carries a password:
 // libpq reads that from its own password file (~/.pgpass or PGPASSFILE).
@@ -50,8 +51,18 @@ public:
     // Options of the URL that were not used (unknown, or a password).
     const QStringList& ignoredOptions() const { return ignored_; }
 
-    // This computer as the class's server knows it: its host name.
+    // This computer as the class's server knows it: the `machine` key, or
+    // else its host name (computers cloned from one school image all share
+    // that, so a school names them).
+    QString machine() const;
     static QString machineName();
+
+    // The same server as another role: a teacher's login, or the
+    // administrator's. Its password, if any, is given when connecting.
+    HistoryConfig withUser(const QString& userName) const;
+    // The same connection with a server setting for the whole session,
+    // such as role or search_path. Names and values are plain identifiers.
+    HistoryConfig withSessionSetting(const QString& name, const QString& value) const;
 
     // Seconds libpq waits for a connection when the URL does not say.
     static constexpr int defaultConnectTimeout = 5;
@@ -62,7 +73,9 @@ private:
     bool hasServer_ = false;
     QString problem_;
     QString className_;
+    QString machine_;
     ServerParams params_;
+    QStringList sessionSettings_{QStringLiteral("client_min_messages=warning")};
     QStringList ignored_;
 };
 

@@ -51,6 +51,11 @@ void ServerStore::close()
 
 bool ServerStore::open(const HistoryConfig& config)
 {
+    return open(config, QString());
+}
+
+bool ServerStore::open(const HistoryConfig& config, const QString& password)
+{
     close();
     fault_ = Fault::None;
     errorText_.clear();
@@ -70,9 +75,8 @@ bool ServerStore::open(const HistoryConfig& config)
     if (p.port > 0)
         db_.setPort(p.port);
     db_.setDatabaseName(p.databaseName);
-    db_.setUserName(p.userName);
     db_.setConnectOptions(p.connectOptions);
-    if (!db_.open()) {
+    if (!(password.isEmpty() ? (db_.setUserName(p.userName), db_.open()) : db_.open(p.userName, password))) {
         fail(db_.lastError(), true);
         close();
         return false;
@@ -257,16 +261,63 @@ QList<ExerciseRecord> ServerStore::exportRecords(const QString& className, bool*
     return rows;
 }
 
+QList<ExerciseRecord> ServerStore::ownExercises(const QString& player, const QString& className, bool* ok)
+{
+    QList<ExerciseRecord> rows;
+    if (ok)
+        *ok = false;
+    if (!isOpen())
+        return rows;
+    // Without a class, or without a name, there is no one to show.
+    if (className.isEmpty() || player.trimmed().isEmpty()) {
+        if (ok)
+            *ok = true;
+        return rows;
+    }
+    const QString ownRows = QStringLiteral(" FROM exercises WHERE lower(trim(player)) = lower(trim(?)) "
+                                           "AND class_name = ? ORDER BY played_at, uuid");
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    auto run = [&](const QString& from) {
+        if (!q.prepare(QStringLiteral("SELECT ") + recordtext::columnList() + from))
+            return false;
+        q.addBindValue(recordtext::text(player));
+        q.addBindValue(recordtext::text(className));
+        return q.exec();
+    };
+    bool done = run(isPostgres() ? QStringLiteral(" FROM pupil_exercises(?, ?)") : ownRows);
+    // A server not set up for the school's roles has no such function (and
+    // lets every reader see the table itself).
+    if (!done && isPostgres() && q.lastError().nativeErrorCode() == QLatin1String("42883"))
+        done = run(ownRows);
+    if (!done) {
+        fail(q);
+        return rows;
+    }
+    while (q.next())
+        rows << recordtext::read(q);
+    fault_ = Fault::None;
+    if (ok)
+        *ok = true;
+    return rows;
+}
+
 namespace {
 
 template <typename Row, typename Read>
-bool fetchOnce(const HistoryConfig& config, QList<Row>* rows, QString* why, Read read)
+bool fetchOnce(const HistoryConfig& config, QList<Row>* rows, QString* why, Read read,
+               ServerStore::Fault* fault = nullptr)
 {
     static std::atomic<int> serial{0};
     ServerStore store(QStringLiteral("lumo-fetch-%1").arg(++serial));
-    bool ok = store.open(config);
+    const bool connected = store.open(config);
+    bool ok = connected;
     if (ok)
         *rows = read(store, &ok);
+    // NoAccess: logged in, and refused the rows.
+    if (!ok && fault)
+        *fault = !connected && store.fault() == ServerStore::Fault::NoAccess ? ServerStore::Fault::Failed
+                                                                             : store.fault();
     if (!ok && why)
         *why = config.hasServer() ? config.displayUrl() + QStringLiteral(": ") + store.errorText().simplified()
                                   : store.errorText();
@@ -275,10 +326,12 @@ bool fetchOnce(const HistoryConfig& config, QList<Row>* rows, QString* why, Read
 
 } // namespace
 
-bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why)
+bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why,
+                              Fault* fault)
 {
-    return fetchOnce(config, rows, why,
-                     [&config](ServerStore& s, bool* ok) { return s.exportRecords(config.className(), ok); });
+    return fetchOnce(
+        config, rows, why,
+        [&config](ServerStore& s, bool* ok) { return s.exportRecords(config.className(), ok); }, fault);
 }
 
 bool ServerStore::fetchOverview(const HistoryConfig& config, QList<ClassOverviewRow>* rows, QString* why)

@@ -57,6 +57,9 @@ public:
 
     // Connects to the configured server and makes its tables ready.
     bool open(const HistoryConfig& config);
+    // The same with a password typed by the user (a teacher's login): it
+    // goes to the driver for this connection and is not kept.
+    bool open(const HistoryConfig& config, const QString& password);
     // The same tables in a SQLite file.
     bool openFile(const QString& path);
     void close();
@@ -71,6 +74,10 @@ public:
     // Every exercise of one class (every class when empty), by class, player
     // and time, with machine and class: the rows of the exported CSV.
     QList<ExerciseRecord> exportRecords(const QString& className, bool* ok = nullptr);
+    // One player's exercises in one class, the oldest first: what a pupil's
+    // own progress may show from other computers. On a school's server set
+    // up for it this goes through the one function the pupils may call.
+    QList<ExerciseRecord> ownExercises(const QString& player, const QString& className, bool* ok = nullptr);
 
     Fault fault() const { return fault_; }
     // The driver's text of the last error (never holds a password: none is
@@ -78,8 +85,10 @@ public:
     const QString& errorText() const { return errorText_; }
 
     // For the command line, which may wait: connects, reads, disconnects.
-    // `why` is for the user (no password in it).
-    static bool fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why);
+    // `why` is for the user (no password in it); `fault` is NoAccess when
+    // the login was let in and refused the rows.
+    static bool fetchExport(const HistoryConfig& config, QList<ExerciseRecord>* rows, QString* why,
+                            Fault* fault = nullptr);
     static bool fetchOverview(const HistoryConfig& config, QList<ClassOverviewRow>* rows, QString* why);
 
     // How a connection's or a statement's error is to be taken.

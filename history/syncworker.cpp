@@ -60,26 +60,42 @@ public Q_SLOTS:
 
     void overview()
     {
-        bool ok = connectServer();
+        bool ok = !classClosed_ && connectServer();
         QList<ClassOverviewRow> rows;
         if (ok) {
             rows = store_->classOverview(config_.className(), &ok);
             if (!ok)
-                dropServer();
+                readFailed();
         }
+        if (classClosed_)
+            Q_EMIT classClosed();
         Q_EMIT classOverviewReady(rows, ok);
     }
 
     void exportRows()
     {
-        bool ok = connectServer();
+        bool ok = !classClosed_ && connectServer();
         QList<ExerciseRecord> rows;
         if (ok) {
             rows = store_->exportRecords(config_.className(), &ok);
             if (!ok)
+                readFailed();
+        }
+        if (classClosed_)
+            Q_EMIT classClosed();
+        Q_EMIT classExportReady(rows, ok);
+    }
+
+    void ownExercises(const QString& player)
+    {
+        bool ok = connectServer();
+        QList<ExerciseRecord> rows;
+        if (ok) {
+            rows = store_->ownExercises(player, config_.className(), &ok);
+            if (!ok && store_->fault() != ServerStore::Fault::NoAccess)
                 dropServer();
         }
-        Q_EMIT classExportReady(rows, ok);
+        Q_EMIT ownExercisesReady(player, rows, ok);
     }
 
     void finish()
@@ -100,8 +116,22 @@ Q_SIGNALS:
     void exerciseSent(const QString& uuid);
     void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
     void classExportReady(const QList<lumo::ExerciseRecord>& rows, bool ok);
+    void classClosed();
+    void ownExercisesReady(const QString& player, const QList<lumo::ExerciseRecord>& rows, bool ok);
 
 private:
+    void readFailed()
+    {
+        // Logged in, and refused the class's rows: this computer's login
+        // may only add them. That is no fault of the sending, which keeps
+        // its connection, and it is not asked again this run.
+        if (store_->fault() == ServerStore::Fault::NoAccess) {
+            classClosed_ = true;
+            return;
+        }
+        dropServer();
+    }
+
     int count()
     {
         bool ok = false;
@@ -228,6 +258,7 @@ public:
 
 private:
     bool told_ = false;
+    bool classClosed_ = false;
     bool loggedFault_ = false;
     ServerStore::Fault lastFault_ = ServerStore::Fault::None;
 };
@@ -286,6 +317,8 @@ void SyncWorker::start()
     connect(job_, &SyncJob::serverConnected, this, &SyncWorker::serverConnected);
     connect(job_, &SyncJob::classOverviewReady, this, &SyncWorker::classOverviewReady);
     connect(job_, &SyncJob::classExportReady, this, &SyncWorker::classExportReady);
+    connect(job_, &SyncJob::classClosed, this, &SyncWorker::classClosed);
+    connect(job_, &SyncJob::ownExercisesReady, this, &SyncWorker::ownExercisesReady);
     thread_->start(QThread::LowPriority);
 }
 
@@ -324,6 +357,15 @@ void SyncWorker::requestClassExport()
         QMetaObject::invokeMethod(job_, &SyncJob::exportRows, Qt::QueuedConnection);
     else
         Q_EMIT classExportReady({}, false);
+}
+
+void SyncWorker::requestOwnExercises(const QString& player)
+{
+    if (job_ && !state_->stopping.load())
+        QMetaObject::invokeMethod(
+            job_, [job = job_, player] { job->ownExercises(player); }, Qt::QueuedConnection);
+    else
+        Q_EMIT ownExercisesReady(player, {}, false);
 }
 
 QString SyncWorker::refusalMessage(ServerStore::Fault fault)

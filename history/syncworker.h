@@ -57,6 +57,9 @@ public:
     void requestClassOverview();
     // Fetches every exercise of the class; classExportReady() brings them.
     void requestClassExport();
+    // Fetches one player's exercises in this computer's class, from every
+    // computer; ownExercisesReady() brings them.
+    void requestOwnExercises(const QString& player);
 
     // The exercises not yet on the server, as unsentChanged() last told
     // this object's thread (-1 before the first count). Safe from any
@@ -77,6 +80,11 @@ Q_SIGNALS:
     void exerciseSent(const QString& uuid);
     void classOverviewReady(const QList<lumo::ClassOverviewRow>& rows, bool ok);
     void classExportReady(const QList<lumo::ExerciseRecord>& rows, bool ok);
+    // The server lets this computer's login add exercises but not read the
+    // class's (a school's server set up for teachers' logins): comes before
+    // the ok false of a class's overview or export. Sending goes on.
+    void classClosed();
+    void ownExercisesReady(const QString& player, const QList<lumo::ExerciseRecord>& rows, bool ok);
 
 private:
     struct Shared {

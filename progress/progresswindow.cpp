@@ -312,7 +312,7 @@ void ProgressWindow::refresh()
     makeView(count, QStringLiteral("chtOefeningen"));
 
     showPlayers();
-    if (classServer_)
+    if (classServer_ && !classClosed_)
         Q_EMIT classOverviewWanted();
 }
 
@@ -355,8 +355,23 @@ void ProgressWindow::showPlayers()
 
     classNote_->setVisible(classServer_ && !wholeClass);
     // Short, on one line: the table under it says whose players it shows.
-    classNote_->setText(classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
-                                     : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+    classNote_->setText(classClosed_       ? classClosedText()
+                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                                           : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+}
+
+QString ProgressWindow::classClosedText()
+{
+    return QStringLiteral("De lijst van de klas is alleen te zien met de inlog van een leerkracht.");
+}
+
+void ProgressWindow::setClassClosed()
+{
+    if (!classServer_ || classClosed_)
+        return;
+    classClosed_ = true;
+    classRows_.reset();
+    showPlayers();
 }
 
 QString ProgressWindow::unsentText(int count)
@@ -372,6 +387,7 @@ void ProgressWindow::setClassServer(bool on)
     classServer_ = on;
     classRows_.reset();
     classFailed_ = false;
+    classClosed_ = false;
     if (!on)
         unsent_->hide();
     showPlayers();
@@ -387,7 +403,7 @@ void ProgressWindow::setUnsentCount(int count)
 
 void ProgressWindow::setClassOverview(const QList<ClassOverviewRow>& rows, bool ok)
 {
-    if (!classServer_)
+    if (!classServer_ || classClosed_)
         return;
     classFailed_ = !ok;
     if (ok)
@@ -432,6 +448,10 @@ void ProgressWindow::exportCsv()
                                           QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty())
         return;
+    if (classClosed_) {
+        saveOwnInstead(file, classClosedText());
+        return;
+    }
     if (classServer_) {
         // The whole class comes from the server; the window stays free
         // while it does.
@@ -453,20 +473,31 @@ void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     const QString file = std::exchange(exportFile_, QString());
     if (file.isEmpty())
         return;
+    if (!ok) {
+        saveOwnInstead(file,
+                       classClosed_ ? classClosedText()
+                                    : QStringLiteral("De oefeningen van de klas konden niet worden opgehaald."));
+        return;
+    }
     QString why;
-    if (ok) {
-        if (exportClassCsv(rows, file, &why))
-            return;
-    } else if (store_.exportCsv(file, &why)) {
-        // What this computer keeps is better than nothing, and said so.
+    if (exportClassCsv(rows, file, &why))
+        return;
+    rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + why,
+                   title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+}
+
+void ProgressWindow::saveOwnInstead(const QString& file, const QString& why)
+{
+    // What this computer keeps is better than nothing, and said so.
+    QString error;
+    if (store_.exportCsv(file, &error)) {
         rt_.messageBox(this,
-                       QStringLiteral("De oefeningen van de klas konden niet worden opgehaald.")
-                           + QStringLiteral("\r\n")
+                       why + QStringLiteral("\r\n")
                            + QStringLiteral("Het bestand heeft alleen de oefeningen van deze computer."),
                        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
-    rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + why,
+    rt_.messageBox(this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + error,
                    title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
 }
 

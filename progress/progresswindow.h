@@ -57,6 +57,11 @@ public:
     // Every exercise of the class, for the file the parents' button chose
     // (classExportWanted), or ok false when they could not be fetched.
     void setClassExport(const QList<ExerciseRecord>& rows, bool ok);
+    // The server shows this computer no class (it takes the exercises, and
+    // only a teacher's login reads them): this account's players stay,
+    // with a note, and the class is not asked for again.
+    void setClassClosed();
+    static QString classClosedText();
 
 Q_SIGNALS:
     void closing();
@@ -69,6 +74,7 @@ protected:
 
 private:
     void showPlayers();
+    void saveOwnInstead(const QString& file, const QString& why);
 
     Runtime& rt_;
     HistoryStore& store_;
@@ -81,6 +87,7 @@ private:
     QLabel* classNote_ = nullptr;
     bool classServer_ = false;
     bool classFailed_ = false;
+    bool classClosed_ = false;
     std::optional<QList<ClassOverviewRow>> classRows_; // as last fetched
     QString exportFile_;                               // waiting for the class's exercises
     QPushButton* sluiten_ = nullptr;

@@ -12,6 +12,7 @@
 #include "history/historyconfig.h"
 #include "history/historystore.h"
 #include "history/syncworker.h"
+#include "history/teacherstore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -380,6 +381,74 @@ private Q_SLOTS:
             QVERIFY2(e.startsWith(QStringLiteral("lumo: de klassenserver in lumo.conf is niet te gebruiken: ")),
                      qPrintable(e));
         }
+    }
+
+    // On a server set up for the school the pupils' login only adds: the
+    // children play and send as before, "Mijn voortgang" shows this
+    // computer's players under a short note and never nags, and the class
+    // is the teacher's to read with her own login. A computer is called as
+    // its lumo.conf names it.
+    void aSetUpServerShowsNoClassToPupils()
+    {
+        const QString db = QStringLiteral("school");
+        QVERIFY(server_.makeDatabase(db));
+        QString why;
+        QVERIFY2(server_.setUpSchool(db, &why), qPrintable(why));
+        QVERIFY(server_.addTeacher(QStringLiteral("juf"), QStringLiteral("juf-geheim-1"), {Klas}, db));
+        const QString url = server_.url(QStringLiteral("lumo"), db);
+
+        auto anna = std::make_unique<GameFixture>();
+        const QString conf =
+            writeConfig(anna->rt.dataHome.path(), serverLines(url) + QStringLiteral("machine=lokaal-2-pc-7\n"));
+        anna->game->setClassServer(HistoryConfig::load(QString(), conf));
+        MainScreen& m = anna->start(QStringLiteral("Anna"));
+        play(m, 2);
+        auto bram = computer(QStringLiteral("pc-bram"), serverLines(url));
+        play(bram->start(QStringLiteral("Bram")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            server_.sql(QStringLiteral("SELECT player, machine, COUNT(*) FROM lumo.exercises "
+                                       "GROUP BY 1, 2 ORDER BY 1"),
+                        db),
+            QStringLiteral("Anna|lokaal-2-pc-7|2\nBram|pc-bram|1"), 20000);
+
+        m.imgVoortgang_Click();
+        ProgressWindow* w = anna->game->progressWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"), ProgressWindow::classClosedText(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
+                                  QStringLiteral("Alles is naar de school gestuurd."), 20000);
+        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(tableRow(table, 0).value(0), QStringLiteral("Anna"));
+        // Saving keeps this computer's exercises, and says why.
+        const QString saved = anna->rt.dataHome.path() + QStringLiteral("/klas.csv");
+        anna->rt.onSaveFile = [saved](const QString&) { return saved; };
+        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        QCOMPARE(boxesSaying(anna->rt, ProgressWindow::classClosedText()), 1);
+        QFile file(saved);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().count("\r\nAnna;"), 2);
+
+        // Once more, after more play: the same note, still no box.
+        w->close();
+        playOn(m, 1);
+        m.imgVoortgang_Click();
+        w = anna->game->progressWindow();
+        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"), ProgressWindow::classClosedText(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
+                                  QStringLiteral("Alles is naar de school gestuurd."), 20000);
+        QCOMPARE(boxesSaying(anna->rt, QStringLiteral("De klassenserver")), 0);
+        QCOMPARE(boxesSaying(anna->rt, ProgressWindow::classClosedText()), 1);
+
+        // The teacher, with her own login, sees the class.
+        TeacherStore juf(QStringLiteral("juf"));
+        QVERIFY2(juf.open(HistoryConfig::fromUrl(url), QStringLiteral("juf"), QStringLiteral("juf-geheim-1")),
+                 qPrintable(juf.errorText()));
+        const QList<ClassOverviewRow> rows = juf.overview(Klas);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].exercises, 3);
+        QCOMPARE(rows[0].lastMachine, QStringLiteral("lokaal-2-pc-7"));
+        QCOMPARE(rows[1].name, QStringLiteral("Bram"));
     }
 
     // What the window says of the exercises still waiting.

@@ -176,6 +176,58 @@ private Q_SLOTS:
             QVERIFY(c.params().connectOptions.contains(QStringLiteral("application_name='a,b'")));
     }
 
+    // Computers cloned from one school image share a host name: lumo.conf
+    // names each, the account's winning as for every key.
+    void machineName_data()
+    {
+        QTest::addColumn<QByteArray>("system");
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QString>("machine"); // empty: the host name
+        QTest::newRow("none") << QByteArray("[history]\nclass=groep 5\n") << QByteArray() << "";
+        QTest::newRow("the machine's") << QByteArray("[history]\nmachine= lokaal-1-pc-3 \n") << QByteArray()
+                                       << "lokaal-1-pc-3";
+        QTest::newRow("the account's wins")
+            << QByteArray("[history]\nmachine=pc-a\n") << QByteArray("[history]\nmachine=pc-b\n") << "pc-b";
+        QTest::newRow("a comma") << QByteArray("[history]\nmachine=\"lokaal 1, pc 3\"\n") << QByteArray()
+                                 << "lokaal 1, pc 3";
+        QTest::newRow("a line break is no name")
+            << QByteArray("[history]\nmachine=pc\\nx\n") << QByteArray() << "";
+    }
+    void machineName()
+    {
+        QFETCH(QByteArray, system);
+        QFETCH(QByteArray, user);
+        QFETCH(QString, machine);
+        const QString sys = write("system.conf", system);
+        const QString usr = user.isEmpty() ? dir_.filePath("none2") : write("user.conf", user);
+        QCOMPARE(HistoryConfig::load(sys, usr).machine(),
+                 machine.isEmpty() ? HistoryConfig::machineName() : machine);
+    }
+
+    // The same server as another login, or with a setting for the whole
+    // session; a setting that is not a plain name changes nothing.
+    void anotherLogin()
+    {
+        const HistoryConfig pupils = HistoryConfig::fromUrl(
+            QStringLiteral("postgresql://lumo@school/lumo?sslmode=verify-full"), "groep 5");
+        const HistoryConfig juf = pupils.withUser(QStringLiteral("juf \"Els\""));
+        QCOMPARE(juf.params().userName, QStringLiteral("juf \"Els\""));
+        QCOMPARE(juf.params().connectOptions, pupils.params().connectOptions);
+        QCOMPARE(juf.className(), QStringLiteral("groep 5"));
+
+        const HistoryConfig owner =
+            pupils.withSessionSetting(QStringLiteral("role"), QStringLiteral("lumo_owner"))
+                .withSessionSetting(QStringLiteral("search_path"), QStringLiteral("lumo"));
+        QVERIFY2(owner.params().connectOptions.endsWith(QStringLiteral(
+                     "options='-c client_min_messages=warning -c role=lumo_owner -c search_path=lumo'")),
+                 qPrintable(owner.params().connectOptions));
+        QCOMPARE(owner.params().connectOptions.count(QStringLiteral("options=")), 1);
+        QVERIFY(owner.params().connectOptions.contains(QStringLiteral("sslmode='verify-full'")));
+        for (const QString& bad : {QStringLiteral("x -c role=postgres"), QStringLiteral("a'b"), QString()})
+            QCOMPARE(pupils.withSessionSetting(QStringLiteral("role"), bad).params().connectOptions,
+                     pupils.params().connectOptions);
+    }
+
     void defaultPaths()
     {
         qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A class at work: 30 computers (processes) record 100 exercises each at
 // the same moment and send them to one server, which meets them all on
-// its first use. Not one row may be lost or doubled.
+// its first use, or set up for the school, where the pupils may only add.
+// Not one row may be lost or doubled.
 #include "support/pgserver.h"
 
 #include <QProcess>
@@ -23,8 +24,19 @@ private Q_SLOTS:
         QVERIFY2(server_.start(&why), qPrintable(why));
     }
 
+    void thirtyComputers_data()
+    {
+        QTest::addColumn<bool>("school");
+        QTest::newRow("a new server") << false;
+        QTest::newRow("set up for the school") << true;
+    }
+
     void thirtyComputers()
     {
+        QFETCH(bool, school);
+        QVERIFY(server_.reset());
+        QString why;
+        QVERIFY2(!school || server_.setUpSchool(QStringLiteral("lumo"), &why), qPrintable(why));
         constexpr int computers = 30;
         constexpr int each = 100;
         QTemporaryDir dir;

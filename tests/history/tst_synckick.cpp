@@ -2,7 +2,8 @@
 // The sync worker woken by the game's checks alone (its poll far off): a
 // backlog and then checks in quick succession, whose kicks overtake one
 // another, all reach a real PostgreSQL server, in order and once; and the
-// game hears of the last one sent before it hears that none is left.
+// game hears of the last one sent before it hears that none is left. The
+// server is set up for the school: the pupils' role may only add.
 #include "history/historyconfig.h"
 #include "history/syncworker.h"
 #include "support/localhistory.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     {
         QString why;
         QVERIFY2(server_.start(&why), qPrintable(why));
+        QVERIFY2(server_.setUpSchool(QStringLiteral("lumo"), &why), qPrintable(why));
     }
 
     void everyKickedCheckArrives()

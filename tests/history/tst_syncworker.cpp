@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sending the local history to a real PostgreSQL server of the test's own:
 // in order, once, through a server that stops, a wrong password, an
-// unknown database and a connection cut while sending.
+// unknown database and a connection cut while sending. Each test runs on a
+// server laid out the earlier way, where the pupils' role owns the tables,
+// and on one set up for the school, where it may only add.
 #include "history/historyconfig.h"
 #include "history/serverstore.h"
 #include "history/syncworker.h"
+#include "history/teacherstore.h"
 #include "support/localhistory.h"
 #include "support/pgserver.h"
 
@@ -36,6 +39,21 @@ class TestSyncWorker : public QObject {
     int files_ = 0;
 
     QString newHistoryPath() { return dir_.filePath(QStringLiteral("history%1.sqlite").arg(++files_)); }
+
+    static bool setUp()
+    {
+        QFETCH_GLOBAL(bool, school);
+        return school;
+    }
+
+    // Who may read every row back: the pupils themselves on a server laid
+    // out the earlier way, the administrator on a set-up one.
+    HistoryConfig reader() const
+    {
+        return setUp() ? HistoryConfig::fromUrl(server_.adminUrl())
+                             .withSessionSetting(QStringLiteral("search_path"), QStringLiteral("lumo"))
+                       : HistoryConfig::fromUrl(server_.url());
+    }
 
     int serverCount(const QString& what = QStringLiteral("COUNT(*)"))
     {
@@ -71,7 +89,7 @@ class TestSyncWorker : public QObject {
         QCOMPARE(serverCount(), local.size());
         QCOMPARE(serverCount(QStringLiteral("COUNT(DISTINCT uuid)")), local.size());
         ServerStore store(QStringLiteral("verify"));
-        QVERIFY2(store.open(HistoryConfig::fromUrl(server_.url())), qPrintable(store.errorText()));
+        QVERIFY2(store.open(reader()), qPrintable(store.errorText()));
         QHash<QString, ExerciseRecord> byUuid;
         for (const ExerciseRecord& r : store.exportRecords(QString()))
             byUuid.insert(r.uuid, r);
@@ -90,7 +108,19 @@ private Q_SLOTS:
         QVERIFY2(server_.start(&why), qPrintable(why));
     }
 
-    void init() { QVERIFY(server_.reset()); }
+    void initTestCase_data()
+    {
+        QTest::addColumn<bool>("school");
+        QTest::newRow("laid out the earlier way") << false;
+        QTest::newRow("set up for the school") << true;
+    }
+
+    void init()
+    {
+        QVERIFY(server_.reset());
+        QString why;
+        QVERIFY2(!setUp() || server_.setUpSchool(QStringLiteral("lumo"), &why), qPrintable(why));
+    }
 
     // In the order recorded, each marked sent only once the server has it;
     // rows recorded without machine or class get this computer's.
@@ -196,7 +226,8 @@ private Q_SLOTS:
         QTest::qWait(2000); // several retries
         QCOMPARE(refused.size(), 1);
         QCOMPARE(local.count(QStringLiteral("sent = 0")), 25);
-        QCOMPARE(serverCount(), -1); // not even the tables: nothing got in
+        // Nothing got in: on a new server not even the tables.
+        QCOMPARE(serverCount(), setUp() ? 0 : -1);
 
         QVERIFY(server_.setLumoPassword(test::PgServer::lumoPassword));
         QTRY_COMPARE_WITH_TIMEOUT(w->unsentCount(), 0, 30000);
@@ -267,14 +298,48 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(wa->unsentCount(), 0, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(wb->unsentCount(), 0, 30000);
 
-        // The teacher's computer has no history of its own.
-        auto teacher = worker(dir_.filePath(QStringLiteral("none.sqlite")), QStringLiteral("pc-juf"));
-        QSignalSpy ready(teacher.get(), &SyncWorker::classOverviewReady);
-        teacher->start();
-        teacher->requestClassOverview();
-        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 20000);
-        QVERIFY(ready[0][1].toBool());
-        const auto rows = ready[0][0].value<QList<ClassOverviewRow>>();
+        // The teacher's computer has no history of its own. On a server
+        // set up for the school she reads through her own login; the
+        // pupils' is told that the class is not theirs to see, and no more.
+        QList<ClassOverviewRow> rows;
+        if (setUp()) {
+            QVERIFY(server_.addTeacher(QStringLiteral("juf"), QStringLiteral("juf-geheim-1"),
+                                       {QStringLiteral("groep 5")}));
+            auto pupil = worker(dir_.filePath(QStringLiteral("none.sqlite")), QStringLiteral("pc-3"));
+            QSignalSpy ready(pupil.get(), &SyncWorker::classOverviewReady);
+            QSignalSpy closed(pupil.get(), &SyncWorker::classClosed);
+            QSignalSpy refused(pupil.get(), &SyncWorker::serverRefused);
+            pupil->start();
+            pupil->requestClassOverview();
+            pupil->requestClassOverview();
+            QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 2, 20000);
+            QVERIFY(!ready[0][1].toBool() && !ready[1][1].toBool());
+            QCOMPARE(closed.size(), 2);
+            QCOMPARE(refused.size(), 0);
+            TeacherStore juf(QStringLiteral("juf"));
+            QVERIFY2(juf.open(HistoryConfig::fromUrl(server_.url()), QStringLiteral("juf"),
+                              QStringLiteral("juf-geheim-1")),
+                     qPrintable(juf.errorText()));
+            bool ok = false;
+            rows = juf.overview(QStringLiteral("groep 5"), &ok);
+            QVERIFY(ok);
+        } else {
+            auto teacher = worker(dir_.filePath(QStringLiteral("none.sqlite")), QStringLiteral("pc-juf"));
+            QSignalSpy ready(teacher.get(), &SyncWorker::classOverviewReady);
+            teacher->start();
+            teacher->requestClassOverview();
+            QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 20000);
+            QVERIFY(ready[0][1].toBool());
+            rows = ready[0][0].value<QList<ClassOverviewRow>>();
+        }
+        // A child's own progress from every computer, on either server.
+        QSignalSpy own(wb.get(), &SyncWorker::ownExercisesReady);
+        wb->requestOwnExercises(QStringLiteral("anna"));
+        QTRY_COMPARE_WITH_TIMEOUT(own.size(), 1, 20000);
+        QVERIFY(own[0][2].toBool());
+        QCOMPARE(own[0][1].value<QList<ExerciseRecord>>().size(), 6);
+        QCOMPARE(own[0][1].value<QList<ExerciseRecord>>().first().machine, QStringLiteral("pc-anna"));
+
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[0].name, QStringLiteral("Anna"));
         QCOMPARE(rows[0].lastMachine, QStringLiteral("pc-anna"));
@@ -285,9 +350,17 @@ private Q_SLOTS:
 
         QList<ExerciseRecord> exported;
         QString why;
-        QVERIFY2(ServerStore::fetchExport(HistoryConfig::fromUrl(server_.url(), QStringLiteral("groep 5")),
-                                          &exported, &why),
-                 qPrintable(why));
+        const HistoryConfig classroom = HistoryConfig::fromUrl(server_.url(), QStringLiteral("groep 5"));
+        ServerStore::Fault fault = ServerStore::Fault::None;
+        if (setUp()) {
+            QVERIFY(!ServerStore::fetchExport(classroom, &exported, &why, &fault));
+            QCOMPARE(fault, ServerStore::Fault::NoAccess);
+            QVERIFY2(TeacherStore::fetchExport(classroom, QStringLiteral("juf"), QStringLiteral("juf-geheim-1"),
+                                               &exported, &fault, &why),
+                     qPrintable(why));
+        } else {
+            QVERIFY2(ServerStore::fetchExport(classroom, &exported, &why), qPrintable(why));
+        }
         QCOMPARE(exported.size(), 10);
         QCOMPARE(exported.first().player, QStringLiteral("Anna"));
         QCOMPARE(exported.last().player, QStringLiteral("Bram"));

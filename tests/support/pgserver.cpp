@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/pgserver.h"
 
+#include "history/historyconfig.h"
+#include "history/schoolsetup.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -76,6 +79,46 @@ QString PgServer::passFile() const
 QString PgServer::url(const QString& user, const QString& database) const
 {
     return QStringLiteral("postgresql://%1@127.0.0.1:%2/%3").arg(user).arg(port_).arg(database);
+}
+
+QString PgServer::adminUrl(const QString& database) const
+{
+    return url(adminUser, database);
+}
+
+bool PgServer::makeDatabase(const QString& database) const
+{
+    return !sql(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE);CREATE DATABASE %1;"
+                               "REVOKE ALL ON DATABASE %1 FROM PUBLIC;GRANT CONNECT ON DATABASE %1 TO lumo;")
+                    .arg(database),
+                QStringLiteral("postgres"))
+                .isNull()
+        && !sql(QStringLiteral("CREATE SCHEMA lumo AUTHORIZATION lumo;"), database).isNull();
+}
+
+bool PgServer::setUpSchool(const QString& database, QString* why) const
+{
+    SchoolServer school(QStringLiteral("test-setup"));
+    SchoolServer::SetupReport report;
+    const bool ok = school.open(HistoryConfig::fromUrl(adminUrl(database)))
+        && school.setUp(
+            std::nullopt, [](bool) { return std::optional<QString>(lumoPassword); }, &report);
+    if (!ok && why)
+        *why = QStringLiteral("set-up failed (%1): %2").arg(int(school.fault())).arg(school.errorText());
+    return ok;
+}
+
+bool PgServer::addTeacher(const QString& name, const QString& password, const QStringList& classes,
+                          const QString& database) const
+{
+    SchoolServer school(QStringLiteral("test-teacher"));
+    const bool ok = school.open(HistoryConfig::fromUrl(adminUrl(database)))
+        && school.setTeacher(
+            name, classes, [password](bool) { return std::optional<QString>(password); }, nullptr);
+    if (!ok)
+        qWarning().noquote() << "pgserver: teacher" << name << "not made:" << int(school.fault())
+                             << school.errorText();
+    return ok;
 }
 
 bool PgServer::run(const QString& program, const QStringList& args, QString* output, int timeoutMs) const
@@ -264,8 +307,11 @@ int PgServer::number(const QString& statements, const QString& database) const
 
 bool PgServer::reset()
 {
+    // The schema as the earlier README made it, empty, whether or not a
+    // test set the school up on it.
     return resume() && setLumoPassword(lumoPassword)
-        && !sql(QStringLiteral("DROP TABLE IF EXISTS lumo.exercises, lumo.lumo_schema")).isNull();
+        && !sql(QStringLiteral("DROP SCHEMA IF EXISTS lumo CASCADE;CREATE SCHEMA lumo AUTHORIZATION lumo"))
+                .isNull();
 }
 
 SilentServer::SilentServer()

@@ -42,6 +42,18 @@ public:
     // postgresql://lumo@127.0.0.1:PORT/lumo (no password: it is in the file)
     QString url(const QString& user = QStringLiteral("lumo"),
                 const QString& database = QStringLiteral("lumo")) const;
+    // The cluster's superuser, as the school's administrator logs in.
+    QString adminUrl(const QString& database = QStringLiteral("lumo")) const;
+    // Another database laid out as the earlier README did for `lumo`: the
+    // role `lumo` may connect and owns the schema `lumo`. Dropped first if
+    // it is there.
+    bool makeDatabase(const QString& database) const;
+    // The school's set-up (lumo --school-setup) on a database, as the
+    // administrator; `why` says what failed.
+    bool setUpSchool(const QString& database = QStringLiteral("lumo"), QString* why = nullptr) const;
+    // A teacher's login with her classes, made by the school's own command.
+    bool addTeacher(const QString& name, const QString& password, const QStringList& classes,
+                    const QString& database = QStringLiteral("lumo")) const;
     // Runs SQL as the cluster's superuser in a database (default lumo) and
     // gives psql's unaligned output; null on failure.
     QString sql(const QString& statements, const QString& database = QStringLiteral("lumo")) const;
@@ -52,7 +64,8 @@ public:
     int number(const QString& statements, const QString& database = QStringLiteral("lumo")) const;
     // What each test starts from: the server running (a test may have
     // stopped it), the `lumo` role with its own password (a test may have
-    // changed it), and none of the class's tables, as on a new server.
+    // changed it), and none of the class's tables, as on a new server laid
+    // out the earlier way (setUpSchool() may follow).
     bool reset();
 
     static QString binDir();
