@@ -144,6 +144,20 @@ focus_on() {
   while IFS= read -r line; do [ "${line#*: }" = "$1" ] && return 0; done < <(a11y focus)
   return 1
 }
+# Tab, one key at a time, until the focus is on a control of this name;
+# each Tab waits until the focus has moved, so that on a busy desktop no key
+# runs ahead and passes the control by.
+focus_moved() { [ "$(a11y focus)" != "$1" ]; }
+tab_to() {
+  local name=$1 tabs=$2 before
+  for _ in $(seq "$tabs"); do
+    focus_on "$name" && return 0
+    before=$(a11y focus)
+    xdotool key Tab
+    poll 5 focus_moved "$before" || return 1
+  done
+  focus_on "$name"
+}
 
 export SDL_AUDIODRIVER=dummy
 # A program folder of the test's own: the top 10 starts from the shipped
@@ -236,19 +250,9 @@ xdotool windowactivate --sync "$main" 2>/dev/null || true
 poll 10 a11y task >/dev/null || fail "the next task is not heard"
 xdotool key F10
 poll_slowly 10 focus_on "Over DAVIRO" || fail "F10 did not reach the menu"
-for _ in $(seq 8); do
-  focus_on "INSTELLINGEN" && break
-  xdotool key Tab
-  sleep 0.3
-done
-focus_on "INSTELLINGEN" || fail "Tab did not go through the menu"
+tab_to "INSTELLINGEN" 8 || fail "Tab did not go through the menu"
 xdotool key Return
-for _ in $(seq 12); do
-  focus_on "gewoon" && break
-  xdotool key Tab
-  sleep 0.3
-done
-focus_on "gewoon" || fail "Tab did not reach the choices of the time"
+tab_to "gewoon" 12 || fail "Tab did not reach the choices of the time"
 xdotool key space
 hear 10 "^gewoon\.? ?selected radio button|^selected$" || note "Orca did not say that gewoon is chosen"
 xdotool key Escape
@@ -266,16 +270,19 @@ oeps=$(wait_window "^OEPS !$" 20) || fail "no OEPS !"
 hear 15 "^alert OEPS !$" || fail "OEPS ! was not announced"
 press_return "$oeps"
 
-# Quitting by keys: the menu's own key, Tab to the quit picture.
-xdotool windowactivate --sync "$main" 2>/dev/null || true
-xdotool key F10
-poll_slowly 10 focus_on "Over DAVIRO" || fail "F10 did not reach the menu"
-for _ in $(seq 10); do
-  focus_on "AFSLUITEN" && break
-  xdotool key Tab
-  sleep 0.3
+# Quitting by keys: the menu's own key, Tab to the quit picture. A timed
+# series goes on by itself, and a new grid takes the keyboard (as it
+# should): then the child, and the test, press the menu's key again, after
+# an OEPS ! that came meanwhile.
+reached=
+for _ in 1 2 3; do
+  if box=$(wait_window "^OEPS !$" 1); then press_return "$box"; fi
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key F10
+  poll_slowly 10 focus_on "Over DAVIRO" || continue
+  tab_to "AFSLUITEN" 10 && { reached=1; break; }
 done
-focus_on "AFSLUITEN" || fail "Tab did not reach the quit picture"
+[ -n "$reached" ] || fail "Tab did not reach the quit picture"
 xdotool key Return
 question=$(wait_window "EINDE van LUMO" 10) || fail "no quit question"
 hear 15 "^alert EINDE van LUMO\.$" || fail "the quit question was not announced"
