@@ -8,8 +8,9 @@
 # clock, the grid's instruction, the time and the score asked for, each
 # figure reached by its first letter and placed, the whole message of the
 # check with its numbers; then, with the clock of "gewoon" chosen in the
-# settings by keys, five seconds left and the time out; the quit question,
-# the rows of the top 10 and the end screen's thanks with the name.
+# settings by keys, five seconds left and the time out; "geen tijd" chosen
+# again by keys while the clock runs; the quit question, the rows of the
+# top 10 and the end screen's thanks with the name.
 #
 #   orca_speech.sh PROGRAM OUTDIR   plays and checks; leaves what Orca said
 #                                   and the task in OUTDIR
@@ -146,18 +147,28 @@ focus_on() {
 }
 # Tab, one key at a time, until the focus is on a control of this name;
 # each Tab waits until the focus has moved, so that on a busy desktop no key
-# runs ahead and passes the control by.
-focus_moved() { [ "$(a11y focus)" != "$1" ]; }
-tab_to() {
-  local name=$1 tabs=$2 before
-  for _ in $(seq "$tabs"); do
-    focus_on "$name" && return 0
-    before=$(a11y focus)
-    xdotool key Tab
+# runs ahead and passes the control by. One look a step: each look walks
+# the whole tree, and a step must keep up with a running clock.
+FOCUS=""
+focus_moved() { FOCUS=$(a11y focus) && [ "$FOCUS" != "$1" ]; }
+focus_named() {
+  local line
+  while IFS= read -r line; do [ "${line#*: }" = "$2" ] && return 0; done <<<"$1"
+  return 1
+}
+# step_to KEY NAME STEPS: that key, one at a time, likewise.
+step_to() {
+  local key=$1 name=$2 steps=$3 before
+  FOCUS=$(a11y focus)
+  for _ in $(seq "$steps"); do
+    focus_named "$FOCUS" "$name" && return 0
+    before=$FOCUS
+    xdotool key "$key"
     poll 5 focus_moved "$before" || return 1
   done
-  focus_on "$name"
+  focus_named "$FOCUS" "$name"
 }
+tab_to() { step_to Tab "$@"; }
 
 export SDL_AUDIODRIVER=dummy
 # A program folder of the test's own: the top 10 starts from the shipped
@@ -270,31 +281,51 @@ oeps=$(wait_window "^OEPS !$" 20) || fail "no OEPS !"
 hear 15 "^alert OEPS !$" || fail "OEPS ! was not announced"
 press_return "$oeps"
 
-# Quitting by keys: the menu's own key, Tab to the quit picture. A timed
-# series goes on by itself, and a new grid takes the keyboard (as it
-# should): then the child, and the test, press the menu's key again, after
-# an OEPS ! that came meanwhile.
-reached=
-for _ in 1 2 3; do
-  if box=$(wait_window "^OEPS !$" 1); then press_return "$box"; fi
+# Out of the timed series by keys, as a child gets out of it: the menu's
+# key and Tab to the settings picture, whose panel stops the clock; Tab to
+# the choices of "tijd ?", the arrows to "geen tijd", and Escape starts a
+# series without a clock, from which the quit picture is reached at
+# leisure. A try starts as an exercise shows its task, some seconds before
+# its grid takes the keyboard (as it should); a try the grid overtakes on a
+# busy desktop waits for the time out and starts over.
+settled=
+for try in 1 2 3 4; do
+  if [ "$try" -gt 1 ]; then
+    note "the grid took the keyboard on the way to the settings; again"
+    box=$(wait_window "^OEPS !$" 40) || fail "the timed exercise did not end"
+    press_return "$box"
+  fi
   xdotool windowactivate --sync "$main" 2>/dev/null || true
   xdotool key F10
   poll_slowly 10 focus_on "Over DAVIRO" || continue
-  tab_to "AFSLUITEN" 10 && { reached=1; break; }
+  tab_to "INSTELLINGEN" 6 || continue
+  xdotool key Return
+  tab_to "gewoon" 12 && { settled=1; break; }
 done
-[ -n "$reached" ] || fail "Tab did not reach the quit picture"
+[ -n "$settled" ] || fail "Tab did not reach the choices of the time in a timed series"
+# Tab enters a group of choices at the chosen one; the arrows go on.
+step_to Down "geen tijd" 3 || fail "the arrows did not reach geen tijd"
+xdotool key space
+hear 10 "^geen tijd\.? ?selected radio button|^selected$" || note "Orca did not say that geen tijd is chosen"
+xdotool key Escape
+poll_slowly 10 focus_on "Starten" || fail "closing the settings did not start a new series"
+
+# Quitting by keys: the menu's own key, Tab to the quit picture.
+xdotool key F10
+poll_slowly 10 focus_on "Over DAVIRO" || fail "F10 did not reach the menu"
+tab_to "AFSLUITEN" 8 || fail "Tab did not reach the quit picture"
 xdotool key Return
 question=$(wait_window "EINDE van LUMO" 10) || fail "no quit question"
 hear 15 "^alert EINDE van LUMO\.$" || fail "the quit question was not announced"
 hear 10 "^$(lit "Wil je de 10 hoogste scores zien ?")$" || fail "the quit question was not said"
 press_return "$question"
 
-# The top 10: its caption, then where the player stands and the rows, each
-# a sentence.
+# The top 10: its caption, then the rows, each a sentence. The series the
+# child quits has no exercise played yet, so there is no place of its own
+# to tell before the rows.
 top=$(wait_window "DE TOP 10" 10) || fail "no top 10"
 hear 15 "^  LUMO  -  DE TOP 10\.$" || fail "the top 10 was not announced"
-hear 10 "^(Je staat niet in de top 10\.|Jij staat op plaats [0-9]+\.) 1\. .*, [0-9]+ punt(en)?\." \
-  || fail "the rows were not said"
+hear 10 "^1\. [^.]*, [0-9]+ punt(en)?\. 2\. " || fail "the rows were not said"
 # Robin's first series enters unless ten higher scores stand in the table
 # already (the build folder's table is kept from run to run).
 [[ $HEARD == *"Robin, $n punten"* ]] || note "Robin's row (score $n) is not among the ten"
