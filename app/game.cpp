@@ -9,6 +9,7 @@
 #include "base/twipslayout.h"
 #include "screens/settingspanel.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -22,6 +23,12 @@ namespace lumo {
 QString FilesNotFoundText()
 {
     return QStringLiteral("De bestanden van het spel zijn niet te vinden.");
+}
+
+QString ListeningText()
+{
+    return QStringLiteral("Je speelt zonder tijd, zodat je rustig kunt luisteren. "
+                          "Dat kun je veranderen bij de instellingen, bij tijd.");
 }
 
 namespace {
@@ -44,7 +51,11 @@ Window* makeWindow(Args&&... args)
 
 } // namespace
 
-Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder()) {}
+Game::Game(Runtime& rt) : rt_(rt), scoreFile_(rt.programFolder())
+{
+    // Voorlezen names the buttons of every window of the game.
+    qApp->installEventFilter(&buttonNames_);
+}
 
 Game::~Game()
 {
@@ -110,6 +121,7 @@ void Game::startupSequence()
     // the earlier players of this account.
     openHistory();
     const QStringList earlier = history_ && history_->isOpen() ? history_->players() : QStringList();
+    speechFromLastPlayer();
     rt_.speak(prompt);
     const QString name =
         WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
@@ -138,7 +150,9 @@ void Game::startupSequence()
             historyNotKept();
         } else {
             const SettingsMap before = playerSettings();
-            applyPlayerSettings(history_->settings(historyPlayer_));
+            const SettingsMap saved = history_->settings(historyPlayer_);
+            applyPlayerSettings(saved);
+            timeToListen(saved);
             // The player's own choices start a series of their own; a new
             // player starts exactly as before.
             if (playerSettings() != before && main_)
@@ -147,6 +161,8 @@ void Game::startupSequence()
         }
     } else {
         historyNotKept();
+        if (timeToListen(SettingsMap()) && main_)
+            main_->Load();
     }
 
     // The intro goes now; it is deleted once its timer's tick has returned.
@@ -154,6 +170,37 @@ void Game::startupSequence()
         intro_ = nullptr;
         intro->close();
     }
+}
+
+void Game::speechFromLastPlayer()
+{
+    // Kept per player, and so for the computer: whoever played here last
+    // decides whether the name box is read.
+    if (!history_ || !history_->isOpen())
+        return;
+    const QString last = history_->lastPlayer();
+    if (!last.isEmpty() && history_->settings(last).value(QStringLiteral("voorlezen")) == QLatin1String("aan"))
+        setSpeechOn(true);
+}
+
+bool Game::timeToListen(const SettingsMap& saved)
+{
+    if (!main_ || saved.contains(QStringLiteral("tijd")) || !rt_.screenReaderRunning())
+        return false;
+    SettingsPanel& panel = main_->settings();
+    if (panel.timing() == Timing::GeenTijd)
+        return false;
+    panel.setTiming(Timing::GeenTijd);
+    // Said a moment later, once the reader has told of the window the name
+    // box gave way to; a notice would be cut off by it.
+    listenNotice_ = rt_.createTimer(1000);
+    listenNotice_->setHandler([this] {
+        listenNotice_->setEnabled(false);
+        if (main_)
+            main_->tellReader(ListeningText());
+    });
+    listenNotice_->setEnabled(true);
+    return true;
 }
 
 void Game::openHistory()
@@ -328,8 +375,10 @@ void Game::connectMainScreen()
     connect(main_, &MainScreen::backgroundClicked, this, &Game::closeAllHelpScreens);
     // The first refill creates the top-10 screen, hidden, so that its list
     // is filled whenever it is finally shown.
-    connect(main_, &MainScreen::topTenChanged, this,
-            [this](const QStringList& rows) { scoresScreen().setRows(rows); });
+    connect(main_, &MainScreen::topTenChanged, this, [this] {
+        if (main_)
+            scoresScreen().setTable(main_->series().state().scoreTable);
+    });
     connect(main_, &MainScreen::playerNameChanged, this, [this](const QString& name) { playerName_ = name; });
 }
 
@@ -348,8 +397,15 @@ void Game::quit()
     const BoxAnswer answer = rt_.messageBox(main_, question, title, BoxButtons::YesNo, BoxIcon::Information);
     lastScale_ = screenScale();
     if (answer == BoxAnswer::Yes) {
-        scoresScreen().setScale(lastScale_);
-        scoresScreen().showCentred();
+        ScoresScreen& top = scoresScreen();
+        // The series' running score stands in the table if it entered: a
+        // reader hears which row is the child's.
+        if (main_ && main_->series().state().ExercisesDone > 0)
+            top.setPlayer(playerName_, main_->series().state().Score);
+        // Read before "Sluiten" takes the keyboard, whose name then waits.
+        rt_.speak(top.windowTitle().trimmed() + QLatin1Char('\n') + top.heardRows());
+        top.setScale(lastScale_);
+        top.showCentred();
     } else {
         showEndScreen();
     }

@@ -6,6 +6,7 @@
 #include "app/endscreen.h"
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
+#include "base/buttonnames.h"
 #include "base/runtime.h"
 #include "audio/musicform.h"
 #include "help/helpscreen.h"
@@ -29,6 +30,8 @@ namespace lumo {
 
 // Said once at the start when the program folder cannot be found.
 QString FilesNotFoundText();
+// Told a child with a screen reader who starts without a clock.
+QString ListeningText();
 
 class Game : public QObject {
     Q_OBJECT
@@ -113,6 +116,12 @@ private:
     void serverRefused(ServerStore::Fault fault);
     void watchSeries();
     void connectMainScreen();
+    // Voorlezen at the name box: as the computer's last player left it.
+    void speechFromLastPlayer();
+    // A child with a screen reader needs time to listen: a player without
+    // a choice of their own starts without a clock, and hears so once.
+    // Whether the timing changed.
+    bool timeToListen(const SettingsMap& saved);
 
     Runtime& rt_;
     QPointer<IntroScreen> intro_;
@@ -139,6 +148,8 @@ private:
     bool refusalTold_ = false;
     qint64 seriesId_ = 0;
     QDateTime seriesStart_;
+    ButtonNames buttonNames_{rt_};
+    std::unique_ptr<Timer> listenNotice_;
 };
 
 } // namespace lumo
