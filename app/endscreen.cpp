@@ -58,10 +58,27 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
         spokenText(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text()));
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
     dragon->setAccessibleName(QStringLiteral("draak"));
-    rt_.speak(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text());
+    rt_.speak(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text(),
+              Speaker::Pace::Ordinary);
 
     timer1_ = rt_.createTimer(3500);
-    timer1_->setHandler([this] { rt_.endProcess(); });
+    timer1_->setHandler([this] {
+        timer1_->setEnabled(false);
+        // With voorlezen on, the goodbye is heard to its end first, but the
+        // screen never stays longer than GoodbyeMs.
+        if (!rt_.speaking())
+            rt_.endProcess();
+        else
+            goodbye_->setEnabled(true);
+    });
+    goodbye_ = rt_.createTimer(GoodbyeStepMs);
+    goodbye_->setHandler([this] {
+        waitedMs_ += GoodbyeStepMs;
+        if (!rt_.speaking() || 3500 + waitedMs_ >= GoodbyeMs) {
+            goodbye_->setEnabled(false);
+            rt_.endProcess();
+        }
+    });
     timer1_->setEnabled(true);
 }
 

@@ -6,6 +6,7 @@
 #include "app/introscreen.h"
 #include "app/mainscreen.h"
 #include "audio/musicform.h"
+#include "base/buttonnames.h"
 #include "base/playername.h"
 #include "base/twips.h"
 #include "base/twipslayout.h"
@@ -15,6 +16,7 @@
 #include "screens/aboutscreen.h"
 #include "scores/scoresscreen.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -26,6 +28,12 @@ namespace lumo {
 QString FilesNotFoundText()
 {
     return QStringLiteral("De bestanden van het spel zijn niet te vinden.");
+}
+
+QString ListeningText()
+{
+    return QStringLiteral("Je speelt zonder tijd, zodat je rustig kunt luisteren. "
+                          "Dat kun je veranderen bij de instellingen, bij tijd.");
 }
 
 namespace {
@@ -49,11 +57,14 @@ Window* makeWindow(Args&&... args)
 } // namespace
 
 Game::Game(Runtime& rt)
-    : rt_(rt), scoreFile_(rt.programFolder()), history_(std::make_unique<GameHistory>(rt, settings_))
+    : rt_(rt), scoreFile_(rt.programFolder()), history_(std::make_unique<GameHistory>(rt, settings_)),
+      buttonNames_(std::make_unique<ButtonNames>(rt))
 {
     // Voorlezen follows the setting, whoever changed it.
     connect(&settings_, &PlayerSettings::changed, this, [this] { rt_.setSpeechOn(settings_.speechOn()); });
     connect(history_.get(), &GameHistory::tell, this, &Game::tell);
+    // Voorlezen names the buttons of every window of the game.
+    qApp->installEventFilter(buttonNames_.get());
 }
 
 Game::~Game()
@@ -149,6 +160,9 @@ void Game::startupSequence()
     // the earlier players of this account.
     history_->open();
     const QStringList earlier = history_->players();
+    // Voorlezen at the name box: as the computer's last player left it.
+    if (history_->lastPlayerListened())
+        setSpeechOn(true);
     rt_.speak(prompt);
     const QString name =
         WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
@@ -156,7 +170,9 @@ void Game::startupSequence()
 
     // The player's own choices start a series of their own; a new player
     // starts exactly as before.
-    if (history_->startPlayer(playerName_) && main_)
+    const bool ownSettings = history_->startPlayer(playerName_);
+    const bool listening = timeToListen();
+    if ((ownSettings || listening) && main_)
         main_->Load();
     history_->keepSettings();
 
@@ -165,6 +181,25 @@ void Game::startupSequence()
         intro_ = nullptr;
         intro->close();
     }
+}
+
+bool Game::timeToListen()
+{
+    if (!main_ || history_->playerChoseTiming() || !rt_.screenReaderRunning())
+        return false;
+    if (settings_.timing() == Timing::GeenTijd)
+        return false;
+    settings_.setTiming(Timing::GeenTijd);
+    // Said a moment later, once the reader has told of the window the name
+    // box gave way to; a notice would be cut off by it.
+    listenNotice_ = rt_.createTimer(1000);
+    listenNotice_->setHandler([this] {
+        listenNotice_->setEnabled(false);
+        if (main_)
+            main_->tellReader(ListeningText());
+    });
+    listenNotice_->setEnabled(true);
+    return true;
 }
 
 void Game::connectMainScreen()
@@ -178,8 +213,10 @@ void Game::connectMainScreen()
     connect(main_, &MainScreen::backgroundClicked, this, &Game::closeAllHelpScreens);
     // The first refill creates the top-10 screen, hidden, so that its list
     // is filled whenever it is finally shown.
-    connect(main_, &MainScreen::topTenChanged, this,
-            [this](const QStringList& rows) { scoresScreen().setRows(rows); });
+    connect(main_, &MainScreen::topTenChanged, this, [this] {
+        if (main_)
+            scoresScreen().setTable(main_->series().state().scoreTable);
+    });
     connect(main_, &MainScreen::playerNameChanged, this, [this](const QString& name) { playerName_ = name; });
 }
 
@@ -198,8 +235,15 @@ void Game::quit()
     const BoxAnswer answer = rt_.messageBox(main_, question, title, BoxButtons::YesNo, BoxIcon::Information);
     lastScale_ = screenScale();
     if (answer == BoxAnswer::Yes) {
-        scoresScreen().setScale(lastScale_);
-        scoresScreen().showCentred();
+        ScoresScreen& top = scoresScreen();
+        // The series' running score stands in the table if it entered: a
+        // reader hears which row is the child's.
+        if (main_ && main_->series().state().ExercisesDone > 0)
+            top.setPlayer(playerName_, main_->series().state().Score);
+        // Read before "Sluiten" takes the keyboard, whose name then waits.
+        rt_.speak(top.windowTitle().trimmed() + QLatin1Char('\n') + top.heardRows());
+        top.setScale(lastScale_);
+        top.showCentred();
     } else {
         showEndScreen();
     }

@@ -19,6 +19,7 @@
 namespace lumo {
 
 class AboutScreen;
+class ButtonNames;
 class EndScreen;
 class GameHistory;
 class HelpScreen;
@@ -30,6 +31,8 @@ class ScoresScreen;
 
 // Said once at the start when the program folder cannot be found.
 QString FilesNotFoundText();
+// Told a child with a screen reader who starts without a clock.
+QString ListeningText();
 
 class Game : public QObject {
     Q_OBJECT
@@ -99,6 +102,10 @@ private:
     void connectMainScreen();
     // A sentence of the history's, in a box over the main screen.
     void tell(const QString& text);
+    // A child with a screen reader needs time to listen: a player without
+    // a choice of their own starts without a clock, and hears so once.
+    // Whether the timing changed.
+    bool timeToListen();
 
     Runtime& rt_;
     PlayerSettings settings_;
@@ -117,6 +124,8 @@ private:
     QString playerName_;
     double lastScale_ = 1.0;
     std::unique_ptr<GameHistory> history_;
+    std::unique_ptr<ButtonNames> buttonNames_;
+    std::unique_ptr<Timer> listenNotice_;
 };
 
 } // namespace lumo

@@ -131,11 +131,24 @@ bool GameHistory::startPlayer(const QString& name)
         return false;
     }
     const SettingsValues before = settings_.values();
-    settings_.load(h->settings(player_));
+    const SettingsMap saved = h->settings(player_);
+    playerChoseTiming_ = settingsHaveTiming(saved);
+    settings_.load(saved);
     // A player who had voorlezen on elsewhere plays in silence here.
     if (!rt_.speechAvailable())
         settings_.setSpeechOn(false);
     return settings_.values() != before;
+}
+
+bool GameHistory::lastPlayerListened() const
+{
+    // Kept per player, and so for the computer: whoever played here last
+    // decides whether the name box is read.
+    HistoryStore* h = store();
+    if (!h)
+        return false;
+    const QString last = h->lastPlayer();
+    return !last.isEmpty() && settingsFromMap(h->settings(last)).speech;
 }
 
 bool GameHistory::keepSettings()

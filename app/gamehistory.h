@@ -55,6 +55,12 @@ public:
     // from the ones played with so far (a new series is then due); the
     // game calls keepSettings() after it.
     bool startPlayer(const QString& name);
+    // Whether the player has a timing of their own in the history (false
+    // for a new player, or without a history).
+    bool playerChoseTiming() const { return playerChoseTiming_; }
+    // Whether this computer's last player had voorlezen on: the name box is
+    // then read to the next.
+    bool lastPlayerListened() const;
     // Keeps the settings as they now stand with the player; false when they
     // could not be written.
     bool keepSettings();
@@ -102,6 +108,7 @@ private:
     QString machine_; // as a test names it; else lumo.conf's, or the host name
     std::unique_ptr<SyncWorker> sync_;
     QString player_;
+    bool playerChoseTiming_ = false;
     bool kept_ = true;
     bool named_ = false;                        // the name box has been answered
     bool ending_ = false;                       // quitting: nothing more is said

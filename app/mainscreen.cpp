@@ -3,6 +3,7 @@
 
 #include "audio/musicchooser.h"
 #include "audio/musicform.h"
+#include "base/buttonnames.h"
 #include "base/colors.h"
 #include "base/readernotice.h"
 #include "base/twips.h"
@@ -21,9 +22,11 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace lumo {
@@ -56,6 +59,40 @@ QString secondsLeft(int seconds)
 {
     return seconds == 1 ? QStringLiteral("Nog 1 seconde") : QStringLiteral("Nog %1 seconden").arg(seconds);
 }
+
+// The instructions; without a clock they speak of no time.
+const QString QuickInstruction = QStringLiteral("Zo snel mogelijk en in de juiste volgorde !");
+const QString CalmInstruction = QStringLiteral("Rustig aan, en in de juiste volgorde !");
+const QString QuickChoice = QStringLiteral("Klik ze aan voordat de tijd om is.");
+const QString CalmChoice = QStringLiteral("Klik ze aan in de juiste volgorde.");
+
+// The time bar's seconds left, for its accessible value.
+constexpr const char* SecondsLeftProperty = "lumoSecondsLeft";
+
+// The time bar tells a reader the seconds left, in words and as its value,
+// not the share of the time used.
+class TimeBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit TimeBarAccessible(QProgressBar* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QVariant currentValue() const override { return widget()->property(SecondsLeftProperty).toInt(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return static_cast<QProgressBar*>(widget())->maximum(); }
+    QVariant minimumValue() const override { return 0; }
+    QVariant minimumStepSize() const override { return 1; }
+};
 
 // A picture with nothing in it: an answer slot not yet filled.
 const QString Empty = QStringLiteral("leeg");
@@ -91,6 +128,9 @@ QAccessibleInterface* mainScreenAccessible(const QString& className, QObject* ob
     if (className == QLatin1String(MainScreen::staticMetaObject.className()))
         return new QAccessibleWidget(w, QAccessible::Window);
     const QString name = object->objectName();
+    if (name == QLatin1String("prgBar1") && qobject_cast<MainScreen*>(w->parentWidget()))
+        if (auto* bar = qobject_cast<QProgressBar*>(w))
+            return new TimeBarAccessible(bar);
     const bool row = name == QLatin1String("fraOpdracht") || name == QLatin1String("fraKiezen")
         || name == QLatin1String("fraAntwoord");
     if (row && qobject_cast<MainScreen*>(w->parentWidget()))
@@ -126,6 +166,12 @@ MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, Play
     connect(settings_, &SettingsPanel::sluitenClicked, this, [this] { cmdInstellen_Click(); });
     settings_->setSpeechAvailable(rt_.speechAvailable());
     setUpKeysAndNames();
+    // Letters go to the grid's type-ahead; these keys hold Ctrl.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this), &QShortcut::activated, this,
+            &MainScreen::tellTime);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated, this,
+            &MainScreen::tellScore);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, &MainScreen::focusMenu);
     if (chooser_)
         connect(chooser_->okButton(), &QPushButton::clicked, this, [this] { showMusicState(); });
     showMusicState();
@@ -347,6 +393,7 @@ void MainScreen::setUpKeysAndNames()
         // game.
         p->setFocusPolicy(Qt::TabFocus);
         p->setAccessibleName(p->toolTip());
+        p->setProperty(ButtonNames::SayNameProperty, true);
     }
     for (Picture* p : ui_.imgKiezen) {
         p->setButton(true);
@@ -365,6 +412,7 @@ void MainScreen::setUpKeysAndNames()
     // Tab: in reading order, the first "Starten", the task, the second
     // "Starten", the grid, the answer, "Juist ?", "Nog eens", then the menu;
     // the settings panel and the tune chooser, when open, come after it.
+    // While an exercise runs, Tab passes the menu by (focusNextPrevChild).
     std::vector<QWidget*> order{ui_.cmdStarten, ui_.fraOpdracht, ui_.cmdStarten2};
     order.insert(order.end(), ui_.imgKiezen.begin(), ui_.imgKiezen.end());
     order.insert(order.end(), {ui_.fraAntwoord, ui_.cmdControleer, ui_.cmdOpnieuw});
@@ -422,6 +470,87 @@ void MainScreen::focusGridPicture(int k)
     ui_.imgKiezen[k]->setFocus(Qt::OtherFocusReason);
 }
 
+void MainScreen::typeAhead(const QString& letter, int from)
+{
+    for (int step = 1; step <= 25; ++step) {
+        const int k = (from + step) % 25;
+        const QString name = figureName(ui_.imgKiezen[k]->tag);
+        if (name != Empty && name.startsWith(letter, Qt::CaseInsensitive)) {
+            focusGridPicture(k);
+            return;
+        }
+    }
+}
+
+std::array<Picture*, 7> MainScreen::menuPictures() const
+{
+    return {ui_.imgInfo,      ui_.imgMuziek,    ui_.imgMuziek2, ui_.imgHelp,
+            ui_.imgInstellen, ui_.imgVoortgang, ui_.imgSluiten};
+}
+
+bool MainScreen::exerciseRuns() const
+{
+    return series_.phase() == Phase::Memorize || series_.phase() == Phase::Choice;
+}
+
+bool MainScreen::focusNextPrevChild(bool next)
+{
+    // While an exercise runs, Tab goes round the play area (and a panel the
+    // child opened) and passes the menu by: a blind child would otherwise
+    // leave the exercise for a screen that is not easily left. From the
+    // menu, reached by its own key, Tab goes on through it.
+    const auto menu = menuPictures();
+    const bool inMenu = std::find(menu.begin(), menu.end(), focusWidget()) != menu.end();
+    for (Picture* p : menu)
+        p->setFocusPolicy(!exerciseRuns() || inMenu ? Qt::TabFocus : Qt::NoFocus);
+    return QWidget::focusNextPrevChild(next);
+}
+
+void MainScreen::focusMenu()
+{
+    ui_.imgInfo->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainScreen::notice(const QString& name, const QString& text, bool speak)
+{
+    auto* n = findChild<ReaderNotice*>(name, Qt::FindDirectChildrenOnly);
+    if (!n)
+        n = new ReaderNotice(this, name);
+    n->say(text);
+    if (speak)
+        rt_.speak(text);
+}
+
+void MainScreen::tellReader(const QString& text)
+{
+    notice(QStringLiteral("gameNotice"), text, false);
+}
+
+void MainScreen::tellTime()
+{
+    const SeriesState& s = series_.state();
+    QString told = QStringLiteral("Er loopt nu geen tijd.");
+    if (exerciseRuns() && series_.timing() == Timing::GeenTijd)
+        told = QStringLiteral("Je hebt alle tijd.");
+    else if (series_.phase() == Phase::Memorize)
+        told = secondsLeft(memorizeTime(series_.timing()) - s.MemorizeSeconds);
+    else if (series_.phase() == Phase::Choice)
+        told = secondsLeft(std::max(0, s.TimeLeft));
+    if (!told.endsWith(QLatin1Char('.')))
+        told += QLatin1Char('.');
+    notice(QStringLiteral("askedNotice"), told, true);
+}
+
+void MainScreen::tellScore()
+{
+    const SeriesState& s = series_.state();
+    // The exercise being played; once checked, the last one.
+    const int exercise = exerciseRuns() || s.ExercisesDone == 0 ? s.ExercisesDone + 1 : s.ExercisesDone;
+    const QString points = s.Score == 1 ? QStringLiteral("1 punt") : QStringLiteral("%1 punten").arg(s.Score);
+    notice(QStringLiteral("askedNotice"),
+           QStringLiteral("Je hebt %1. Oefening %2 van %3.").arg(points).arg(exercise).arg(s.txtAantalOef), true);
+}
+
 QPushButton* MainScreen::phaseButton() const
 {
     for (QPushButton* b : {ui_.cmdStarten, ui_.cmdStarten2, ui_.cmdControleer, ui_.cmdOpnieuw})
@@ -442,6 +571,12 @@ void MainScreen::keyPressEvent(QKeyEvent* e)
     }
 
     const int k = gridIndexOf(focus);
+    const bool letterCase = (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    if (k >= 0 && letterCase && e->text().size() == 1 && e->text().at(0).isLetter()) {
+        typeAhead(e->text(), k);
+        e->accept();
+        return;
+    }
     if (k >= 0) {
         int row = k / 5;
         int column = k % 5;
@@ -533,8 +668,8 @@ void MainScreen::mousePressEvent(QMouseEvent* e)
 void MainScreen::speakFigure(int k)
 {
     const QString name = ui_.imgKiezen[k]->accessibleName();
-    if (name != Empty)
-        rt_.speak(name);
+    if (name != Empty && !quietFocus_)
+        rt_.speakName(name);
 }
 
 bool MainScreen::eventFilter(QObject* watched, QEvent* e)
@@ -700,8 +835,23 @@ void MainScreen::showBackground(int number)
     ui_.img02->hide();
 }
 
+void MainScreen::releaseFocus(std::initializer_list<QWidget*> going)
+{
+    // Qt would pass the focus on to the next control, often a menu
+    // picture, which a reader (and voorlezen) would then name for nothing:
+    // the phase that follows puts the focus where it belongs.
+    QWidget* f = focusWidget();
+    for (QWidget* w : going)
+        if (f && (f == w || w->isAncestorOf(f))) {
+            f->clearFocus();
+            return;
+        }
+}
+
 void MainScreen::ResetRoundDisplay()
 {
+    releaseFocus(
+        {ui_.fraOpdracht, ui_.fraAntwoord, ui_.fraKiezen, ui_.cmdControleer, ui_.cmdStarten2, ui_.cmdOpnieuw});
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui_.imgControle, ui_.lblTijd, ui_.prgBar1, ui_.lblTijd2, ui_.lblOpdracht, ui_.lblOpdracht2,
              ui_.lblOpdracht3, ui_.lbl1, ui_.lbl2, ui_.lblScore, ui_.lblMaxScore, ui_.shpOpdracht,
@@ -717,6 +867,8 @@ void MainScreen::showLevel(const LevelInfo& level)
 {
     ui_.lblTijd2->setText(QString::number(level.choiceTime));
     ui_.lblTijd2->setAccessibleName(secondsLeft(level.choiceTime));
+    ui_.prgBar1->setAccessibleName(secondsLeft(level.choiceTime));
+    ui_.prgBar1->setProperty(SecondsLeftProperty, level.choiceTime);
     layout_->setLeft(ui_.lblTijd2, level.choiceLabelLeft);
     ui_.prgBar1->setMaximum(level.choiceTime);
     layout_->setWidth(ui_.prgBar1, level.barWidth);
@@ -724,6 +876,8 @@ void MainScreen::showLevel(const LevelInfo& level)
 
 void MainScreen::showStartButton(bool shown)
 {
+    if (!shown)
+        releaseFocus({ui_.cmdStarten});
     ui_.cmdStarten->setVisible(shown);
     ui_.cmdStarten->setEnabled(shown);
     if (shown)
@@ -734,6 +888,8 @@ void MainScreen::showStartButton(bool shown)
 
 void MainScreen::showTaskFrames(const LevelInfo& level)
 {
+    ui_.lblOpdracht2->setText(series_.timing() == Timing::GeenTijd ? CalmInstruction : QuickInstruction);
+    layout_->refit(ui_.lblOpdracht2);
     rt_.speak(ui_.lblOpdracht2->text() + QLatin1Char('\n') + ui_.lblOpdracht->text());
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.img02, ui_.lblOpdracht, ui_.lblOpdracht2, ui_.lbl1,
                                                       ui_.lbl2, ui_.lblScore, ui_.lblMaxScore})
@@ -793,6 +949,12 @@ void MainScreen::hideMemorizeCountdown()
 
 void MainScreen::showChoicePhase()
 {
+    timeUpSaid_ = false;
+    // The focus goes to the grid once its pictures have their names
+    // (showGrid); meanwhile it is nowhere.
+    releaseFocus({ui_.cmdStarten2, ui_.fraOpdracht});
+    ui_.lblOpdracht3->setText(series_.timing() == Timing::GeenTijd ? CalmChoice : QuickChoice);
+    layout_->refit(ui_.lblOpdracht3);
     ui_.cmdStarten2->hide();
     ui_.cmdStarten2->setEnabled(false);
     ui_.cmdControleer->show();
@@ -816,8 +978,6 @@ void MainScreen::showChoicePhase()
         p->clear();
         p->setAccessibleName(Empty);
     }
-    // Every choice starts at the first picture, whatever had the focus.
-    focusGridPicture(0);
 }
 
 void MainScreen::showGrid(const std::array<QString, 25>& figures)
@@ -830,6 +990,17 @@ void MainScreen::showGrid(const std::array<QString, 25>& figures)
         ui_.imgKiezen[k]->setAccessibleName(
             QStringLiteral("%1, rij %2, kolom %3").arg(figureName(figures[k])).arg(k / 5 + 1).arg(k % 5 + 1));
     }
+    // Every choice starts at the first picture, whatever had the focus,
+    // and a reader hears it anew. The reader says the focus first; what to
+    // do, said next, is heard whole.
+    // (Voorlezen has just read the instruction; the first picture is named
+    // when the mouse or the keys come to it.)
+    if (ui_.imgKiezen[0]->hasFocus())
+        ui_.imgKiezen[0]->clearFocus();
+    quietFocus_ = true;
+    focusGridPicture(0);
+    quietFocus_ = false;
+    notice(QStringLiteral("gridNotice"), QStringLiteral("Kies de figuren in dezelfde volgorde."), false);
 }
 
 void MainScreen::showChoiceCountdown(int seconds)
@@ -837,6 +1008,22 @@ void MainScreen::showChoiceCountdown(int seconds)
     ui_.lblTijd2->setText(QString::number(seconds));
     ui_.lblTijd2->setAccessibleName(secondsLeft(seconds));
     ui_.lblTijd2->show();
+    ui_.prgBar1->setAccessibleName(secondsLeft(seconds));
+    ui_.prgBar1->setProperty(SecondsLeftProperty, seconds);
+    QAccessibleValueChangeEvent changed(ui_.prgBar1, seconds);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void MainScreen::tellTimeLeft(int seconds)
+{
+    if (seconds > 0) {
+        notice(QStringLiteral("timeNotice"), secondsLeft(seconds) + QLatin1Char('.'), true);
+        return;
+    }
+    // Before the check's message: a child who cannot see the bar hears why
+    // the exercise ends.
+    notice(QStringLiteral("timeNotice"), QStringLiteral("De tijd is om."), true);
+    timeUpSaid_ = true;
 }
 
 void MainScreen::showTimeBar(int value)
@@ -871,6 +1058,7 @@ void MainScreen::showAnswerName()
 
 void MainScreen::showCheck()
 {
+    releaseFocus({ui_.cmdControleer});
     ui_.cmdControleer->hide();
     ui_.cmdControleer->setEnabled(false);
     ui_.shpOpdracht->show();
@@ -887,7 +1075,12 @@ void MainScreen::showMark(bool right)
 
 void MainScreen::showMessage(const QString& title, const QString& text)
 {
-    rt_.speak(title + QLatin1Char('\n') + text);
+    // After a time-out the message follows "De tijd is om." instead of
+    // cutting it off.
+    if (std::exchange(timeUpSaid_, false))
+        rt_.speakAfter(title + QLatin1Char('\n') + text);
+    else
+        rt_.speak(title + QLatin1Char('\n') + text);
     rt_.messageBox(this, text, title, BoxButtons::Ok, BoxIcon::Information);
 }
 

@@ -135,6 +135,16 @@ public:
     // The player's name the series writes into the top 10.
     void setPlayerName(const QString& name) override;
 
+    // On request, for a child who cannot see the screen (Ctrl+T, Ctrl+P):
+    // the time left, and the score with the exercise.
+    void tellTime();
+    void tellScore();
+    // The menu's own key (F10): the keyboard goes to the first menu
+    // picture, also during an exercise.
+    void focusMenu();
+    // Tells a screen reader, wherever the focus is.
+    void tellReader(const QString& text);
+
 Q_SIGNALS:
     // The menu bar: the about screen, music on or off, help, quitting (also
     // asked by the window manager's close).
@@ -157,6 +167,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void buildPlayArea();
@@ -181,6 +192,15 @@ private:
     // The big button of the phase, pressed by Return when the focus is on
     // nothing that takes Return itself.
     QPushButton* phaseButton() const;
+    // A letter typed on the grid: the next picture whose name starts with
+    // it, after the one with the focus, round the grid.
+    void typeAhead(const QString& letter, int from);
+    std::array<Picture*, 7> menuPictures() const;
+    bool exerciseRuns() const;
+    // Clears the focus when it is on (or in) one of these, about to hide.
+    void releaseFocus(std::initializer_list<QWidget*> going);
+    // A message for a screen reader, and for voorlezen when `speak`.
+    void notice(const QString& name, const QString& text, bool speak);
 
     // SeriesForm: how the series shows itself here.
     QString playerName() const override;
@@ -196,6 +216,7 @@ private:
     void showChoicePhase() override;
     void showGrid(const std::array<QString, 25>& figures) override;
     void showChoiceCountdown(int seconds) override;
+    void tellTimeLeft(int seconds) override;
     void showTimeBar(int value) override;
     void showAnswer(int slot, int gridIndex) override;
     void showCheck() override;
@@ -224,6 +245,10 @@ private:
     QString titleText_;
     QString playerName_;
     bool quitting_ = false;
+    // "De tijd is om." has just been said: the check's message waits for it.
+    bool timeUpSaid_ = false;
+    // The game itself puts the focus on the grid: voorlezen says no name.
+    bool quietFocus_ = false;
     Series series_;
 };
 

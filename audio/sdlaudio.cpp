@@ -29,16 +29,29 @@ const SoundLibraries& soundLibraries()
 
 namespace {
 
-// Set while the voice reads; read in SDL's audio thread.
+// Set while the voice reads; read in SDL's audio thread. The music comes
+// back up only a while after the voice has stopped, so that it stays down
+// between texts that follow each other.
 std::atomic<bool> musicLowered{false};
+std::atomic<bool> effectsUnderVoice{false};
+std::atomic<std::chrono::steady_clock::rep> musicRaisedAt{0};
+constexpr auto MusicHold = std::chrono::milliseconds(MusicStaysDownMs);
 
-// The music under the voice: low enough for every word to be heard, loud
-// enough that it plainly goes on.
+bool musicDown()
+{
+    return musicLowered.load(std::memory_order_relaxed)
+        || std::chrono::steady_clock::now().time_since_epoch().count()
+        < musicRaisedAt.load(std::memory_order_relaxed);
+}
+
+// The music under the voice: far enough below it for every word to be
+// heard (the tunes are about as loud as the voice), loud enough that it
+// plainly goes on.
 void lower(Uint8* stream, int len)
 {
     auto* samples = reinterpret_cast<Sint16*>(stream);
     for (int i = 0; i < len / 2; ++i)
-        samples[i] = Sint16(samples[i] * 3 / 10);
+        samples[i] = Sint16(samples[i] * MusicUnderVoice / 1000);
 }
 
 // FluidSynth's warnings go to the terminal as it writes them, but for the
@@ -155,7 +168,7 @@ public:
         if (s->isPlaying()) {
             soundLibraries().fluid_synth_write_s16(s->synth_, len / 4, stream, 0, 2, stream, 1, 2);
             s->sounded_ = true;
-            if (musicLowered.load(std::memory_order_relaxed))
+            if (musicDown())
                 lower(stream, len);
         }
     }
@@ -472,6 +485,7 @@ void SdlEffectPlayer::playSync(const QByteArray& image)
     Mix_Chunk* chunk = f.Mix_LoadWAV_RW(rw, 1); // frees rw, also on failure
     if (!chunk)
         return; // not a sound SDL can read: nothing to hear
+    f.Mix_VolumeChunk(chunk, effectsUnderVoice.load() ? EffectsWithVoice : MIX_MAX_VOLUME);
     const int channel = f.Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) {
         // A lost audio device must not hold the game for ever: give up a
@@ -534,7 +548,15 @@ bool openMixer()
 
 void setMusicLowered(bool lowered)
 {
+    if (!lowered && musicLowered.load(std::memory_order_relaxed))
+        musicRaisedAt.store((std::chrono::steady_clock::now() + MusicHold).time_since_epoch().count(),
+                            std::memory_order_relaxed);
     musicLowered.store(lowered, std::memory_order_relaxed);
+}
+
+void setEffectsUnderVoice(bool on)
+{
+    effectsUnderVoice.store(on);
 }
 
 void closeAudio()

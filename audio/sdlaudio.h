@@ -56,8 +56,17 @@ std::unique_ptr<MusicPlayer> makeMusicPlayer();
 // For the voice (speech.cpp), which plays into the same mixer on a channel
 // of its own: opens the mixer as a first sound would, true when it is open.
 bool openMixer();
-// While the voice reads, the music plays on underneath at a lower volume.
+// While the voice reads, the music plays on underneath, MusicUnderVoice
+// thousandths as loud; it comes back up MusicStaysDownMs after the voice
+// has stopped, unless the voice goes on before.
 void setMusicLowered(bool lowered);
+inline constexpr int MusicUnderVoice = 60;
+inline constexpr int MusicStaysDownMs = 1000;
+// While voorlezen is on, the effect sounds play at this volume of the
+// mixer's 128: the right and wrong sounds are some 5 dB louder than the
+// voice, and half their volume keeps them below it.
+void setEffectsUnderVoice(bool on);
+inline constexpr int EffectsWithVoice = 64;
 
 // Stops every sound and closes the mixer. Not needed at exit (the process
 // ends at once), but safe at any time and more than once; a later sound

@@ -26,6 +26,7 @@
     X(Mix_QuerySpec)                                                                                             \
     X(Mix_LoadWAV_RW)                                                                                            \
     X(Mix_ReserveChannels)                                                                                       \
+    X(Mix_VolumeChunk)                                                                                           \
     X(Mix_PlayChannel)                                                                                           \
     X(Mix_Playing)                                                                                               \
     X(Mix_HaltChannel)                                                                                           \

@@ -41,8 +41,9 @@ constexpr int Ok = 0;
 } // namespace espeak
 
 // Young children follow about 130 words a minute well; the library's own
-// pace is 175.
+// pace, 175, is a grown-up's.
 constexpr int ChildRate = 130;
+constexpr int OrdinaryRate = 175;
 
 #define LUMO_ESPEAK_FUNCTIONS(X)                                                                                 \
     X(espeak_Initialize, espeak::Initialize)                                                                     \
@@ -138,6 +139,15 @@ DutchVoice* DutchVoice::get(const QByteArray& library)
     return voice;
 }
 
+void DutchVoice::setPace(Speaker::Pace pace)
+{
+    if (pace == pace_)
+        return;
+    pace_ = pace;
+    espeakFunctions.espeak_SetParameter(espeak::ParameterRate,
+                                        pace == Speaker::Pace::Ordinary ? OrdinaryRate : ChildRate, 0);
+}
+
 std::vector<short> DutchVoice::synthesise(const QString& text, const std::function<bool()>& cancelled)
 {
     std::vector<short> samples;
@@ -183,6 +193,11 @@ QByteArray wavImage(const std::vector<short>& samples, int rate)
 // The voice's own thread: makes each sentence into sound while the one
 // before it plays, so the UI thread never waits for the library.
 struct EspeakSpeaker::Reader {
+    struct Text {
+        QString text;
+        Speaker::Pace pace;
+    };
+
     explicit Reader(QByteArray lib) : library(std::move(lib)), thread([this] { run(); }) {}
 
     ~Reader()
@@ -196,11 +211,11 @@ struct EspeakSpeaker::Reader {
         thread.join();
     }
 
-    void read(const QString& text)
+    void read(const QString& text, Speaker::Pace pace)
     {
         {
             std::lock_guard lock(mutex);
-            pending = text;
+            pending = Text{text, pace};
             ++generation;
             busy = true;
         }
@@ -223,7 +238,7 @@ struct EspeakSpeaker::Reader {
         if (!DutchVoice::get(library))
             failed = true;
         for (;;) {
-            QString text;
+            Text text;
             quint64 mine = 0;
             {
                 std::unique_lock lock(mutex);
@@ -249,13 +264,14 @@ struct EspeakSpeaker::Reader {
         wake.wait_for(lock, std::chrono::milliseconds(10), [&] { return cut(mine); });
     }
 
-    void readAloud(const QString& text, quint64 mine)
+    void readAloud(const Text& text, quint64 mine)
     {
         DutchVoice* voice = DutchVoice::get(library);
         if (!voice) {
             failed = true;
             return;
         }
+        voice->setPace(text.pace);
         // The mixer is open by now (see speak()): the same libraries.
         const SoundLibraries& sdl = soundLibraries();
         if (!sdl.loaded)
@@ -263,7 +279,7 @@ struct EspeakSpeaker::Reader {
         sdl.Mix_ReserveChannels(1);
         const std::function<bool()> cancelled = [&] { return cut(mine); };
         Mix_Chunk* playing = nullptr;
-        for (const QString& sentence : speechSentences(text)) {
+        for (const QString& sentence : speechSentences(text.text)) {
             const std::vector<short> samples = voice->synthesise(sentence, cancelled);
             if (cut(mine) || samples.empty())
                 break;
@@ -297,7 +313,7 @@ struct EspeakSpeaker::Reader {
     const QByteArray library;
     std::mutex mutex;
     std::condition_variable wake;
-    std::optional<QString> pending;
+    std::optional<Text> pending;
     std::atomic<quint64> generation{0};
     bool quit = false;
     bool busy = false;
@@ -316,18 +332,26 @@ bool EspeakSpeaker::available() const
     return installed_ == 1 && !(reader_ && reader_->failed);
 }
 
-void EspeakSpeaker::speak(const QString& text)
+void EspeakSpeaker::speak(const QString& text, Pace pace)
 {
     if (!available() || !openMixer())
         return;
     prepare();
-    reader_->read(text);
+    reader_->read(text, pace);
 }
 
 void EspeakSpeaker::prepare()
 {
-    if (!reader_ && available())
+    if (!available())
+        return;
+    setEffectsUnderVoice(true);
+    if (!reader_)
         reader_ = std::make_unique<Reader>(library_);
+}
+
+void EspeakSpeaker::release()
+{
+    setEffectsUnderVoice(false);
 }
 
 void EspeakSpeaker::stop()

@@ -39,6 +39,8 @@ public:
     static DutchVoice* get(const QByteArray& library = EspeakLibrary);
 
     int sampleRate() const { return rate_; }
+    // The pace of the texts made from now on; children's at first.
+    void setPace(Speaker::Pace pace);
     // 16-bit mono samples at sampleRate(). `cancelled` is asked between the
     // library's blocks of sound; when it answers true, making stops and the
     // samples so far are returned.
@@ -47,6 +49,7 @@ public:
 private:
     DutchVoice() = default;
     int rate_ = 0;
+    Speaker::Pace pace_ = Speaker::Pace::Child;
 };
 
 // A whole 16-bit mono WAV image of the samples.
@@ -63,13 +66,17 @@ public:
     bool available() const override;
     // Returns at once: the text is made into sound and played on the
     // voice's own thread, sentence by sentence.
-    void speak(const QString& text) override;
+    using Speaker::speak;
+    void speak(const QString& text, Pace pace) override;
     void stop() override;
-    // Loads the library and the voice on the voice's own thread.
+    // Loads the library and the voice on the voice's own thread; from now
+    // on the effect sounds are no louder than the voice.
     void prepare() override;
+    void release() override;
 
     // Whether a text is still being made or played.
     bool busy() const;
+    bool speaking() const override { return busy(); }
 
 private:
     struct Reader;

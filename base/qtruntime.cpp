@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QDir>
@@ -81,7 +85,8 @@ void nameTextForReaders(QDialog& box, const QString& text)
 class NoVoice : public Speaker {
 public:
     bool available() const override { return false; }
-    void speak(const QString&) override {}
+    using Speaker::speak;
+    void speak(const QString&, Pace) override {}
     void stop() override {}
 };
 #ifdef Q_OS_LINUX
@@ -287,6 +292,26 @@ QString QtRuntime::programFolder() const
 QString QtRuntime::currentDirectory() const
 {
     return currentDirectory_;
+}
+
+bool QtRuntime::screenReaderRunning() const
+{
+    // Without the service there is no reader; asking it only when it is
+    // there never starts it on a desktop that has none.
+    const QString service = QStringLiteral("org.a11y.Bus");
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(service).value())
+        return false;
+    QDBusMessage get =
+        QDBusMessage::createMethodCall(service, QStringLiteral("/org/a11y/bus"),
+                                       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("ScreenReaderEnabled");
+    // A service that does not answer soon is taken for one without a reader.
+    constexpr int AnswerMs = 1000;
+    const QDBusMessage reply = bus.call(get, QDBus::Block, AnswerMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return false;
+    return reply.arguments().first().value<QDBusVariant>().variant().toBool();
 }
 
 void QtRuntime::openUrl(const QString& url, bool /*newWindow*/)

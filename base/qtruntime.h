@@ -45,6 +45,9 @@ public:
     EffectPlayer& effects() override { return *effects_; }
     MusicPlayer& music() override { return *music_; }
     Speaker& speaker() override { return *speaker_; }
+    // Asks the desktop's accessibility service (AT-SPI) on the session bus,
+    // as Qt's own bridge does, whether it has a screen reader.
+    bool screenReaderRunning() const override;
 
 private:
     std::unique_ptr<EffectPlayer> effects_;

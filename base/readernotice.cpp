@@ -32,6 +32,15 @@ ReaderNotice::ReaderNotice(QWidget* parent, const QString& name) : QWidget(paren
     hide();
 }
 
+void ReaderNotice::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    // Hidden with its window (the about screen over the main screen, a
+    // minimize): the notice stays hidden when the window comes back.
+    if (!isHidden())
+        hide();
+}
+
 void ReaderNotice::say(const QString& text)
 {
     // A reader speaks a notification when it appears, by its name.

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -74,14 +75,23 @@ public:
 // cuts off the one being read.
 class Speaker {
 public:
+    // Children's pace is slow and clear; the ordinary pace (a grown-up's)
+    // is for a text that must be said within a given time.
+    enum class Pace { Child, Ordinary };
+
     virtual ~Speaker() = default;
     // Whether this computer has a voice to read with. Asking loads nothing.
     virtual bool available() const = 0;
-    virtual void speak(const QString& text) = 0;
+    void speak(const QString& text) { speak(text, Pace::Child); }
+    virtual void speak(const QString& text, Pace pace) = 0;
     virtual void stop() = 0;
     // Voorlezen was switched on: a voice that takes a while to load may
     // start loading now, out of the game's way.
     virtual void prepare() {}
+    // Voorlezen was switched off again.
+    virtual void release() {}
+    // Whether the voice is still reading a text.
+    virtual bool speaking() const { return false; }
 };
 
 class Runtime {
@@ -137,21 +147,49 @@ public:
     virtual MusicPlayer& music() = 0;
     virtual Speaker& speaker() = 0;
 
+    // Whether a screen reader (such as Orca) runs on this desktop. Asked
+    // when it matters, not kept: a reader may be started at any time.
+    virtual bool screenReaderRunning() const { return false; }
+
     // Voorlezen: off until switched on, and then only where a voice is
     // available. Screens call speak() wherever a text should be heard; it
     // does nothing while voorlezen is off.
     bool speechAvailable() { return speaker().available(); }
     bool speechOn() const { return speechOn_; }
     void setSpeechOn(bool on);
-    void speak(const QString& text);
+    // What a screen says, or its news: cuts off what is being read and
+    // whatever waits.
+    void speak(const QString& text, Speaker::Pace pace = Speaker::Pace::Child);
+    // Said once the text being read has been said whole; a later speak()
+    // drops it.
+    void speakAfter(const QString& text);
+    // The name of what the mouse rests on or the keyboard reaches: it waits
+    // until the text being read has been said, so that no instruction is
+    // cut off by a picture's name, and gives way to a later name. A name
+    // being read is cut off by the next at once.
+    void speakName(const QString& name);
     void stopSpeaking();
+    // Whether the voice still reads, or has something waiting.
+    bool speaking();
     // Counts the texts handed to the voice: a screen can tell whether the
     // text it had read is still the last one.
     quint64 textsSpoken() const { return textsSpoken_; }
 
 private:
+    struct Waiting {
+        QString text;
+        bool name;
+    };
+    bool canSpeak(const QString& text);
+    void handOver(const QString& text, bool name, Speaker::Pace pace = Speaker::Pace::Child);
+    // Hands on what waits once the voice has finished.
+    void sayWaiting();
+
     bool speechOn_ = false;
     quint64 textsSpoken_ = 0;
+    bool readingName_ = false; // what the voice reads is a name
+    std::vector<Waiting> waiting_;
+    std::unique_ptr<Timer> waitTimer_;
 };
 
 // A path under the program folder, written with forward slashes:

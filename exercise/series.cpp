@@ -259,6 +259,8 @@ void Series::tmrTijd2_Timer()
     // changed in the open settings panel.
     state_.TimeLeft = choiceTime(selectedLevel(), state_.TimingMode) - state_.ChoiceSeconds;
     form_.showChoiceCountdown(state_.TimeLeft);
+    if (state_.TimeLeft == 5 || state_.TimeLeft == 0)
+        form_.tellTimeLeft(state_.TimeLeft);
 }
 
 void Series::cmdControleer_Click()

@@ -53,6 +53,10 @@ public:
     // figure.
     virtual void showGrid(const std::array<QString, 25>& figures) = 0;
     virtual void showChoiceCountdown(int seconds) = 0;
+    // The moments of the choice countdown a child who cannot see it should
+    // hear of: 5 seconds left, and none left (the check follows a second
+    // later).
+    virtual void tellTimeLeft(int seconds) { (void)seconds; }
     virtual void showTimeBar(int value) = 0;
     // Answer slot `slot` takes the picture of grid position `gridIndex`.
     virtual void showAnswer(int slot, int gridIndex) = 0;

@@ -53,11 +53,20 @@ QImage blackImage(QSize boxPixels, qreal dpr)
 const QString HelpScreen::MissingHelpText = QStringLiteral("Oeps! De uitleg (Data/Help.txt) is niet gevonden.");
 
 namespace {
-// The help text as a screen reader reads it: one text, its lines apart,
-// with a cursor that the reader moves over it.
+// The help text as a screen reader reads it: one read-only text, its lines
+// apart, with a caret that the arrow keys and the reader move over it.
 class HelpTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit HelpTextAccessible(HelpFrameBox* box) : QAccessibleWidget(box, QAccessible::StaticText) {}
+    explicit HelpTextAccessible(HelpFrameBox* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        s.multiLine = true;
+        s.editable = false;
+        return s;
+    }
 
     void* interface_cast(QAccessible::InterfaceType t) override
     {
@@ -71,8 +80,8 @@ public:
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return cursor_; }
-    void setCursorPosition(int position) override { cursor_ = std::clamp(position, 0, characterCount()); }
+    int cursorPosition() const override { return box()->caret(); }
+    void setCursorPosition(int position) override { box()->setCaret(position); }
     QString text(int startOffset, int endOffset) const override
     {
         return box()->text().mid(startOffset, std::max(0, endOffset - startOffset));
@@ -95,8 +104,7 @@ public:
     }
 
 private:
-    const HelpFrameBox* box() const { return static_cast<const HelpFrameBox*>(object()); }
-    int cursor_ = 0;
+    HelpFrameBox* box() const { return static_cast<HelpFrameBox*>(object()); }
 };
 
 QAccessibleInterface* helpTextAccessible(const QString& className, QObject* object)
@@ -129,9 +137,62 @@ void HelpFrameBox::setText(const QString& text)
 {
     if (text == text_)
         return;
+    const QString old = text_;
     text_ = text;
-    QAccessibleTextUpdateEvent event(this, 0, QString(), text_);
+    caret_ = std::min(caret_, int(text_.size()));
+    QAccessibleTextUpdateEvent event(this, 0, old, text_);
     QAccessible::updateAccessibility(&event);
+}
+
+void HelpFrameBox::setCaret(int offset)
+{
+    offset = std::clamp(offset, 0, int(text_.size()));
+    if (offset == caret_)
+        return;
+    caret_ = offset;
+    QAccessibleTextCursorEvent event(this, caret_);
+    QAccessible::updateAccessibility(&event);
+}
+
+void HelpFrameBox::keyPressEvent(QKeyEvent* e)
+{
+    // The caret goes from line to line as in a text field; a reader says
+    // the line it comes to.
+    // (A negative start would search from the end.)
+    auto startOf = [this](int offset) {
+        return offset > 0 ? int(text_.lastIndexOf(QLatin1Char('\n'), offset - 1)) + 1 : 0;
+    };
+    const int lineStart = startOf(caret_);
+    auto endOf = [this](int start) {
+        const qsizetype end = text_.indexOf(QLatin1Char('\n'), start);
+        return end < 0 ? int(text_.size()) : int(end);
+    };
+    auto startBefore = [&](int start, int lines) {
+        for (int i = 0; i < lines && start > 0; ++i)
+            start = startOf(start - 1);
+        return start;
+    };
+    auto startAfter = [&](int start, int lines) {
+        for (int i = 0; i < lines; ++i) {
+            const int end = endOf(start);
+            if (end >= text_.size())
+                break;
+            start = end + 1;
+        }
+        return start;
+    };
+    constexpr int Page = 10;
+    const bool ctrl = e->modifiers() & Qt::ControlModifier;
+    switch (e->key()) {
+    case Qt::Key_Up: setCaret(startBefore(lineStart, 1)); break;
+    case Qt::Key_Down: setCaret(startAfter(lineStart, 1)); break;
+    case Qt::Key_PageUp: setCaret(startBefore(lineStart, Page)); break;
+    case Qt::Key_PageDown: setCaret(startAfter(lineStart, Page)); break;
+    case Qt::Key_Home: setCaret(ctrl ? 0 : lineStart); break;
+    case Qt::Key_End: setCaret(ctrl ? int(text_.size()) : endOf(lineStart)); break;
+    default: QWidget::keyPressEvent(e); return;
+    }
+    e->accept();
 }
 
 void HelpFrameBox::paintEvent(QPaintEvent*)

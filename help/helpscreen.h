@@ -22,7 +22,8 @@ class TwipsLayout;
 
 // The visible scroll box: shows the last finished frame, nothing else. A
 // screen reader reads the whole text it scrolls, line by line, as the
-// box's accessible text: the drawing itself says nothing to it.
+// box's accessible text, a read-only text with a caret that the arrow keys
+// move from line to line: the drawing itself says nothing to it.
 class HelpFrameBox : public QWidget {
     Q_OBJECT
 public:
@@ -31,13 +32,18 @@ public:
     const QImage& image() const { return image_; }
     void setText(const QString& text);
     const QString& text() const { return text_; }
+    // Where a reader reads: a character offset in the text.
+    int caret() const { return caret_; }
+    void setCaret(int offset);
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QImage image_;
     QString text_;
+    int caret_ = 0;
 };
 
 class HelpScreen : public QWidget {

@@ -65,6 +65,20 @@ QString spokenRows(const QStringList& rows)
     return spoken.join(QLatin1Char(' '));
 }
 
+// A place as a reader says it: "3. Robin, 130 punten"; a place never
+// filled is empty.
+QString spokenPlace(const ScoreTable& table, int k)
+{
+    const ScoreEntry& e = table[std::size_t(k - 1)];
+    if (e.name.isEmpty() && e.score == 0)
+        return QStringLiteral("%1. nog leeg").arg(k);
+    const QString points =
+        e.score == 1 ? QStringLiteral("1 punt") : FormatScoreNumber(e.score) + QStringLiteral(" punten");
+    return QStringLiteral("%1. %2, %3")
+        .arg(k)
+        .arg(e.name.isEmpty() ? QStringLiteral("vriendje") : e.name, points);
+}
+
 QLabel* placeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
                    const QColor& color, const QFont& f, const QRect& twips)
 {
@@ -143,11 +157,70 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
 
 void ScoresScreen::FillTopTenList()
 {
-    lstScores_->clear();
     file_.read(table_);
-    const QStringList rows = FormatScoreRows(table_);
-    lstScores_->addItems(rows);
-    setAccessibleDescription(spokenRows(rows));
+    showTable();
+}
+
+void ScoresScreen::setTable(const ScoreTable& table)
+{
+    table_ = table;
+    showTable();
+}
+
+void ScoresScreen::setPlayer(const QString& name, double score)
+{
+    player_ = name;
+    playerScore_ = score;
+    showTable();
+}
+
+int ScoresScreen::playerPlace() const
+{
+    if (player_.isEmpty())
+        return 0;
+    // The name as the file keeps it; the first row of that name and score
+    // is the series' own (an equal score of earlier goes above it only
+    // when it was there first, and then it is the same child's score).
+    const ScoreEntry mine = StoredScoreEntry(ScoreEntry{player_, playerScore_, 0});
+    for (int k = 1; k <= ScoreTableSize; ++k) {
+        const ScoreEntry& e = table_[std::size_t(k - 1)];
+        if (e.name == mine.name && e.score == mine.score)
+            return k;
+    }
+    return 0;
+}
+
+QString ScoresScreen::heardRows() const
+{
+    QStringList said;
+    const int place = playerPlace();
+    if (place > 0)
+        said << QStringLiteral("Jij staat op plaats %1.").arg(place);
+    else if (!player_.isEmpty())
+        said << QStringLiteral("Je staat niet in de top 10.");
+    for (int k = 1; k <= ScoreTableSize; ++k) {
+        const ScoreEntry& e = table_[std::size_t(k - 1)];
+        // The places after the last one taken are all empty.
+        if (e.name.isEmpty() && e.score == 0) {
+            said << (k == 1 ? QStringLiteral("De top 10 is nog leeg.")
+                            : QStringLiteral("De andere plaatsen zijn nog leeg."));
+            break;
+        }
+        said << spokenPlace(table_, k) + (k == place ? QStringLiteral(", dat ben jij.") : QStringLiteral("."));
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+void ScoresScreen::showTable()
+{
+    lstScores_->clear();
+    lstScores_->addItems(FormatScoreRows(table_));
+    const int place = playerPlace();
+    for (int k = 1; k <= ScoreTableSize; ++k)
+        lstScores_->item(k - 1)->setData(
+            Qt::AccessibleTextRole,
+            QString(spokenPlace(table_, k) + (k == place ? QStringLiteral(", dat ben jij") : QString())));
+    setAccessibleDescription(heardRows());
 }
 
 void ScoresScreen::setRows(const QStringList& rows)

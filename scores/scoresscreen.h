@@ -33,6 +33,16 @@ public:
     void FillTopTenList();
     // Replaces the rows (the main screen's LoadScoreList fills them).
     void setRows(const QStringList& rows);
+    // Shows the main screen's table, read and written after a check.
+    void setTable(const ScoreTable& table);
+    // The player of the series being played and their running score: the
+    // row that holds it tells a reader so ("dat ben jij").
+    void setPlayer(const QString& name, double score);
+    // The place of that row, 0 when it is not in the table.
+    int playerPlace() const;
+    // What a reader hears when the screen opens: the player's place, then
+    // the places taken, each a sentence ("3. Robin, 130 punten.").
+    QString heardRows() const;
 
     // The screen is drawn at the scale of the screen it follows; its window
     // takes the design's size at that scale.
@@ -53,8 +63,13 @@ protected:
 private:
     void cmdSluitenClick();
 
+    // The ten rows as the table holds them, each its own item for a reader.
+    void showTable();
+
     const ScoreFile& file_;
     ScoreTable table_{};
+    QString player_;
+    double playerScore_ = 0;
     QListWidget* lstScores_ = nullptr;
     QPushButton* cmdSluiten_ = nullptr;
     TwipsLayout* layout_ = nullptr;

@@ -4,6 +4,7 @@
 #include "screens/aboutsettings.h"
 #include "base/runtime.h"
 #include "base/colors.h"
+#include "base/readernotice.h"
 #include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
@@ -80,10 +81,7 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
 {
     setObjectName(QStringLiteral("frmGebruik"));
     setWindowTitle(Caption);
-    // The screen has no close box and Escape does not close it: a screen
-    // reader tells the way out.
-    setAccessibleDescription(QStringLiteral("Dit scherm sluit alleen met de knop \"Ik heb de overeenkomst "
-                                            "gelezen en ga akkoord\" onderaan, of met Alt+A."));
+    setAccessibleDescription(WayOut);
     setBackground(this, colors::ScreenGrey);
     resize(tw(ScreenDesignTw.width()), tw(ScreenDesignTw.height()));
     // Drawn up like the main screen; it fills whatever window it gets.
@@ -270,6 +268,21 @@ bool AboutScreen::eventFilter(QObject* watched, QEvent* event)
     }
     default: return QWidget::eventFilter(watched, event);
     }
+}
+
+void AboutScreen::keyPressEvent(QKeyEvent* event)
+{
+    // Escape closes the game's other screens; here it tells the way out.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        auto* notice = findChild<ReaderNotice*>(QStringLiteral("wayOutNotice"));
+        if (!notice)
+            notice = new ReaderNotice(this, QStringLiteral("wayOutNotice"));
+        notice->say(WayOut);
+        rt_.speak(WayOut);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AboutScreen::closeEvent(QCloseEvent* event)

@@ -35,6 +35,11 @@ class AboutScreen : public QWidget {
     Q_OBJECT
 public:
     static inline const QString Caption = QStringLiteral("   DAVIRO - Uw partner in educatieve software");
+    // The screen has no close box and Escape does not close it: a screen
+    // reader tells the way out, when the screen opens and at Escape.
+    static inline const QString WayOut = QStringLiteral(
+        "Dit scherm sluit alleen met de knop \"Ik heb de overeenkomst gelezen en ga akkoord\" onderaan, of met "
+        "Alt+A.");
 
     explicit AboutScreen(Runtime& rt, QWidget* parent = nullptr);
 
@@ -46,6 +51,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     static void paintWrappedCaption(QPushButton* button);

@@ -58,6 +58,9 @@ struct Entry {
     void (*read)(SettingsValues&, const QString&);
 };
 
+// The key whose absence tells a player who never chose a timing.
+const char TimingKey[] = "tijd";
+
 // The keys and their words are those stored in every history so far: they
 // never change; a new setting adds a key.
 const Entry entries[] = {
@@ -71,7 +74,7 @@ const Entry entries[] = {
              v.automatic = false;
          }
      }},
-    {"tijd", [](const SettingsValues& v) { return timingName(v.timing); },
+    {TimingKey, [](const SettingsValues& v) { return timingName(v.timing); },
      [](SettingsValues& v, const QString& s) { v.timing = timingFromName(s, v.timing); }},
     // What is not a number starts at the shortest row, as ever.
     {"rijlengte", [](const SettingsValues& v) { return QString::number(v.automaticLength); },
@@ -103,6 +106,11 @@ SettingsValues settingsFromMap(const SettingsMap& map, SettingsValues base)
         if (const auto it = map.constFind(QLatin1String(e.key)); it != map.constEnd())
             e.read(base, it.value());
     return base;
+}
+
+bool settingsHaveTiming(const SettingsMap& map)
+{
+    return map.contains(QLatin1String(TimingKey));
 }
 
 PlayerSettings::PlayerSettings(QObject* parent) : QObject(parent) {}

@@ -56,6 +56,8 @@ struct SettingsValues {
 // cannot read, as it stands in `base`.
 SettingsMap settingsToMap(const SettingsValues& values);
 SettingsValues settingsFromMap(const SettingsMap& map, SettingsValues base = {});
+// Whether the player ever chose a timing of their own.
+bool settingsHaveTiming(const SettingsMap& map);
 
 class PlayerSettings : public QObject {
     Q_OBJECT

@@ -57,6 +57,18 @@ Daar kies je:
 Druk op "Sluiten" en een nieuwe
 reeks oefeningen begint.
 
+MET HET TOETSENBORD
+
+Tab gaat naar de volgende knop,
+Enter drukt erop.
+In het vierkant gaan de pijltjes
+van figuurtje naar figuurtje.
+Typ een letter, b voor boom:
+dan ga je naar een figuurtje met b.
+Ctrl+T zegt hoeveel tijd je nog hebt.
+Ctrl+P zegt je punten en de oefening.
+F10 brengt je naar het menu onderaan.
+
 MUZIEK
 
 Het eerste muziekplaatje zet de muziek

@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -271,6 +272,74 @@ private Q_SLOTS:
         m.imgInfo_Click();
         const QString way = a11y(f.game->aboutScreen())->text(QAccessible::Description);
         QVERIFY2(way.contains(QLatin1String("Alt+A")) && way.contains(QLatin1String("alleen")), qPrintable(way));
+    }
+
+    // The help text is read line by line with the arrow keys: they move the
+    // caret a reader follows from line to line, and Home and End within
+    // the line; the text stays read-only.
+    void theHelpTextLineByLine_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("caret");
+        QTest::newRow("the first line at the start") << QList<int>{} << "Welkom bij LUMO" << 0;
+        QTest::newRow("down to the empty line") << QList<int>{Qt::Key_Down} << "" << 16;
+        QTest::newRow("down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << "Klik op Starten." << 17;
+        QTest::newRow("down stops at the last line")
+            << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << "Druk op Juist ?." << 34;
+        QTest::newRow("and up again") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}
+                                      << "Klik op Starten." << 17;
+        QTest::newRow("up stops at the first line")
+            << QList<int>{Qt::Key_Down, Qt::Key_Up, Qt::Key_Up} << "Welkom bij LUMO" << 0;
+        QTest::newRow("End of the line") << QList<int>{Qt::Key_End} << "Welkom bij LUMO" << 15;
+        QTest::newRow("a page down") << QList<int>{Qt::Key_PageDown} << "Druk op Juist ?." << 34;
+    }
+    void theHelpTextLineByLine()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QString, line);
+        QFETCH(int, caret);
+        GameFixture f;
+        QVERIFY(f.folder.write(QStringLiteral("Data/Help.txt"),
+                               QByteArray("Welkom bij LUMO\r\n\r\nKlik op Starten.\r\nDruk op Juist ?.")));
+        MainScreen& m = f.start();
+        m.imgHelp_Click();
+        auto* box = f.game->helpScreens().first()->findChild<QWidget*>(QStringLiteral("picEinde"));
+        QAccessibleInterface* a = a11y(box);
+        QCOMPARE(a->role(), QAccessible::EditableText);
+        QVERIFY(a->state().readOnly);
+        QVERIFY(a->state().multiLine);
+        for (int key : keys)
+            QTest::keyClick(box, Qt::Key(key));
+        QAccessibleTextInterface* text = a->textInterface();
+        QCOMPARE(text->cursorPosition(), caret);
+        int start = 0;
+        int end = 0;
+        QCOMPARE(text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end).trimmed(), line);
+        QCOMPARE(text->text(0, text->characterCount()),
+                 QStringLiteral("Welkom bij LUMO\n\nKlik op Starten.\nDruk op Juist ?."));
+    }
+
+    // The time bar tells a reader the seconds left, in words and as its
+    // value, not the share of the time used.
+    void theTimeBarSaysTheTimeLeft()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        m.ui().cmdStarten->click();
+        m.ui().cmdStarten2->click();
+        QAccessibleInterface* bar = a11y(m.ui().prgBar1);
+        QCOMPARE(bar->role(), QAccessible::ProgressBar);
+        QCOMPARE(nameOf(m.ui().prgBar1), QStringLiteral("Nog 10 seconden"));
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 10);
+        f.rt.clock.advance(3000);
+        QCOMPARE(nameOf(m.ui().prgBar1), QStringLiteral("Nog 7 seconden"));
+        QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("Nog 7 seconden"));
+        QCOMPARE(bar->valueInterface()->currentValue().toInt(), 7);
+        QCOMPARE(bar->valueInterface()->maximumValue().toInt(), 10);
+        QCOMPARE(bar->valueInterface()->minimumValue().toInt(), 0);
+        // The bar as drawn still fills as the time is used.
+        QCOMPARE(m.ui().prgBar1->value(), 2);
     }
 
     // The window is heard by the game's title, not by the caption that

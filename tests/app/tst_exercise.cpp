@@ -39,6 +39,8 @@ private Q_SLOTS:
     void rowsOfTwoAndSevenFit_data();
     void rowsOfTwoAndSevenFit();
     void timingsOnScreen();
+    void instructionsFollowTheTiming_data();
+    void instructionsFollowTheTiming();
 
     void levels_data()
     {
@@ -432,6 +434,56 @@ void TestExercise::timingsOnScreen()
     QVERIFY(!shown(m.ui().prgBar1));
     QVERIFY(shown(m.ui().cmdControleer));
     QCOMPARE(state(m).ExercisesDone, 0);
+}
+
+// Without a clock the two instructions speak of no time; the other
+// timings keep the game's own words, and every message stays as it was.
+void TestExercise::instructionsFollowTheTiming_data()
+{
+    QTest::addColumn<QString>("timing");
+    QTest::addColumn<QString>("task");
+    QTest::addColumn<QString>("choice");
+    QTest::newRow("gewoon") << "optGewoon"
+                            << "Zo snel mogelijk en in de juiste volgorde !"
+                            << "Klik ze aan voordat de tijd om is.";
+    QTest::newRow("meer tijd") << "optMeerTijd"
+                               << "Zo snel mogelijk en in de juiste volgorde !"
+                               << "Klik ze aan voordat de tijd om is.";
+    QTest::newRow("geen tijd") << "optGeenTijd"
+                               << "Rustig aan, en in de juiste volgorde !"
+                               << "Klik ze aan in de juiste volgorde.";
+}
+
+void TestExercise::instructionsFollowTheTiming()
+{
+    QFETCH(QString, timing);
+    QFETCH(QString, task);
+    QFETCH(QString, choice);
+    GameFixture f;
+    f.game->setSpeechOn(true);
+    MainScreen& m = f.start();
+    // From a series of another timing, so that each label is set anew.
+    clickSetting(
+        m, timing == QLatin1String("optGeenTijd") ? QStringLiteral("optGewoon") : QStringLiteral("optGeenTijd"));
+    closeSettings(m);
+    m.ui().cmdStarten->click();
+    m.ui().cmdStarten2->click();
+    clickSetting(m, timing);
+    closeSettings(m);
+    m.ui().cmdStarten->click();
+    QCOMPARE(m.ui().lblOpdracht2->text(), task);
+    // Sized to the new words.
+    QCOMPARE(m.ui().lblOpdracht2->width(), m.ui().lblOpdracht2->sizeHint().width());
+    QCOMPARE(f.rt.speakerStandIn.texts.last(), task + QStringLiteral("\nOnthoud deze figuren "));
+    m.ui().cmdStarten2->click();
+    QCOMPARE(m.ui().lblOpdracht3->text(), choice);
+    QCOMPARE(m.ui().lblOpdracht3->width(), m.ui().lblOpdracht3->sizeHint().width());
+    QCOMPARE(f.rt.speakerStandIn.texts.last(), choice);
+    QCOMPARE(m.ui().lblOpdracht->text(), QStringLiteral("Onthoud deze figuren "));
+    answer(m, 3, 3);
+    m.ui().cmdControleer->click();
+    // "plus 0 voor de tijd die over is" stays, as in every other message.
+    QVERIFY(f.rt.messageBoxes().last().text.contains(QStringLiteral(" voor de tijd die over is.")));
 }
 
 QTEST_MAIN(TestExercise)

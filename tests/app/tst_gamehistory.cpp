@@ -4,6 +4,8 @@
 // settings, and a history that cannot be kept changes nothing but one box.
 #include "support/gamefixture.h"
 
+#include "base/readernotice.h"
+
 #include "history/historystore.h"
 #include "progress/progresswindow.h"
 
@@ -99,6 +101,54 @@ private Q_SLOTS:
         QCOMPARE(f.game->settings().exercisesPerSeries(), 10);
         QVERIFY(f.game->settings().soundsOn());
         QCOMPARE(f.game->history().store()->players(), QStringList({"vriendje"}));
+    }
+
+    // With a screen reader running, a player without a choice of their own
+    // starts without a clock, and a reader hears so once, a moment after
+    // the name box; a player's own choice always wins, and without a
+    // reader nothing changes.
+    void timeToListenWithAScreenReader_data()
+    {
+        QTest::addColumn<bool>("reader");
+        QTest::addColumn<QString>("saved"); // the player's own timing, if any
+        QTest::addColumn<QString>("timing");
+        QTest::newRow("a new player with a reader") << true << QString() << "geen tijd";
+        QTest::newRow("a new player without a reader") << false << QString() << "gewoon";
+        QTest::newRow("a player who chose gewoon") << true << "optGewoon"
+                                                   << "gewoon";
+        QTest::newRow("a player who chose meer tijd") << true << "optMeerTijd"
+                                                      << "meer tijd";
+    }
+    void timeToListenWithAScreenReader()
+    {
+        QFETCH(bool, reader);
+        QFETCH(QString, saved);
+        QFETCH(QString, timing);
+        GameFixture f;
+        if (!saved.isEmpty()) {
+            MainScreen& before = f.start(QStringLiteral("Anna"));
+            clickSetting(before, saved);
+            closeSettings(before);
+            f.newGame();
+        }
+        f.rt.screenReader = reader;
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        QCOMPARE(timingName(f.game->settings().timing()), timing);
+        QCOMPARE(timingName(m.series().timing()), timing);
+        auto told = [&m] {
+            auto* n = m.findChild<ReaderNotice*>(QStringLiteral("gameNotice"));
+            return n ? n->accessibleName() : QString();
+        };
+        QCOMPARE(told(), QString());
+        f.rt.clock.advance(1000);
+        const bool tellsIt = timing == QLatin1String("geen tijd");
+        QCOMPARE(told(), tellsIt ? ListeningText() : QString());
+        // The choice is kept for the player: the next start says nothing.
+        f.newGame();
+        MainScreen& again = f.start(QStringLiteral("Anna"));
+        QCOMPARE(timingName(f.game->settings().timing()), timing);
+        f.rt.clock.advance(2000);
+        QVERIFY(!again.findChild<ReaderNotice*>(QStringLiteral("gameNotice")));
     }
 
     // "Mijn voortgang": opened by its menu picture, the exercise waits

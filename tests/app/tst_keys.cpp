@@ -5,6 +5,7 @@
 #include "support/gamefixture.h"
 
 #include "audio/musicchooser.h"
+#include "base/readernotice.h"
 #include "base/widgets.h"
 #include "help/helpscreen.h"
 #include "screens/aboutscreen.h"
@@ -260,6 +261,142 @@ private Q_SLOTS:
         }
     }
 
+    // A letter on the grid goes to the next picture whose name starts with
+    // it, after the one with the focus and round the grid; a letter no
+    // name starts with leaves the focus where it is.
+    void typeAhead_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("focused");
+        // The grid in order: hond kikker vis kuiken lieveheersbeestje /
+        // olifant pinguïn inktvis appel banaan / druiven wortel auto raket
+        // zeilboot / fiets voetbal paraplu sleutel wekker / huis ster boom
+        // tulp regenboog.
+        QTest::newRow("the first with the letter") << "b"
+                                                   << "banaan";
+        QTest::newRow("the next with it") << "bb"
+                                          << "boom";
+        QTest::newRow("round the grid") << "bbb"
+                                        << "banaan";
+        QTest::newRow("a capital letter") << "K"
+                                          << "kikker";
+        QTest::newRow("k twice") << "kk"
+                                 << "kuiken";
+        QTest::newRow("from where the arrows left it") << ">>>k"
+                                                       << "kikker";
+        QTest::newRow("the picture with the focus comes last") << "h"
+                                                               << "huis";
+        QTest::newRow("no name starts with it") << "bq"
+                                                << "banaan";
+    }
+    void typeAhead()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, focused);
+        GameFixture f;
+        MainScreen& m = startActive(f);
+        m.ui().cmdStarten->click();
+        f.rt.scriptedRandom = identityDraws();
+        m.ui().cmdStarten2->click();
+        QCOMPARE(state(m).txtKiezen[0], QStringLiteral("0"));
+        for (QChar c : typed) {
+            if (c == QLatin1Char('>'))
+                press(Qt::Key_Right);
+            else
+                QTest::keyClicks(static_cast<QWidget*>(nullptr), QString(c));
+        }
+        const int k = focusedGridIndex(m);
+        QVERIFY(k >= 0);
+        QVERIFY2(m.ui().imgKiezen[k]->accessibleName().startsWith(focused + QLatin1Char(',')),
+                 qPrintable(m.ui().imgKiezen[k]->accessibleName()));
+        // Moving is no pick.
+        QCOMPARE(state(m).ClickCount, 0);
+    }
+
+    // The time and the score on request, wherever the keyboard is: what a
+    // reader is told (and voorlezen says).
+    void timeAndScoreOnRequest_data()
+    {
+        QTest::addColumn<QString>("timing");
+        QTest::addColumn<QString>("phase");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<QString>("score");
+        QTest::newRow("before the first exercise") << "optGewoon"
+                                                   << "idle"
+                                                   << "Er loopt nu geen tijd."
+                                                   << "Je hebt 0 punten. Oefening 1 van 10.";
+        QTest::newRow("remembering") << "optGewoon"
+                                     << "memorize"
+                                     << "Nog 7 seconden."
+                                     << "Je hebt 0 punten. Oefening 1 van 10.";
+        QTest::newRow("choosing, one exercise done") << "optGewoon"
+                                                     << "choice"
+                                                     << "Nog 7 seconden."
+                                                     << "Je hebt 13 punten. Oefening 2 van 10.";
+        QTest::newRow("twice the time") << "optMeerTijd"
+                                        << "choice"
+                                        << "Nog 17 seconden."
+                                        << "Je hebt 13 punten. Oefening 2 van 10.";
+        QTest::newRow("without a clock") << "optGeenTijd"
+                                         << "choice"
+                                         << "Je hebt alle tijd."
+                                         << "Je hebt 3 punten. Oefening 2 van 10.";
+        QTest::newRow("after the series") << "optGewoon"
+                                          << "end"
+                                          << "Er loopt nu geen tijd."
+                                          << "Je hebt 130 punten. Oefening 10 van 10.";
+    }
+    void timeAndScoreOnRequest()
+    {
+        QFETCH(QString, timing);
+        QFETCH(QString, phase);
+        QFETCH(QString, time);
+        QFETCH(QString, score);
+        GameFixture f;
+        f.game->setSpeechOn(true);
+        MainScreen& m = startActive(f);
+        clickSetting(m, timing);
+        closeSettings(m);
+        if (phase != QLatin1String("idle"))
+            m.ui().cmdStarten->click();
+        if (phase == QLatin1String("choice")) {
+            playRightAnswer(m);
+            m.ui().cmdStarten2->click();
+        }
+        if (phase == QLatin1String("end"))
+            for (int i = 0; i < 10; ++i)
+                playRightAnswer(m);
+        if (phase != QLatin1String("end") && phase != QLatin1String("idle"))
+            f.rt.clock.advance(3000);
+        auto told = [&] {
+            auto* n = m.findChild<ReaderNotice*>(QStringLiteral("askedNotice"));
+            return n ? n->accessibleName() : QString();
+        };
+        const int clicks = state(m).ClickCount;
+        press(Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(told(), time);
+        QCOMPARE(f.rt.speakerStandIn.texts.last(), time);
+        press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(told(), score);
+        QCOMPARE(f.rt.speakerStandIn.texts.last(), score);
+        // Nothing in the game moved.
+        QCOMPARE(state(m).ClickCount, clicks);
+    }
+
+    // The menu's own key reaches the menu in any phase; Tab then goes on
+    // through the menu, and back into the exercise.
+    void theMenuKey()
+    {
+        GameFixture f;
+        MainScreen& m = startActive(f);
+        m.ui().cmdStarten->click();
+        press(Qt::Key_F10);
+        QCOMPARE(focused(), m.ui().imgInfo);
+        QCOMPARE(tabWalk(7), Menu.section(QLatin1Char(' '), 1) + " fraOpdracht");
+        QCOMPARE(tabWalk(2), QStringLiteral("cmdStarten2 fraOpdracht"));
+        QCOMPARE(m.series().phase(), Phase::Memorize);
+    }
+
     // A menu picture takes Return and Space itself, whatever the phase.
     void theMenuByKeys()
     {
@@ -279,6 +416,8 @@ private Q_SLOTS:
 
     // Tab reaches the visible big button, the grid (as one stop) and the
     // seven menu pictures, in that order, and goes round; Shift+Tab back.
+    // While an exercise runs, Tab stays in the play area: the menu has a
+    // key of its own (F10).
     void tabOrder_data()
     {
         QTest::addColumn<QString>("phase");
@@ -286,9 +425,9 @@ private Q_SLOTS:
         QTest::newRow("before an exercise") << "idle"
                                             << "cmdStarten " + Menu + " cmdStarten";
         QTest::newRow("while memorizing") << "memorize"
-                                          << "fraOpdracht cmdStarten2 " + Menu + " fraOpdracht";
+                                          << "fraOpdracht cmdStarten2 fraOpdracht";
         QTest::newRow("while choosing") << "choice"
-                                        << "imgKiezen_7 fraAntwoord cmdControleer " + Menu + " imgKiezen_7";
+                                        << "imgKiezen_7 fraAntwoord cmdControleer imgKiezen_7";
         QTest::newRow("after the series")
             << "end"
             << "cmdOpnieuw " + Menu + " fraOpdracht imgKiezen_0 fraAntwoord cmdOpnieuw";

@@ -5,6 +5,7 @@
 
 #include "app/endscreen.h"
 #include "app/introscreen.h"
+#include "audio/speech.h"
 #include "screens/aboutscreen.h"
 #include "scores/scoresscreen.h"
 #include "base/widgets.h"
@@ -165,6 +166,38 @@ private Q_SLOTS:
         QCOMPARE(end->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
                  QStringLiteral("Vond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en ...\n"
                                 "tot een volgende keer !"));
+    }
+
+    // The real voice says the thanks, as the end screen hands them over,
+    // within the time the screen waits for them, with room for the first
+    // sentence to be made and the sound to start.
+    void theRealVoiceSaysTheGoodbyeInTime_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("no name") << QString();
+        QTest::newRow("a short name") << QStringLiteral("Robin");
+        QTest::newRow("a longer name") << QStringLiteral("Jan-Willem");
+    }
+    void theRealVoiceSaysTheGoodbyeInTime()
+    {
+        QFETCH(QString, name);
+        if (!dutchVoiceInstalled())
+            QSKIP("eSpeak NG or its Dutch voice is not installed");
+        TestRuntime rt;
+        rt.setSpeechOn(true);
+        EndScreen end(rt, name);
+        const QString said = rt.speakerStandIn.texts.last();
+        QCOMPARE(rt.speakerStandIn.paces.last(), Speaker::Pace::Ordinary);
+        DutchVoice* voice = DutchVoice::get();
+        QVERIFY(voice);
+        voice->setPace(Speaker::Pace::Ordinary);
+        std::size_t samples = 0;
+        for (const QString& sentence : speechSentences(said))
+            samples += voice->synthesise(sentence).size();
+        voice->setPace(Speaker::Pace::Child);
+        const int ms = int(samples * 1000 / std::size_t(voice->sampleRate()));
+        qInfo("\"%s\": %d ms", qPrintable(said.section(QLatin1Char('\n'), 0, 0)), ms);
+        QVERIFY2(ms <= EndScreen::GoodbyeMs - 500, qPrintable(QString::number(ms)));
     }
 
     // Quitting mid-exercise abandons it: no check, nothing written.

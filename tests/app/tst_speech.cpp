@@ -67,6 +67,27 @@ QStringList boxTexts(const TestRuntime& rt, std::size_t from)
     return out;
 }
 
+// What happens, as a child who cannot read meets it, while the voice reads
+// at a pace of its own.
+enum class Scene {
+    MouseRestsOnTheGrid,
+    ArrowsOverTheGrid,
+    SecondStartenAtOnce,
+    MouseRestsOnAButton,
+    RowFull,
+    TimeRunsOut,
+    TopTen,
+};
+
+const QString TaskWords = QStringLiteral("Zo snel mogelijk en in de juiste volgorde !\nOnthoud deze figuren ");
+const QString ChoiceWords = QStringLiteral("Klik ze aan voordat de tijd om is.");
+
+void rest(QWidget* w)
+{
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(w, &enter);
+}
+
 } // namespace
 
 class TestSpeech : public QObject {
@@ -113,7 +134,10 @@ private Q_SLOTS:
         const auto since = [&](qsizetype from) { return voice.calls.mid(from); };
         qsizetype from = 0;
         switch (Event(event)) {
-        case Event::NamePrompt: want << QStringLiteral("speak ") + Prompt; break;
+        case Event::NamePrompt:
+            // Then the button the keyboard is on, when the game is ready.
+            want << QStringLiteral("speak ") + Prompt << QStringLiteral("speak Starten");
+            break;
         case Event::Memorize:
             from = voice.calls.size();
             m.ui().cmdStarten->click();
@@ -158,7 +182,9 @@ private Q_SLOTS:
             QCOMPARE(texts[1],
                      QStringLiteral("EINDE VAN DE OEFENING !\nJe hebt 10 oefeningen gemaakt.\r\n\r\n"
                                     "Klik op 'Nog eens' of sluit af."));
-            want << QStringLiteral("speak ") + texts[0] << QStringLiteral("speak ") + texts[1];
+            // The keyboard goes to "Nog eens", which is named.
+            want << QStringLiteral("speak ") + texts[0] << QStringLiteral("speak ") + texts[1]
+                 << QStringLiteral("speak Nog eens");
             break;
         }
         case Event::Quit:
@@ -219,6 +245,199 @@ private Q_SLOTS:
         QCOMPARE(since(from), on ? want : QStringList());
         if (!on)
             QVERIFY(voice.calls.isEmpty());
+    }
+
+    // The order a child hears things in, and what is cut off: an
+    // instruction is never cut by the name of a picture or a button, which
+    // waits for it (and gives way to the next name); a new screen's text
+    // cuts off the old; after a time-out the message waits for "De tijd is
+    // om.". A text ending in " [cut]" was cut off.
+    void heardInOrder_data()
+    {
+        QTest::addColumn<int>("scene");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("the grid's instruction, then the picture the mouse rests on")
+            << int(Scene::MouseRestsOnTheGrid) << QStringList{ChoiceWords, "{7}"};
+        QTest::newRow("arrows: a name cuts off the name before it")
+            << int(Scene::ArrowsOverTheGrid) << QStringList{ChoiceWords, "{1} [cut]", "{2}"};
+        QTest::newRow("the next screen cuts off the task's instruction")
+            << int(Scene::SecondStartenAtOnce) << QStringList{TaskWords + " [cut]", ChoiceWords};
+        QTest::newRow("the task's instruction, then the button the mouse rests on")
+            << int(Scene::MouseRestsOnAButton) << QStringList{TaskWords, "Starten"};
+        QTest::newRow("the full row sends the keyboard to Juist ?, named after the instruction")
+            << int(Scene::RowFull) << QStringList{ChoiceWords, "Juist ?"};
+        QTest::newRow("five seconds left, the time out, the message whole, the next task")
+            << int(Scene::TimeRunsOut)
+            << QStringList{ChoiceWords, "Nog 5 seconden.", "De tijd is om.", "{message}", TaskWords};
+        QTest::newRow("the quit question, then the top 10's rows")
+            << int(Scene::TopTen) << QStringList{"EINDE van LUMO.\nWil je de 10 hoogste scores zien ?", "{top}"};
+    }
+    void heardInOrder()
+    {
+        QFETCH(int, scene);
+        QFETCH(QStringList, heard);
+        GameFixture f;
+        RecordingSpeaker& voice = f.rt.speakerStandIn;
+        voice.msPerCharacter = 80;
+        f.game->setSpeechOn(true);
+        // A box stays open while the child listens to it.
+        f.rt.onMessage = [&f](const BoxRecord& b) {
+            f.rt.clock.advance(20000);
+            return b.buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
+        };
+        MainScreen& m = startActive(f);
+        f.rt.clock.advance(20000);
+        qsizetype from = voice.heard.size();
+        QMap<QString, QString> names;
+        // How long the clock goes on after the scene, short of the next
+        // thing the game would say.
+        qint64 after = 4000;
+        switch (Scene(scene)) {
+        case Scene::MouseRestsOnTheGrid:
+            m.ui().cmdStarten->click();
+            from = voice.heard.size();
+            m.ui().cmdStarten2->click();
+            rest(m.ui().imgKiezen[7]);
+            names["{7}"] = m.ui().imgKiezen[7]->accessibleName();
+            f.rt.clock.advance(600);
+            QCOMPARE(voice.heard.size(), from + 1);
+            break;
+        case Scene::ArrowsOverTheGrid:
+            m.ui().cmdStarten->click();
+            from = voice.heard.size();
+            m.ui().cmdStarten2->click();
+            f.rt.clock.advance(3000);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Right);
+            QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Right);
+            after = 1500;
+            names["{1}"] = m.ui().imgKiezen[1]->accessibleName();
+            names["{2}"] = m.ui().imgKiezen[2]->accessibleName();
+            break;
+        case Scene::SecondStartenAtOnce:
+            m.ui().cmdStarten->click();
+            f.rt.clock.advance(1000);
+            m.ui().cmdStarten2->click();
+            break;
+        case Scene::MouseRestsOnAButton:
+            m.ui().cmdStarten->click();
+            rest(m.ui().cmdStarten2);
+            f.rt.clock.advance(600);
+            QCOMPARE(voice.heard.size(), from + 1);
+            after = 6000;
+            break;
+        case Scene::RowFull:
+            m.ui().cmdStarten->click();
+            from = voice.heard.size();
+            m.ui().cmdStarten2->click();
+            for (int p = 0; p < 3; ++p)
+                m.ui().imgKiezen[std::size_t(gridIndexOf(m, state(m).txtOpdracht[std::size_t(p)]))]->click();
+            QCOMPARE(QApplication::focusWidget(), m.ui().cmdControleer);
+            break;
+        case Scene::TimeRunsOut:
+            m.ui().cmdStarten->click();
+            from = voice.heard.size();
+            m.ui().cmdStarten2->click();
+            f.rt.clock.advance(10990);
+            QVERIFY(f.rt.messageBoxes().isEmpty());
+            f.rt.clock.advance(20);
+            names["{message}"] = f.rt.messageBoxes().last().title + "\n" + f.rt.messageBoxes().last().text;
+            QVERIFY(names["{message}"].startsWith(QStringLiteral("OEPS !")));
+            after = 6000;
+            break;
+        case Scene::TopTen:
+            m.ui().cmdStarten->click();
+            playRightAnswer(m);
+            // The next exercise waits while the quit question is open.
+            m.imgInstellen_Click();
+            f.rt.clock.advance(20000);
+            from = voice.heard.size();
+            m.imgSluiten_Click();
+            names["{top}"] = "LUMO  -  DE TOP 10.\n" + f.game->scoresScreen().heardRows();
+            QVERIFY(names["{top}"].contains(QStringLiteral("Anna, 13 punten, dat ben jij.")));
+            break;
+        }
+        f.rt.clock.advance(after);
+        for (QString& h : heard)
+            for (auto n = names.cbegin(); n != names.cend(); ++n)
+                h.replace(n.key(), n.value());
+        QCOMPARE(voice.heard.mid(from), heard);
+    }
+
+    // The end screen stays until its thanks have been said, at most 8
+    // seconds, then the program ends as before; without voorlezen after
+    // 3.5 seconds.
+    void theGoodbyeIsHeardWhole_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("msPerCharacter");
+        QTest::addColumn<int>("endsAfter");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("voorlezen off") << false << 50 << 3500 << true;
+        QTest::newRow("said within 3.5 s") << true << 20 << 3500 << true;
+        // 107 characters at 50 ms end at 5350 ms; the screen asks every 100 ms.
+        QTest::newRow("said in some 5 s") << true << 50 << 5400 << true;
+        QTest::newRow("never more than 8 s") << true << 200 << 8000 << false;
+    }
+    void theGoodbyeIsHeardWhole()
+    {
+        QFETCH(bool, on);
+        QFETCH(int, msPerCharacter);
+        QFETCH(int, endsAfter);
+        QFETCH(bool, whole);
+        GameFixture f;
+        f.rt.speakerStandIn.msPerCharacter = msPerCharacter;
+        f.game->setSpeechOn(on);
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        MainScreen& m = f.start();
+        f.rt.clock.advance(20000);
+        m.imgSluiten_Click();
+        const qint64 shown = f.rt.clock.now();
+        QVERIFY(f.game->endScreen());
+        while (f.rt.endCount == 0 && f.rt.clock.now() - shown < 20000)
+            f.rt.clock.advance(10);
+        QCOMPARE(f.rt.endCount, 1);
+        QCOMPARE(f.rt.clock.now() - shown, qint64(endsAfter));
+        if (on)
+            QCOMPARE(f.rt.speakerStandIn.speaking(), !whole);
+    }
+
+    // Kept per player and per computer: the name box is read at a start
+    // when the computer's last player had voorlezen on, whoever plays next.
+    void theNameBoxFollowsTheLastPlayer_data()
+    {
+        QTest::addColumn<bool>("lastOn");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("onAfter");
+        QTest::newRow("the same player, on") << true << "Anna" << true << true;
+        QTest::newRow("the same player, off") << false << "Anna" << false << false;
+        QTest::newRow("a new player after one with it on") << true << "Bram" << true << true;
+        QTest::newRow("a player with it off after one with it on") << true << "Cas" << true << false;
+    }
+    void theNameBoxFollowsTheLastPlayer()
+    {
+        QFETCH(bool, lastOn);
+        QFETCH(QString, next);
+        QFETCH(bool, read);
+        QFETCH(bool, onAfter);
+        GameFixture f;
+        // Cas has played before, without voorlezen.
+        f.start(QStringLiteral("Cas"));
+        f.newGame();
+        f.rt.setSpeechOn(false);
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        if (lastOn) {
+            clickSetting(m, QStringLiteral("chkVoorlezen"));
+            closeSettings(m);
+        }
+        // A new start of the program: voorlezen is off until a player's
+        // choice is known.
+        f.newGame();
+        f.rt.setSpeechOn(false);
+        const qsizetype before = f.rt.speakerStandIn.calls.size();
+        f.start(next);
+        QCOMPARE(f.rt.speakerStandIn.calls.mid(before).contains(QStringLiteral("speak ") + Prompt), read);
+        QCOMPARE(f.game->speechOn(), onAfter);
     }
 
     // The end screen says the name exactly as typed.

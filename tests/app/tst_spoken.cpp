@@ -12,12 +12,14 @@
 #include "base/spoken.h"
 #include "base/widgets.h"
 #include "scores/scoresscreen.h"
+#include "screens/aboutscreen.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -148,21 +150,121 @@ private Q_SLOTS:
     }
 
     // The top-10 list cannot take the focus; the window's description,
-    // which a reader says when the window opens, holds its ten rows.
+    // which a reader says when the window opens, holds its rows, each a
+    // sentence, and each row of the list is an item of its own. The row of
+    // this series' player says so, and where it stands is said first.
+    void theTopTenDescribesItsRows_data()
+    {
+        QTest::addColumn<QString>("player");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("mine");
+        const QString rows = QStringLiteral("1. Anna, 35 punten. 2. Bram, 20 punten. 3. Cas, 1 punt. "
+                                            "De andere plaatsen zijn nog leeg.");
+        QTest::newRow("no series played") << QString() << 0 << rows << 0;
+        QTest::newRow("the player's row")
+            << "Bram" << 20
+            << "Jij staat op plaats 2. 1. Anna, 35 punten. 2. Bram, 20 punten, dat ben jij. 3. Cas, 1 punt. "
+               "De andere plaatsen zijn nog leeg."
+            << 2;
+        QTest::newRow("a score that did not enter") << "Bram" << 4 << "Je staat niet in de top 10. " + rows << 0;
+    }
     void theTopTenDescribesItsRows()
     {
+        QFETCH(QString, player);
+        QFETCH(int, score);
+        QFETCH(QString, heard);
+        QFETCH(int, mine);
         ProgramFolder pf{QStringList{}};
-        pf.write(QStringLiteral("Data/scores1.dat"), "\"Anna\",35,2\r\n\"Bram\",20,1\r\n");
+        pf.write(QStringLiteral("Data/scores1.dat"), "\"Anna\",35,2\r\n\"Bram\",20,1\r\n\"Cas\",1,1\r\n");
         ScoreFile file(pf.path());
         ScoresScreen s(file);
-        QCOMPARE(a11y(&s)->text(QAccessible::Description),
-                 QStringLiteral("1. Anna, 35, 2. 2. Bram, 20, 1. 3. 0, 0. 4. 0, 0. 5. 0, 0. 6. 0, 0. 7. 0, 0. "
-                                "8. 0, 0. 9. 0, 0. 10. 0, 0."));
+        if (!player.isEmpty())
+            s.setPlayer(player, score);
+        QCOMPARE(a11y(&s)->text(QAccessible::Description), heard);
+        QCOMPARE(s.playerPlace(), mine);
+        QAccessibleInterface* list = a11y(s.lstScores());
+        QCOMPARE(list->childCount(), 10);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("1. Anna, 35 punten"));
+        QCOMPARE(list->child(1)->text(QAccessible::Name),
+                 mine == 2 ? QStringLiteral("2. Bram, 20 punten, dat ben jij")
+                           : QStringLiteral("2. Bram, 20 punten"));
+        QCOMPARE(list->child(3)->text(QAccessible::Name), QStringLiteral("4. nog leeg"));
+        QCOMPARE(list->child(9)->text(QAccessible::Name), QStringLiteral("10. nog leeg"));
+        // The rows as drawn stay as they were.
+        QVERIFY(s.lstScores()->item(1)->text().startsWith(QStringLiteral("2. Bram ")));
+
         // Refilled by the main screen after a check.
         ScoreTable table{};
         table[0] = ScoreEntry{QStringLiteral("Cas"), 9, 3};
-        s.setRows(FormatScoreRows(table));
-        QVERIFY(a11y(&s)->text(QAccessible::Description).startsWith(QStringLiteral("1. Cas, 9, 3. 2. 0, 0.")));
+        s.setTable(table);
+        QVERIFY(a11y(&s)->text(QAccessible::Description).contains(QStringLiteral("1. Cas, 9 punten.")));
+        QVERIFY(s.lstScores()->item(0)->text().startsWith(QStringLiteral("1. Cas ")));
+    }
+
+    // What a reader is told where nothing on screen says it: what to do
+    // when the grid appears, after the focus has gone to its first
+    // picture; five seconds left, and the time run out before the check's
+    // message. Each once: a window coming back does not bring them again.
+    void noticesWhenTheyMatter()
+    {
+        GameFixture f;
+        MainScreen& m = f.start();
+        QApplication::setActiveWindow(&m);
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        m.ui().cmdStarten->click();
+        // The keyboard went elsewhere while remembering.
+        m.ui().cmdStarten2->setFocus(Qt::TabFocusReason);
+        NoticeListener listener;
+        qApp->installEventFilter(&listener);
+        QWidget* focusAtNotice = nullptr;
+        QStringList boxesAtTimeUp;
+        f.rt.clock.advance(11000);
+        QCOMPARE(m.series().phase(), Phase::Choice);
+        QCOMPARE(QApplication::focusWidget(), m.ui().imgKiezen[0]);
+        focusAtNotice = QApplication::focusWidget();
+        QCOMPARE(listener.heard, QStringList{QStringLiteral("Kies de figuren in dezelfde volgorde.")});
+        f.rt.clock.advance(5000);
+        QCOMPARE(listener.heard.last(), QStringLiteral("Nog 5 seconden."));
+        f.rt.onMessage = [&](const BoxRecord&) {
+            boxesAtTimeUp = listener.heard;
+            return BoxAnswer::Ok;
+        };
+        f.rt.clock.advance(5000);
+        QCOMPARE(listener.heard.last(), QStringLiteral("De tijd is om."));
+        QVERIFY(f.rt.messageBoxes().isEmpty());
+        f.rt.clock.advance(1000);
+        QCOMPARE(f.rt.messageBoxes().size(), 1);
+        QCOMPARE(boxesAtTimeUp.last(), QStringLiteral("De tijd is om."));
+        QVERIFY(focusAtNotice);
+
+        // The about screen over the main screen and back: nothing is said
+        // again.
+        const QStringList before = listener.heard;
+        m.imgInfo_Click();
+        QVERIFY(!m.isVisible());
+        f.game->aboutScreen()->agreed();
+        QVERIFY(m.isVisible());
+        qApp->removeEventFilter(&listener);
+        QCOMPARE(listener.heard, before);
+    }
+
+    // Escape on the about screen, which it does not close, tells the way
+    // out.
+    void escapeOnTheAboutScreenTellsTheWayOut()
+    {
+        GameFixture f;
+        f.game->setSpeechOn(true);
+        MainScreen& m = f.start();
+        m.imgInfo_Click();
+        AboutScreen* about = f.game->aboutScreen();
+        NoticeListener listener;
+        qApp->installEventFilter(&listener);
+        QTest::keyClick(about, Qt::Key_Escape);
+        qApp->removeEventFilter(&listener);
+        QCOMPARE(listener.heard, QStringList{AboutScreen::WayOut});
+        QCOMPARE(f.rt.speakerStandIn.texts.last(), AboutScreen::WayOut);
+        QVERIFY(about->isVisible());
     }
 
     // Nothing on the end screen takes the focus; its description says the

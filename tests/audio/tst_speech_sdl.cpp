@@ -4,12 +4,17 @@
 // real time. The only tests of voorlezen that wait for the clock.
 #include "audio/sdlaudio.h"
 #include "audio/speech.h"
+#include "support/testruntime.h"
 
 #include <QtTest>
+
+#include <cstring>
+#include <vector>
 
 #include <SDL_mixer.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 
@@ -31,6 +36,55 @@ private:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return true;
+    }
+
+    using Clock = std::chrono::steady_clock;
+
+    // What the driver wrote since the mixer was opened, once it is closed:
+    // 16-bit samples, interleaved; `rate` frames a second of `channels`.
+    struct Recording {
+        std::vector<qint16> samples;
+        int rate = 0;
+        int channels = 0;
+        double seconds() const { return rate && channels ? double(samples.size()) / channels / rate : 0; }
+    };
+
+    Recording record()
+    {
+        Recording r;
+        Uint16 format = 0;
+        if (!Mix_QuerySpec(&r.rate, &format, &r.channels) || format != AUDIO_S16SYS)
+            return r;
+        closeAudio();
+        QFile f(output_);
+        if (!f.open(QIODevice::ReadOnly))
+            return r;
+        const QByteArray raw = f.readAll();
+        r.samples.resize(std::size_t(raw.size() / 2));
+        std::memcpy(r.samples.data(), raw.constData(), r.samples.size() * 2);
+        return r;
+    }
+
+    // The level of what sounds between two moments of the recording, in
+    // dB below full scale: the mean power of its 10 ms steps that are not
+    // silence (the pauses between words do not count).
+    static double level(const Recording& r, double fromS, double toS)
+    {
+        const std::size_t step = std::size_t(r.rate / 100) * std::size_t(r.channels);
+        const std::size_t from = std::size_t(std::max(0.0, fromS) * r.rate) * std::size_t(r.channels);
+        const std::size_t to = std::min(r.samples.size(), std::size_t(toS * r.rate) * std::size_t(r.channels));
+        double power = 0;
+        std::size_t counted = 0;
+        for (std::size_t start = from; start + step <= to; start += step) {
+            double sum = 0;
+            for (std::size_t i = start; i < start + step; ++i)
+                sum += double(r.samples[i]) * r.samples[i];
+            if (sum / double(step) < 1.0) // silence: below one step of 16 bits
+                continue;
+            power += sum;
+            counted += step;
+        }
+        return counted ? 10 * std::log10(power / double(counted) / (32768.0 * 32768.0)) : -200;
     }
 
     // Seconds of sound that is not silence, in 10 ms steps, written since
@@ -74,7 +128,11 @@ private Q_SLOTS:
                  "eSpeak NG or its Dutch voice is not installed (libespeak-ng1, espeak-ng-data)");
     }
 
-    void cleanup() { closeAudio(); }
+    void cleanup()
+    {
+        closeAudio();
+        setEffectsUnderVoice(false);
+    }
 
     // How a text is cut for sentence-by-sentence making; no sound here.
     void sentences_data()
@@ -112,6 +170,32 @@ private Q_SLOTS:
         QVERIFY2(seconds >= 0.5 && seconds <= 10, qPrintable(QString::number(seconds)));
     }
 
+    // The ordinary pace, for a text that must fit its time (the goodbye),
+    // is heard to its end well before the children's pace of the same text.
+    void theOrdinaryPaceIsQuicker()
+    {
+        const QString goodbye = QStringLiteral(
+            "Bedankt, Robin\nVond je het de moeite waard ?\nFijn zo !\nBedankt voor je moeite en ...\n"
+            "tot een volgende keer !");
+        double heardUntil[2] = {0, 0};
+        for (Speaker::Pace pace : {Speaker::Pace::Child, Speaker::Pace::Ordinary}) {
+            EspeakSpeaker s;
+            s.speak(goodbye, pace);
+            QVERIFY(waitUntilDone(s, 30));
+            const Recording r = record();
+            QVERIFY(r.rate > 0);
+            // The end of the last sound, from the moment the mixer opened.
+            std::size_t last = r.samples.size();
+            while (last > 0 && std::abs(int(r.samples[last - 1])) <= 300)
+                --last;
+            heardUntil[pace == Speaker::Pace::Ordinary] = double(last) / r.channels / r.rate;
+        }
+        qInfo("the goodbye heard until %.2f s at the children's pace, %.2f s at the ordinary pace", heardUntil[0],
+              heardUntil[1]);
+        QVERIFY2(heardUntil[1] > 3 && heardUntil[1] < heardUntil[0] * 0.85,
+                 qPrintable(QStringLiteral("%1 %2").arg(heardUntil[0]).arg(heardUntil[1])));
+    }
+
     // A long text cut off after a moment by a short one: what is heard is
     // far shorter than the long text alone.
     void aNewTextCutsOffTheLast()
@@ -138,6 +222,80 @@ private Q_SLOTS:
         QVERIFY(waitUntilDone(s, 5));
         const double seconds = soundSeconds();
         QVERIFY2(seconds < 1.5, qPrintable(QString::number(seconds)));
+    }
+
+    // With voorlezen on, the music goes at least 20 dB below the voice while
+    // it reads, stays down between texts that follow each other within a
+    // second, and comes back up after; the right and wrong sounds are no
+    // louder than the voice. (The game's own tune and sounds, the voice
+    // as the game reads.)
+    void theVoiceStandsOutAboveMusicAndSounds()
+    {
+        const QString text = QStringLiteral("Zo snel mogelijk en in de juiste volgorde ! Onthoud deze figuren.");
+        double voice = 0;
+        {
+            EspeakSpeaker s;
+            s.speak(text);
+            QVERIFY(waitUntilDone(s, 30));
+            const Recording r = record();
+            voice = level(r, 0, r.seconds());
+        }
+
+        // The tune alone for a while; a text; half a second later another;
+        // then the tune alone again.
+        QVERIFY(waitForAudioDevice(5000));
+        const Clock::time_point opened = Clock::now();
+        auto at = [&opened] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
+        SdlMusicPlayer music;
+        music.setFileName(lumo::test::assetsDir() + QStringLiteral("/Geluid/cooleys.mid"));
+        music.play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        const double firstText = at();
+        EspeakSpeaker s;
+        s.speak(QStringLiteral("Klik ze aan voordat de tijd om is."));
+        QVERIFY(waitUntilDone(s, 30));
+        const double gapFrom = at();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        const double gapTo = at();
+        s.speak(QStringLiteral("Kies de figuren in dezelfde volgorde."));
+        QVERIFY(waitUntilDone(s, 30));
+        const double secondDone = at();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        const double closed = at();
+        music.stop();
+        const Recording r = record();
+        // The driver writes a little behind the clock: moments are taken
+        // in the recording's own time.
+        const double scale = r.seconds() / closed;
+        const double tune = level(r, 0.5 * scale, (firstText - 0.2) * scale);
+        const double between = level(r, (gapFrom + 0.1) * scale, (gapTo - 0.05) * scale);
+        const double after = level(r, (secondDone + 1.4) * scale, (closed - 0.2) * scale);
+        const QString levels = QStringLiteral("voice %1, tune %2, between the texts %3, after %4 dBFS")
+                                   .arg(voice, 0, 'f', 1)
+                                   .arg(tune, 0, 'f', 1)
+                                   .arg(between, 0, 'f', 1)
+                                   .arg(after, 0, 'f', 1);
+        qInfo("%s", qPrintable(levels));
+        QVERIFY2(tune > -40, qPrintable(levels));
+        QVERIFY2(voice - between >= 20, qPrintable(levels));
+        QVERIFY2(tune - between >= 20, qPrintable(levels));
+        QVERIFY2(after - between >= 15, qPrintable(levels));
+
+        setEffectsUnderVoice(true);
+        SdlEffectPlayer effects;
+        for (const char* name : {"goed.wav", "fout.wav"}) {
+            QFile f(lumo::test::assetsDir() + QStringLiteral("/Geluid/") + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            effects.playSync(f.readAll());
+            const Recording e = record();
+            const double sound = level(e, 0, e.seconds());
+            qInfo("%s with voorlezen on: %.1f dBFS", name, sound);
+            QVERIFY2(sound <= voice,
+                     qPrintable(QStringLiteral("%1 at %2 dBFS, the voice at %3")
+                                    .arg(QLatin1String(name))
+                                    .arg(sound, 0, 'f', 1)
+                                    .arg(voice, 0, 'f', 1)));
+        }
     }
 
     // A library that is not there: no voice, and speaking is silence.

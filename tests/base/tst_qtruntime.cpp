@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real runtime's boxes: the answer they report, and a box that the
 // window manager minimizes comes straight back with its main window.
+#include "base/buttonnames.h"
 #include "base/qtruntime.h"
 #include "support/boxfixture.h"
+#include "support/testruntime.h"
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QProcess>
 #include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,9 +19,50 @@
 using namespace lumo;
 using namespace lumo::test;
 
+namespace {
+
+const QString AccessibilityService = QStringLiteral("org.a11y.Bus");
+
+bool serviceRegistered()
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(AccessibilityService).value();
+}
+
+} // namespace
+
 class TestQtRuntime : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Whether a screen reader runs is asked of the desktop's accessibility
+    // service on a real session bus of the test's own: no reader without
+    // the service (and asking does not start it), and what the service
+    // says while it runs, as a desktop sets it when it starts a reader.
+    void theDesktopTellsOfAScreenReader()
+    {
+        QProcess bus;
+        bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address"});
+        QVERIFY2(bus.waitForStarted(), "dbus-daemon is missing (./install-deps.sh --test installs it)");
+        QVERIFY(bus.waitForReadyRead(10000));
+        // Before anything in this process has opened the session bus.
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus.readLine().trimmed());
+        SilentQtRuntime rt;
+        QVERIFY(!rt.screenReaderRunning());
+        QVERIFY(!serviceRegistered());
+        for (bool reader : {true, false}) {
+            QProcess launcher;
+            launcher.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                           {"--launch-immediately", reader ? "--screen-reader=1" : "--screen-reader=0"});
+            QVERIFY(launcher.waitForStarted());
+            QVERIFY(QTest::qWaitFor(serviceRegistered, 10000));
+            QCOMPARE(rt.screenReaderRunning(), reader);
+            launcher.terminate();
+            QVERIFY(launcher.waitForFinished(10000));
+            QVERIFY(QTest::qWaitFor([] { return !serviceRegistered(); }, 10000));
+        }
+        bus.terminate();
+        QVERIFY(bus.waitForFinished(10000));
+    }
+
     void yesNoAnswers_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("press");
@@ -35,6 +81,39 @@ private Q_SLOTS:
         QTEST(rt.messageBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), BoxButtons::YesNo,
                             BoxIcon::Information),
               "answer");
+    }
+
+    // With voorlezen on, a box names the button the keyboard is on once its
+    // text has been read, and each button Tab reaches, as every button of
+    // the game is named.
+    void theBoxNamesItsButtons()
+    {
+        auto speaker = std::make_unique<RecordingSpeaker>();
+        RecordingSpeaker& voice = *speaker;
+        QtRuntime rt(std::make_unique<SilentPlayer>(), std::make_unique<StillMusic>(), std::move(speaker));
+        ButtonNames names(rt);
+        qApp->installEventFilter(&names);
+        rt.setSpeechOn(true);
+        rt.speak(QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        QString yes;
+        QString no;
+        bool tabbed = false;
+        whenBoxOpen<QMessageBox>([&](QMessageBox* box) {
+            yes = ButtonNames::nameOf(box->button(QMessageBox::Yes));
+            no = ButtonNames::nameOf(box->button(QMessageBox::No));
+            QApplication::setActiveWindow(box);
+            if (QTest::qWaitForWindowActive(box)) {
+                QTest::keyClick(box, Qt::Key_Tab);
+                tabbed = QApplication::focusWidget() == box->button(QMessageBox::No);
+            }
+            box->button(QMessageBox::No)->click();
+        });
+        rt.messageBox(nullptr, QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("EINDE"),
+                      BoxButtons::YesNo, BoxIcon::Information);
+        qApp->removeEventFilter(&names);
+        QVERIFY(tabbed);
+        QVERIFY(!yes.contains(QLatin1Char('&')) && !yes.isEmpty());
+        QCOMPARE(voice.texts, QStringList({QStringLiteral("Wil je de 10 hoogste scores zien ?"), yes, no}));
     }
 
     // A box that the game waits on stays reachable: minimizing it (and with

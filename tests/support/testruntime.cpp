@@ -97,7 +97,39 @@ void RecordingMusicPlayer::setRepeatCount(int count)
     calls << QStringLiteral("repeat %1").arg(count);
 }
 
-TestRuntime::TestRuntime() = default;
+void RecordingSpeaker::cutOff()
+{
+    if (speaking() && !heard.isEmpty())
+        heard.last() += QStringLiteral(" [cut]");
+    until_ = 0;
+}
+
+void RecordingSpeaker::speak(const QString& text, Pace pace)
+{
+    cutOff();
+    texts << text;
+    paces << pace;
+    calls << QStringLiteral("speak ") + text;
+    heard << text;
+    if (clock)
+        until_ = clock->now() + qint64(msPerCharacter) * text.size();
+}
+
+void RecordingSpeaker::stop()
+{
+    cutOff();
+    calls << QStringLiteral("stop");
+}
+
+bool RecordingSpeaker::speaking() const
+{
+    return clock && clock->now() < until_;
+}
+
+TestRuntime::TestRuntime()
+{
+    speakerStandIn.clock = &clock;
+}
 
 std::unique_ptr<Timer> TestRuntime::createTimer(int intervalMs)
 {

@@ -106,19 +106,32 @@ public:
 
 // Records every text it is given to read, and every stop, in `calls` as
 // "speak <text>" and "stop". `voice` says whether a voice is available.
+// With a reading pace, a text takes that many milliseconds of the virtual
+// clock a character, and `heard` tells what was read whole and what cut
+// off.
 class RecordingSpeaker : public Speaker {
 public:
     bool available() const override { return voice; }
-    void speak(const QString& text) override
-    {
-        texts << text;
-        calls << QStringLiteral("speak ") + text;
-    }
-    void stop() override { calls << QStringLiteral("stop"); }
+    using Speaker::speak;
+    void speak(const QString& text, Pace pace) override;
+    void stop() override;
+    bool speaking() const override;
 
     bool voice = true;
     QStringList texts;
+    // The pace of each of `texts`.
+    QList<Pace> paces;
     QStringList calls;
+    // Milliseconds a character; 0 reads every text at once.
+    int msPerCharacter = 0;
+    // Every text read, in order; one cut off before its end ends in
+    // " [cut]".
+    QStringList heard;
+    const VirtualClock* clock = nullptr;
+
+private:
+    void cutOff();
+    qint64 until_ = 0;
 };
 
 class TestRuntime : public Runtime {
@@ -143,6 +156,7 @@ public:
     EffectPlayer& effects() override { return realEffects ? *realEffects : effectPlayer; }
     MusicPlayer& music() override { return realMusic ? *realMusic : musicPlayer; }
     Speaker& speaker() override { return realSpeaker ? *realSpeaker : speakerStandIn; }
+    bool screenReaderRunning() const override { return screenReader; }
 
     VirtualClock clock;
 
@@ -170,6 +184,8 @@ public:
     std::function<QString(const QString& suggested)> onSaveFile;
     QStringList openedUrls; // "url" or "url [new window]"
     int endCount = 0;
+    // Whether the desktop has a screen reader running.
+    bool screenReader = false;
 
     RecordingEffectPlayer effectPlayer;
     RecordingMusicPlayer musicPlayer;

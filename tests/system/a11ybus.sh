@@ -25,13 +25,18 @@ poll() {
   return 1
 }
 
-# start_a11y_bus: the accessibility bus up before the game starts, as on a
-# desktop with a screen reader; the game then always offers its controls
-# there. The bus goes with the X server (cleanup_x). (A lock the test holds
-# on descriptor 9 is not handed on: a process left over must not hold it.)
+# start_a11y_bus [--screen-reader]: the accessibility bus up before the
+# game starts, as on a desktop with assistive technology; the game then
+# always offers its controls there. With --screen-reader the bus tells that
+# a screen reader runs (org.a11y.Status ScreenReaderEnabled), as a desktop
+# does when it starts one; Orca alone does not say so. The bus goes with
+# the X server (cleanup_x). (A lock the test holds on descriptor 9 is not
+# handed on: a process left over must not hold it.)
 BUS_PID=""
 start_a11y_bus() {
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$X_TMP/bus.log" 2>&1 9>&- &
+  local reader=()
+  [ "${1:-}" = "--screen-reader" ] && reader=(--screen-reader=1)
+  /usr/libexec/at-spi-bus-launcher --launch-immediately "${reader[@]}" >"$X_TMP/bus.log" 2>&1 9>&- &
   BUS_PID=$!
   poll 10 a11y wake || { echo "the accessibility bus did not start"; cat "$X_TMP/bus.log"; return 1; }
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

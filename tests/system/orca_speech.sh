@@ -2,11 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind child hears: the real screen reader, Orca, runs beside the
 # built program in an X server, a session bus and an accessibility bus of
-# the test's own, while one exercise is played by keys. Orca's debug log
-# holds every utterance; the test checks, in order, that Orca said the name
-# prompt, each figure placed and the places left, the whole message of the
-# check with its numbers, the quit question, the ten rows of the top 10 and
-# the end screen's thanks with the name.
+# the test's own, while the game is played by keys with its default
+# settings. Orca's debug log holds every utterance; the test checks, in
+# order, that Orca said the name prompt, that the game plays without a
+# clock, the grid's instruction, the time and the score asked for, each
+# figure reached by its first letter and placed, the whole message of the
+# check with its numbers; then, with the clock of "gewoon" chosen in the
+# settings by keys, five seconds left and the time out; "geen tijd" chosen
+# again by keys while the clock runs; the quit question, the rows of the
+# top 10 and the end screen's thanks with the name.
 #
 #   orca_speech.sh PROGRAM OUTDIR   plays and checks; leaves what Orca said
 #                                   and the task in OUTDIR
@@ -85,7 +89,7 @@ mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 export SPEECHD_ADDRESS="unix_socket:$work/speechd.sock" SPEECHD_CMD=/bin/false
 export LUMO_ORCA_TEST=1
-start_a11y_bus || exit 1
+start_a11y_bus --screen-reader || exit 1
 # (The lock is not handed on: a process left over must not hold it.)
 speech run "$work/orca.log" orca --debug-file={tty} >"$work/orca.out" 2>&1 9>&- &
 ORCA_PID=$!
@@ -102,6 +106,8 @@ fail() {
 }
 # A regular expression that matches the text as it stands.
 lit() { printf '%s' "$1" | sed -e 's/[]\\.*^$?+(){}|[]/\\&/g'; }
+# What Orca says for a notice: its role, then the text.
+notice() { printf '^(notification )?%s$' "$(lit "$1")"; }
 # hear SECONDS REGEX: waits until Orca, after what was already matched,
 # says something that matches; moves past it. HEARD is the utterance.
 hear() {
@@ -139,6 +145,30 @@ focus_on() {
   while IFS= read -r line; do [ "${line#*: }" = "$1" ] && return 0; done < <(a11y focus)
   return 1
 }
+# Tab, one key at a time, until the focus is on a control of this name;
+# each Tab waits until the focus has moved, so that on a busy desktop no key
+# runs ahead and passes the control by. One look a step: each look walks
+# the whole tree, and a step must keep up with a running clock.
+FOCUS=""
+focus_moved() { FOCUS=$(a11y focus) && [ "$FOCUS" != "$1" ]; }
+focus_named() {
+  local line
+  while IFS= read -r line; do [ "${line#*: }" = "$2" ] && return 0; done <<<"$1"
+  return 1
+}
+# step_to KEY NAME STEPS: that key, one at a time, likewise.
+step_to() {
+  local key=$1 name=$2 steps=$3 before
+  FOCUS=$(a11y focus)
+  for _ in $(seq "$steps"); do
+    focus_named "$FOCUS" "$name" && return 0
+    before=$FOCUS
+    xdotool key "$key"
+    poll 5 focus_moved "$before" || return 1
+  done
+  focus_named "$FOCUS" "$name"
+}
+tab_to() { step_to Tab "$@"; }
 
 export SDL_AUDIODRIVER=dummy
 # A program folder of the test's own: the top 10 starts from the shipped
@@ -159,6 +189,9 @@ press_return "$name_box"
 
 main=$(main_screen 10) || fail "no main screen"
 xdotool windowactivate --sync "$main" 2>/dev/null || true
+# With a screen reader running, a new player plays without a clock, and
+# hears so.
+hear 20 "^(notification )?Je speelt zonder tijd, zodat je rustig kunt luisteren\." || fail "the game did not say it plays without a clock"
 poll 15 focus_on "Starten" || fail "the focus is not on Starten"
 
 # "Starten": the task, learnt over the accessibility bus.
@@ -169,32 +202,36 @@ note "task: ${task[*]}"
 mkdir -p "$out"
 printf '%s\n' "${task[@]}" >"$out/task.txt"
 
-# The grid, once the memorize time has run out. The picks go at once, as
-# the choice time runs; the check follows when the time is up, every
-# figure in its place. (Asking a busy accessibility bus where the focus is
-# can take longer than the choice time, so no key goes to "Juist ?".)
-sleep 7
+# Without a clock the task stays until the child goes on: Return on the
+# task row brings the grid, which is announced.
+xdotool key Return
+hear 15 "$(notice "Kies de figuren in dezelfde volgorde.")" || fail "the grid was not announced"
 poll_slowly 20 a11y grid >/dev/null || fail "no grid"
 mapfile -t grid < <(a11y grid)
 note "grid: ${grid[*]}"
 
-# Each task figure in turn: the arrows from the first picture, where the
-# focus is when the grid appears, then Return. Orca has said the figure
-# placed and the places left before the next keys go: a reader drops a
-# notice that the next focus change overtakes, as a listening child would
-# wait for it too.
-at_cell=0
+# The time and the score, on request.
+xdotool key ctrl+t
+hear 10 "$(notice "Je hebt alle tijd.")" || fail "Ctrl+T was not answered"
+xdotool key ctrl+p
+hear 10 "$(notice "Je hebt 0 punten. Oefening 1 van 10.")" || fail "Ctrl+P was not answered"
+
+# Each task figure in turn, by its first letter: the letter again until
+# Orca names the figure, then Return. Orca has said the figure placed and
+# the places left before the next key goes, as a listening child waits
+# for it too.
 left=${#task[@]}
 for figure in "${task[@]}"; do
-  to=-1
-  for k in "${!grid[@]}"; do
-    case ${grid[$k]} in "$figure" | "$figure,"* | "$figure "*) to=$k ;; esac
+  letter=${figure:0:1}
+  reached=""
+  for _ in $(seq 25); do
+    xdotool key "$letter"
+    hear 10 "(^|[^,]* )[^,]+, rij [1-5], kolom [1-5]" || fail "'$letter' moved the focus to no picture Orca named"
+    if [[ $HEARD == *"$figure, rij "* ]]; then reached=1; break; fi
   done
-  [ "$to" -ge 0 ] || fail "'$figure' is not in the grid"
-  read -ra keys < <(grid_keys "$at_cell" "$to")
-  note "$figure: ${keys[*]} Return"
-  xdotool key "${keys[@]}" Return
-  at_cell=$to
+  [ -n "$reached" ] || fail "'$letter' did not reach '$figure'"
+  note "$figure: reached by '$letter'"
+  xdotool key Return
   left=$(( left - 1 ))
   case $left in
     0) places="de rij is vol" ;;
@@ -203,40 +240,95 @@ for figure in "${task[@]}"; do
   esac
   hear 8 "(^| )$(lit "$figure gekozen, $places.")$" || fail "the pick of '$figure' was not said"
 done
+
+# The full row sent the keyboard to "Juist ?".
+poll_slowly 10 focus_on "Juist ?" || fail "the full row did not send the focus to Juist ?"
+xdotool key Return
 prima=$(wait_window "^PRIMA !$" 20) || fail "no PRIMA !"
 
 # The check's message: its title, then its whole text, the numbers as
 # they stand and a stop at each line break.
 hear 15 "^alert PRIMA !$" || fail "PRIMA ! was not announced"
 n=${#task[@]}
-hear 10 "^$(lit "Je hebt ALLES JUIST onthouden. Je krijgt hiervoor $n punten.") plus ([0-9]+) $(lit "punten voor de tijd die over is. Probeer de volgende oefening eens.")$" \
+hear 10 "^$(lit "Je hebt ALLES JUIST onthouden. Je krijgt hiervoor $n punten. plus 0 punten voor de tijd die over is. Probeer de volgende oefening eens.")$" \
   || fail "the message of PRIMA ! was not said whole"
-seconds=${BASH_REMATCH[1]}
-[ "$seconds" -le 10 ] || fail "PRIMA ! names $seconds seconds left of 10"
 press_return "$prima"
 
-# Quitting by keys: Shift+Tab to the quit picture.
+# The clock of "gewoon", chosen in the settings by keys: the menu's own
+# key, Tab to the settings picture, Tab to the choices of "tijd ?", Space
+# on "gewoon"; Escape closes the panel and starts a new series.
 xdotool windowactivate --sync "$main" 2>/dev/null || true
-for _ in $(seq 40); do
-  focus_on "AFSLUITEN" && break
-  xdotool key shift+Tab
-  sleep 0.2
+poll 10 a11y task >/dev/null || fail "the next task is not heard"
+xdotool key F10
+poll_slowly 10 focus_on "Over DAVIRO" || fail "F10 did not reach the menu"
+tab_to "INSTELLINGEN" 8 || fail "Tab did not go through the menu"
+xdotool key Return
+tab_to "gewoon" 12 || fail "Tab did not reach the choices of the time"
+xdotool key space
+hear 10 "^gewoon\.? ?selected radio button|^selected$" || note "Orca did not say that gewoon is chosen"
+xdotool key Escape
+poll_slowly 10 focus_on "Starten" || fail "closing the settings did not start a new series"
+
+# Left to run out: five seconds left, then the time out, each said before
+# the check's message.
+xdotool key Return
+poll 10 a11y task >/dev/null || fail "no task in the new series"
+xdotool key Return
+hear 15 "$(notice "Kies de figuren in dezelfde volgorde.")" || fail "the grid was not announced"
+hear 20 "$(notice "Nog 5 seconden.")" || fail "five seconds left was not said"
+hear 10 "$(notice "De tijd is om.")" || fail "the time out was not said"
+oeps=$(wait_window "^OEPS !$" 20) || fail "no OEPS !"
+hear 15 "^alert OEPS !$" || fail "OEPS ! was not announced"
+press_return "$oeps"
+
+# Out of the timed series by keys, as a child gets out of it: the menu's
+# key and Tab to the settings picture, whose panel stops the clock; Tab to
+# the choices of "tijd ?", the arrows to "geen tijd", and Escape starts a
+# series without a clock, from which the quit picture is reached at
+# leisure. A try starts as an exercise shows its task, some seconds before
+# its grid takes the keyboard (as it should); a try the grid overtakes on a
+# busy desktop waits for the time out and starts over.
+settled=
+for try in 1 2 3 4; do
+  if [ "$try" -gt 1 ]; then
+    note "the grid took the keyboard on the way to the settings; again"
+    box=$(wait_window "^OEPS !$" 40) || fail "the timed exercise did not end"
+    press_return "$box"
+  fi
+  xdotool windowactivate --sync "$main" 2>/dev/null || true
+  xdotool key F10
+  poll_slowly 10 focus_on "Over DAVIRO" || continue
+  tab_to "INSTELLINGEN" 6 || continue
+  xdotool key Return
+  tab_to "gewoon" 12 && { settled=1; break; }
 done
-focus_on "AFSLUITEN" || fail "Shift+Tab did not reach the quit picture"
+[ -n "$settled" ] || fail "Tab did not reach the choices of the time in a timed series"
+# Tab enters a group of choices at the chosen one; the arrows go on.
+step_to Down "geen tijd" 3 || fail "the arrows did not reach geen tijd"
+xdotool key space
+hear 10 "^geen tijd\.? ?selected radio button|^selected$" || note "Orca did not say that geen tijd is chosen"
+xdotool key Escape
+poll_slowly 10 focus_on "Starten" || fail "closing the settings did not start a new series"
+
+# Quitting by keys: the menu's own key, Tab to the quit picture.
+xdotool key F10
+poll_slowly 10 focus_on "Over DAVIRO" || fail "F10 did not reach the menu"
+tab_to "AFSLUITEN" 8 || fail "Tab did not reach the quit picture"
 xdotool key Return
 question=$(wait_window "EINDE van LUMO" 10) || fail "no quit question"
 hear 15 "^alert EINDE van LUMO\.$" || fail "the quit question was not announced"
 hear 10 "^$(lit "Wil je de 10 hoogste scores zien ?")$" || fail "the quit question was not said"
 press_return "$question"
 
-# The top 10: its caption, then its ten rows, Robin's among them.
+# The top 10: its caption, then the rows, each a sentence. The series the
+# child quits has no exercise played yet, so there is no place of its own
+# to tell before the rows.
 top=$(wait_window "DE TOP 10" 10) || fail "no top 10"
 hear 15 "^  LUMO  -  DE TOP 10\.$" || fail "the top 10 was not announced"
-# (A row of 10 has no room for the blank after its number.)
-hear 10 "^1\. .* ?10\. ?.*\.$" || fail "the ten rows were not said"
-# Robin's score enters unless ten higher ones stand in the table already
-# (the build folder's table is kept from run to run).
-[[ $HEARD == *"Robin, $(( n + seconds )), 1."* ]] || note "Robin's row (score $(( n + seconds ))) is not among the ten"
+hear 10 "^1\. [^.]*, [0-9]+ punt(en)?\. 2\. " || fail "the rows were not said"
+# Robin's first series enters unless ten higher scores stand in the table
+# already (the build folder's table is kept from run to run).
+[[ $HEARD == *"Robin, $n punten"* ]] || note "Robin's row (score $n) is not among the ten"
 press_return "$top"
 
 # The end screen: the thanks with the name.

@@ -28,12 +28,17 @@ prima=$(wait_window "^PRIMA !$" 10) || fail "no PRIMA !"
 echo "PRIMA ! is shown"
 press_return "$prima"
 
-# Quitting by keys: back from the next exercise's task row to the quit
-# picture, Yes to the top 10, then its "Sluiten".
+# Quitting by keys: from the next exercise's task row, which Tab does not
+# leave while the exercise runs, the menu's own key (F10) and Tab to the
+# quit picture; Yes to the top 10, then its "Sluiten".
 xdotool windowactivate --sync "$main" 2>/dev/null || true
 poll 5 a11y task >/dev/null || fail "the next task is not heard"
 xdotool key shift+Tab
-poll 3 focus_is "push button: AFSLUITEN" || fail "Shift+Tab did not reach the quit picture"
+poll 3 focus_is "push button: Starten" || fail "Shift+Tab did not stay in the exercise"
+xdotool key F10
+poll 3 focus_is "push button: Over DAVIRO" || fail "F10 did not reach the menu"
+xdotool key Tab Tab Tab Tab Tab Tab
+poll 3 focus_is "push button: AFSLUITEN" || fail "Tab did not reach the quit picture"
 xdotool key Return
 question=$(wait_window "EINDE van LUMO" 10)
 press_return "$question"
