@@ -322,10 +322,11 @@ press_return "$question"
 
 # The top 10: its caption, then the rows, each a sentence. The series the
 # child quits has no exercise played yet, so there is no place of its own
-# to tell before the rows.
+# to tell before the rows. In a new build folder Robin's may be the only
+# row, and the empty places are said as one.
 top=$(wait_window "DE TOP 10" 10) || fail "no top 10"
 hear 15 "^  LUMO  -  DE TOP 10\.$" || fail "the top 10 was not announced"
-hear 10 "^1\. [^.]*, [0-9]+ punt(en)?\. 2\. " || fail "the rows were not said"
+hear 10 "^1\. [^.]*, [0-9]+ punt(en)?\. (2\. |De andere plaatsen zijn nog leeg\.)" || fail "the rows were not said"
 # Robin's first series enters unless ten higher scores stand in the table
 # already (the build folder's table is kept from run to run).
 [[ $HEARD == *"Robin, $n punten"* ]] || note "Robin's row (score $n) is not among the ten"
