@@ -26,7 +26,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     auto* dragon = new Picture(this, QStringLiteral("imgEinde"));
     layout->place(dragon, 3120, 120, 5775, 5535);
 
-    auto* thanks = makeLabel(this, QStringLiteral("Label2"), QStringLiteral("Bedankt,"), colors::DarkBlue,
+    auto* thanks = makeLabel(this, QStringLiteral("Label2"), tr("Bedankt,"), colors::DarkBlue,
                              lumo::font(QStringLiteral("Arial"), 20.25, true));
     layout->place(thanks, 3960, 5760, 1815, 495);
 
@@ -37,9 +37,8 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     const QString sp18(18, QLatin1Char(' ')), sp16(16, QLatin1Char(' ')), sp10(10, QLatin1Char(' '));
     // The caption's runs of blanks were there to start every phrase on a
     // line of its own; with today's fonts a line break says that reliably.
-    const QString caption = QStringLiteral("Vond je het de moeite waard ?") + sp18 + QStringLiteral("Fijn zo !")
-        + sp16 + QStringLiteral("Bedankt voor je moeite en ...") + sp10
-        + QStringLiteral("tot een volgende keer !");
+    const QString caption = tr("Vond je het de moeite waard ?") + sp18 + tr("Fijn zo !") + sp16
+        + tr("Bedankt voor je moeite en ...") + sp10 + tr("tot een volgende keer !");
     auto* words = makeLabel(this, QStringLiteral("Label1"),
                             caption.split(QRegularExpression(QStringLiteral(" {2,}"))).join(QLatin1Char('\n')),
                             colors::DarkBlue, lumo::font(QStringLiteral("Arial"), 15.75, true));
@@ -57,7 +56,7 @@ EndScreen::EndScreen(Runtime& rt, const QString& playerName, double scale, QWidg
     setAccessibleDescription(
         spokenText(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text()));
     dragon->load(programPath(rt_, QStringLiteral("Beeld/draak.gif")));
-    dragon->setAccessibleName(QStringLiteral("draak"));
+    dragon->setAccessibleName(tr("draak"));
     rt_.speak(thanks->text() + QLatin1Char(' ') + lblNaam_->text() + QLatin1Char('\n') + words->text(),
               Speaker::Pace::Ordinary);
 

@@ -7,6 +7,7 @@
 #include "app/mainscreen.h"
 #include "audio/musicform.h"
 #include "base/buttonnames.h"
+#include "base/language.h"
 #include "base/playername.h"
 #include "base/twips.h"
 #include "base/twipslayout.h"
@@ -27,13 +28,13 @@ namespace lumo {
 
 QString FilesNotFoundText()
 {
-    return QStringLiteral("De bestanden van het spel zijn niet te vinden.");
+    return Game::tr("De bestanden van het spel zijn niet te vinden.");
 }
 
 QString ListeningText()
 {
-    return QStringLiteral("Je speelt zonder tijd, zodat je rustig kunt luisteren. "
-                          "Dat kun je veranderen bij de instellingen, bij tijd.");
+    return Game::tr("Je speelt zonder tijd, zodat je rustig kunt luisteren. "
+                    "Dat kun je veranderen bij de instellingen, bij tijd.");
 }
 
 namespace {
@@ -60,8 +61,11 @@ Game::Game(Runtime& rt)
     : rt_(rt), scoreFile_(rt.programFolder()), history_(std::make_unique<GameHistory>(rt, settings_)),
       buttonNames_(std::make_unique<ButtonNames>(rt))
 {
-    // Voorlezen follows the setting, whoever changed it.
-    connect(&settings_, &PlayerSettings::changed, this, [this] { rt_.setSpeechOn(settings_.speechOn()); });
+    // Voorlezen and the language follow the settings, whoever changed them.
+    connect(&settings_, &PlayerSettings::changed, this, [this] {
+        rt_.setSpeechOn(settings_.speechOn());
+        useLanguage(settings_.language());
+    });
     connect(history_.get(), &GameHistory::tell, this, &Game::tell);
     // Voorlezen names the buttons of every window of the game.
     qApp->installEventFilter(buttonNames_.get());
@@ -152,25 +156,27 @@ void Game::startupSequence()
     if (!scoreFile_.programFolderFound())
         rt_.messageBox(main_, FilesNotFoundText(), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 
-    const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)")
-        + QStringLiteral("\r\n") + QStringLiteral("\r\n")
-        + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
-        + QStringLiteral("voor iets meer uitleg bij dit programma.");
     // The history is opened once the window is up: the name box offers
-    // the earlier players of this account.
+    // the earlier players of this account, in the language of the last.
     history_->open();
     const QStringList earlier = history_->players();
+    useLanguage(history_->lastPlayerLanguage());
+    const QString prompt = tr("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
+        + QStringLiteral("\r\n") + tr("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
+        + tr("voor iets meer uitleg bij dit programma.");
     // Voorlezen at the name box: as the computer's last player left it.
     if (history_->lastPlayerListened())
         setSpeechOn(true);
     rt_.speak(prompt);
-    const QString name =
-        WithoutControlCharacters(rt_.inputBox(main_, prompt, QStringLiteral("JE NAAM IS ..."), earlier));
+    const QString name = WithoutControlCharacters(rt_.inputBox(main_, prompt, tr("JE NAAM IS ..."), earlier));
     setPlayerName(name.isEmpty() ? QStringLiteral("vriendje") : name);
 
     // The player's own choices start a series of their own; a new player
     // starts exactly as before.
     const bool ownSettings = history_->startPlayer(playerName_);
+    // The name box spoke the last player's language; the game speaks this
+    // player's own (a new player's is Dutch).
+    useLanguage(settings_.language());
     const bool listening = timeToListen();
     if ((ownSettings || listening) && main_)
         main_->Load();
@@ -229,8 +235,8 @@ void Game::setPlayerName(const QString& name)
 
 void Game::quit()
 {
-    const QString question = QStringLiteral("Wil je de 10 hoogste scores zien ?");
-    const QString title = QStringLiteral("EINDE van ") + ProgramTitle + QStringLiteral(".");
+    const QString question = tr("Wil je de 10 hoogste scores zien ?");
+    const QString title = tr("EINDE van %1.").arg(ProgramTitle);
     rt_.speak(title + QLatin1Char('\n') + question);
     const BoxAnswer answer = rt_.messageBox(main_, question, title, BoxButtons::YesNo, BoxIcon::Information);
     lastScale_ = screenScale();
@@ -358,8 +364,7 @@ void Game::openProgressWindow()
     }
     HistoryStore* h = history_->store();
     if (!h) {
-        rt_.messageBox(main_,
-                       QStringLiteral("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
+        rt_.messageBox(main_, tr("Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien."),
                        progressTitle().trimmed(), BoxButtons::Ok, BoxIcon::Information);
         return;
     }
@@ -370,10 +375,10 @@ void Game::openProgressWindow()
             // The game plays on; the adult who looks at the terminal learns why.
             qWarning("lumo: Mijn voortgang cannot be opened: %s", qPrintable(why));
             rt_.messageBox(main_,
-                           QStringLiteral("Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.")
+                           tr("Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.")
                                + QStringLiteral("\r\n")
-                               + QStringLiteral("Je kunt gewoon verder spelen. Vraag een grote mens om Lumo "
-                                                "opnieuw te installeren."),
+                               + tr("Je kunt gewoon verder spelen. Vraag een grote mens om Lumo "
+                                    "opnieuw te installeren."),
                            progressTitle().trimmed(), BoxButtons::Ok, BoxIcon::Information);
             return;
         }

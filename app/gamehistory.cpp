@@ -18,36 +18,37 @@ const QString CrLf = QStringLiteral("\r\n");
 
 QString movedAsideText(const QString& file)
 {
-    return QStringLiteral("Het bestand met de oefeningen van vroeger was kapot.") + CrLf
-        + QStringLiteral("Het is opzij gezet als ") + QFileInfo(file).fileName() + QStringLiteral(",") + CrLf
-        + QStringLiteral("en Lumo begint een nieuw bestand.");
+    return GameHistory::tr("Het bestand met de oefeningen van vroeger was kapot.") + CrLf
+        + GameHistory::tr("Het is opzij gezet als %1,").arg(QFileInfo(file).fileName()) + CrLf
+        + GameHistory::tr("en Lumo begint een nieuw bestand.");
 }
 
 QString serverSettingWrongText()
 {
-    return QStringLiteral("De instelling voor de klassenserver klopt niet, dus Lumo stuurt niets naar de school.")
+    return GameHistory::tr(
+               "De instelling voor de klassenserver klopt niet, dus Lumo stuurt niets naar de school.")
         + CrLf
-        + QStringLiteral("Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
+        + GameHistory::tr("Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
 }
 
 QString notKeptText()
 {
-    return QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.") + CrLf
-        + QStringLiteral("Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard.");
+    return GameHistory::tr("Lumo kan deze keer niet bewaren welke oefeningen je maakt.") + CrLf
+        + GameHistory::tr("Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard.");
 }
 
 } // namespace
 
 QString GameHistory::serverRefusalText(ServerStore::Fault fault)
 {
-    const QString kept = QStringLiteral(" Je oefeningen blijven op deze computer bewaard. "
-                                        "Zeg het tegen je juf of meester.");
+    const QString kept =
+        QLatin1Char(' ') + tr("Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
     switch (fault) {
     case ServerStore::Fault::WrongPassword:
-        return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
+        return tr("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
     case ServerStore::Fault::UnknownDatabase:
-        return QStringLiteral("De klassenserver kent de database van Lumo niet.") + kept;
-    default: return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
+        return tr("De klassenserver kent de database van Lumo niet.") + kept;
+    default: return tr("De klassenserver geeft Lumo geen toegang.") + kept;
     }
 }
 
@@ -114,29 +115,30 @@ void GameHistory::startSending()
 bool GameHistory::startPlayer(const QString& name)
 {
     named_ = true;
+    // The player's own settings first: what went wrong before is then said
+    // in the player's language.
+    HistoryStore* h = store();
+    if (h)
+        player_ = h->remember(name, QDateTime::currentDateTime());
+    const SettingsValues before = settings_.values();
+    if (h && !player_.isEmpty()) {
+        const SettingsMap saved = h->settings(player_);
+        playerChoseTiming_ = settingsHaveTiming(saved);
+        settings_.load(saved);
+        // A player who had voorlezen on elsewhere plays in silence here.
+        if (!rt_.speechAvailable())
+            settings_.setSpeechOn(false);
+    }
     if (store_ && !store_->movedAside().isEmpty())
         Q_EMIT tell(movedAsideText(store_->movedAside()));
-    if (store() && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
+    if (h && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
         Q_EMIT tell(serverSettingWrongText());
     if (refusal_)
         serverRefused(*refusal_);
-    HistoryStore* h = store();
-    if (!h) {
+    if (!h || player_.isEmpty()) {
         notKept();
         return false;
     }
-    player_ = h->remember(name, QDateTime::currentDateTime());
-    if (player_.isEmpty()) {
-        notKept();
-        return false;
-    }
-    const SettingsValues before = settings_.values();
-    const SettingsMap saved = h->settings(player_);
-    playerChoseTiming_ = settingsHaveTiming(saved);
-    settings_.load(saved);
-    // A player who had voorlezen on elsewhere plays in silence here.
-    if (!rt_.speechAvailable())
-        settings_.setSpeechOn(false);
     return settings_.values() != before;
 }
 
@@ -149,6 +151,17 @@ bool GameHistory::lastPlayerListened() const
         return false;
     const QString last = h->lastPlayer();
     return !last.isEmpty() && settingsFromMap(h->settings(last)).speech;
+}
+
+Language GameHistory::lastPlayerLanguage() const
+{
+    // As with voorlezen: the language the last player chose. Without a
+    // history, or for a new computer, the game's own Dutch.
+    HistoryStore* h = store();
+    if (!h)
+        return Language::Nederlands;
+    const QString last = h->lastPlayer();
+    return last.isEmpty() ? Language::Nederlands : settingsFromMap(h->settings(last)).language;
 }
 
 bool GameHistory::keepSettings()

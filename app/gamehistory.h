@@ -10,6 +10,7 @@
 // sends the rows not yet sent, with this computer's name and class where
 // a row was kept without them (history/outbox.cpp).
 
+#include "base/language.h"
 #include "base/runtime.h"
 #include "history/serverstore.h"
 
@@ -61,6 +62,9 @@ public:
     // Whether this computer's last player had voorlezen on: the name box is
     // then read to the next.
     bool lastPlayerListened() const;
+    // The language this computer's last player chose: the name box speaks
+    // it to the next.
+    Language lastPlayerLanguage() const;
     // Keeps the settings as they now stand with the player; false when they
     // could not be written.
     bool keepSettings();

@@ -39,29 +39,27 @@ IntroScreen::IntroScreen(Runtime& rt, double scale, QWidget* parent)
     layout->place(title, 3360, 240, 1920, 1605);
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    auto* version = makeLabel(frame, QStringLiteral("lblVersion"), QStringLiteral("Versie 1.0"), colors::Blue,
+    auto* version = makeLabel(frame, QStringLiteral("lblVersion"), tr("Versie 1.0"), colors::Blue,
                               lumo::font(QStringLiteral("Arial"), 12, true));
     // Centred in its box, which looks the same as a label sized to its text
     // and centred there, but needs no font before the window is shown.
     version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     layout->place(version, 3840, 2160, 1125, 285);
 
-    auto* freeware =
-        makeLabel(frame, QStringLiteral("lblIntro2"), QStringLiteral(" \"FREEWARE\" : gratis te gebruiken."),
-                  colors::Blue, lumo::font(QStringLiteral("Arial"), 9.75, true));
+    auto* freeware = makeLabel(frame, QStringLiteral("lblIntro2"), tr(" \"FREEWARE\" : gratis te gebruiken."),
+                               colors::Blue, lumo::font(QStringLiteral("Arial"), 9.75, true));
     layout->place(freeware, 480, 3000, 4455, 255);
 
     auto* hint = makeLabel(frame, QStringLiteral("lblIntro3"),
-                           QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO DAVIRO\" "
-                                          "VOOR MEER UITLEG."),
+                           tr("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO DAVIRO\" "
+                              "VOOR MEER UITLEG."),
                            colors::Blue, lumo::font(QStringLiteral("Arial"), 9.75, true));
     layout->place(hint, 240, 3480, 5055, 615);
     hint->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     hint->setWordWrap(true);
 
-    auto* thanks =
-        makeLabel(frame, QStringLiteral("lblDank"), QStringLiteral("Met dank aan : All Internet Community - ..."),
-                  colors::Red, lumo::font(QStringLiteral("Arial"), 9.75, true));
+    auto* thanks = makeLabel(frame, QStringLiteral("lblDank"), tr("Met dank aan : All Internet Community - ..."),
+                             colors::Red, lumo::font(QStringLiteral("Arial"), 9.75, true));
     layout->place(thanks, 720, 4200, 4215, 375);
 
     timer1_ = rt.createTimer(3000);

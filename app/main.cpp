@@ -2,6 +2,7 @@
 #include "app/commandline.h"
 #include "app/game.h"
 #include "base/heap.h"
+#include "base/language.h"
 #include "base/qtruntime.h"
 #include "screens/programicon.h"
 #include "audio/sdlaudio.h"
@@ -9,10 +10,8 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTextStream>
-#include <QTranslator>
 
 int main(int argc, char* argv[])
 {
@@ -43,11 +42,9 @@ int main(int argc, char* argv[])
     // screen. The window icon (the first picture read loads Qt's image
     // plugins) reaches the intro too, a moment after it is shown.
     QApplication::setWindowIcon(lumo::programIcon());
-    // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren"); the first
-    // box comes seconds later.
-    QTranslator qtDutch;
-    if (qtDutch.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDutch);
+    // The boxes' own buttons in Dutch ("Ja", "Nee", "Annuleren"), whatever
+    // the computer's language; the first box comes seconds later. The name
+    // box then speaks the last player's language, and each player their own.
+    lumo::useLanguage(lumo::Language::Nederlands);
     return app.exec();
 }

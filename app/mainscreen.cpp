@@ -5,10 +5,12 @@
 #include "audio/musicform.h"
 #include "base/buttonnames.h"
 #include "base/colors.h"
+#include "base/language.h"
 #include "base/readernotice.h"
 #include "base/twips.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
+#include "exercise/figurenames.h"
 #include "exercise/rules.h"
 #include "screens/programicon.h"
 #include "screens/settingspanel.h"
@@ -57,14 +59,23 @@ QFont instructionFont()
 // What a screen reader says for a countdown; the caption shows the number.
 QString secondsLeft(int seconds)
 {
-    return seconds == 1 ? QStringLiteral("Nog 1 seconde") : QStringLiteral("Nog %1 seconden").arg(seconds);
+    return seconds == 1 ? MainScreen::tr("Nog 1 seconde") : MainScreen::tr("Nog %1 seconden").arg(seconds);
 }
 
 // The instructions; without a clock they speak of no time.
-const QString QuickInstruction = QStringLiteral("Zo snel mogelijk en in de juiste volgorde !");
-const QString CalmInstruction = QStringLiteral("Rustig aan, en in de juiste volgorde !");
-const QString QuickChoice = QStringLiteral("Klik ze aan voordat de tijd om is.");
-const QString CalmChoice = QStringLiteral("Klik ze aan in de juiste volgorde.");
+QString instruction(Timing timing)
+{
+    return timing == Timing::GeenTijd ? MainScreen::tr("Rustig aan, en in de juiste volgorde !")
+                                      : MainScreen::tr("Zo snel mogelijk en in de juiste volgorde !");
+}
+QString choiceInstruction(Timing timing)
+{
+    return timing == Timing::GeenTijd ? MainScreen::tr("Klik ze aan in de juiste volgorde.")
+                                      : MainScreen::tr("Klik ze aan voordat de tijd om is.");
+}
+
+// The Dutch tip of a menu picture, kept for its translation.
+constexpr const char* MenuTipProperty = "lumoMenuTip";
 
 // The time bar's seconds left, for its accessible value.
 constexpr const char* SecondsLeftProperty = "lumoSecondsLeft";
@@ -95,15 +106,18 @@ public:
 };
 
 // A picture with nothing in it: an answer slot not yet filled.
-const QString Empty = QStringLiteral("leeg");
+QString empty()
+{
+    return MainScreen::tr("leeg");
+}
 
 // After a pick the focus stays on the grid; a screen reader hears at once
 // which figure went into the answer row and how many places are still free.
 QString placesLeft(int left)
 {
     if (left <= 0)
-        return QStringLiteral("de rij is vol");
-    return left == 1 ? QStringLiteral("nog 1 plaats vrij") : QStringLiteral("nog %1 plaatsen vrij").arg(left);
+        return MainScreen::tr("de rij is vol");
+    return left == 1 ? MainScreen::tr("nog 1 plaats vrij") : MainScreen::tr("nog %1 plaatsen vrij").arg(left);
 }
 
 void sayPick(QWidget& screen, int slot, const QString& figure, int left)
@@ -114,7 +128,7 @@ void sayPick(QWidget& screen, int slot, const QString& figure, int left)
     auto* notice = screen.findChild<ReaderNotice*>(name, Qt::FindDirectChildrenOnly);
     if (!notice)
         notice = new ReaderNotice(&screen, name);
-    notice->say(figure + QStringLiteral(" gekozen, ") + placesLeft(left) + QLatin1Char('.'));
+    notice->say(MainScreen::tr("%1 gekozen, %2.").arg(figure, placesLeft(left)));
 }
 
 // A screen reader hears the main screen as a window (a plain widget would
@@ -187,6 +201,8 @@ MainScreen::MainScreen(Runtime& rt, ScoreFile& scoreFile, MusicForm* music, Play
         if (hovered_ >= 0 && !ui_.fraKiezen->isHidden())
             speakFigure(hovered_);
     });
+    // A caption longer than its place takes a smaller font.
+    layout_->refitAll();
 }
 
 MainScreen::~MainScreen() = default;
@@ -198,15 +214,14 @@ void MainScreen::buildPlayArea()
     ui_.img01->installEventFilter(this);
     ui_.img02 = new Picture(this, QStringLiteral("img02"));
 
-    ui_.cmdStarten = makeButton(this, QStringLiteral("cmdStarten"), QStringLiteral("Starten"), colors::Yellow,
-                                bigButtonFont());
+    ui_.cmdStarten =
+        makeButton(this, QStringLiteral("cmdStarten"), tr("Starten"), colors::Yellow, bigButtonFont());
     connect(ui_.cmdStarten, &QPushButton::clicked, this, [this] { series_.cmdStarten_Click(); });
 
-    ui_.lblOpdracht2 = makeLabel(this, QStringLiteral("lblOpdracht2"),
-                                 QStringLiteral("Zo snel mogelijk en in de juiste volgorde !"), colors::Maroon,
-                                 instructionFont());
-    ui_.lblOpdracht = makeLabel(this, QStringLiteral("lblOpdracht"), QStringLiteral("Onthoud deze figuren "),
-                                colors::Navy, instructionFont());
+    ui_.lblOpdracht2 = makeLabel(this, QStringLiteral("lblOpdracht2"), instruction(Timing::Gewoon),
+                                 colors::Maroon, instructionFont());
+    ui_.lblOpdracht = makeLabel(this, QStringLiteral("lblOpdracht"), tr("Onthoud deze figuren "), colors::Navy,
+                                instructionFont());
 
     ui_.fraOpdracht = makeRowFrame(this, QStringLiteral("fraOpdracht"), colors::LightGreen);
     for (int i = 0; i < MaxFigures; ++i)
@@ -215,17 +230,16 @@ void MainScreen::buildPlayArea()
 
     ui_.lblTijd = makeLabel(this, QStringLiteral("lblTijd"), QStringLiteral("0"), colors::DarkRed, counterFont());
 
-    ui_.cmdStarten2 = makeButton(this, QStringLiteral("cmdStarten2"), QStringLiteral("Starten"), colors::Yellow,
-                                 bigButtonFont());
+    ui_.cmdStarten2 =
+        makeButton(this, QStringLiteral("cmdStarten2"), tr("Starten"), colors::Yellow, bigButtonFont());
     connect(ui_.cmdStarten2, &QPushButton::clicked, this, [this] { series_.cmdStarten2_Click(); });
 
-    ui_.cmdOpnieuw = makeButton(this, QStringLiteral("cmdOpnieuw"), QStringLiteral("Nog eens"), colors::Green,
-                                bigButtonFont());
+    ui_.cmdOpnieuw =
+        makeButton(this, QStringLiteral("cmdOpnieuw"), tr("Nog eens"), colors::Green, bigButtonFont());
     connect(ui_.cmdOpnieuw, &QPushButton::clicked, this, [this] { series_.cmdOpnieuw_Click(); });
 
-    ui_.lblOpdracht3 =
-        makeLabel(this, QStringLiteral("lblOpdracht3"), QStringLiteral("Klik ze aan voordat de tijd om is."),
-                  colors::Navy, instructionFont());
+    ui_.lblOpdracht3 = makeLabel(this, QStringLiteral("lblOpdracht3"), choiceInstruction(Timing::Gewoon),
+                                 colors::Navy, instructionFont());
 
     ui_.prgBar1 = new QProgressBar(this);
     ui_.prgBar1->setObjectName(QStringLiteral("prgBar1"));
@@ -250,17 +264,17 @@ void MainScreen::buildPlayArea()
         ui_.imgAntwoord[i] = new Picture(ui_.fraAntwoord, QStringLiteral("imgAntwoord_%1").arg(i));
     ui_.shpAntwoord = new Shape(this, QStringLiteral("shpAntwoord"), colors::Outline, 10);
 
-    ui_.cmdControleer = makeButton(this, QStringLiteral("cmdControleer"), QStringLiteral("Juist ?"),
-                                   colors::Yellow, bigButtonFont());
+    ui_.cmdControleer =
+        makeButton(this, QStringLiteral("cmdControleer"), tr("Juist ?"), colors::Yellow, bigButtonFont());
     connect(ui_.cmdControleer, &QPushButton::clicked, this, [this] { series_.cmdControleer_Click(); });
 
     ui_.imgControle = new Picture(this, QStringLiteral("imgControle"));
 
     const QFont scoreCaption = lumo::font(QStringLiteral("Arial"), 15.75, true);
-    ui_.lbl1 = makeLabel(this, QStringLiteral("lbl1"), QStringLiteral("Je punten :"), colors::Blue, scoreCaption);
+    ui_.lbl1 = makeLabel(this, QStringLiteral("lbl1"), tr("Je punten :"), colors::Blue, scoreCaption);
     ui_.lblScore =
         makeLabel(this, QStringLiteral("lblScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
-    ui_.lbl2 = makeLabel(this, QStringLiteral("lbl2"), QStringLiteral("Oefening :"), colors::Blue, scoreCaption);
+    ui_.lbl2 = makeLabel(this, QStringLiteral("lbl2"), tr("Oefening :"), colors::Blue, scoreCaption);
     ui_.lblMaxScore =
         makeLabel(this, QStringLiteral("lblMaxScore"), QStringLiteral("0"), colors::DarkRed, counterFont());
 
@@ -349,21 +363,24 @@ void MainScreen::buildMenuBar()
         void (MainScreen::*click)();
     };
     const MenuButton buttons[] = {
-        {&ui_.imgInfo, "imgInfo", 360, "Over DAVIRO", "menu-info", &MainScreen::imgInfo_Click},
-        {&ui_.imgMuziek, "imgMuziek", 1080, "MUZIEK : aan / uit", "menu-music", &MainScreen::imgMuziek_Click},
-        {&ui_.imgMuziek2, "imgMuziek2", 1800, "ACHTERGRONDMUZIEK : maak je keuze", "menu-music-choice",
-         &MainScreen::imgMuziek2_Click},
-        {&ui_.imgHelp, "imgHelp", 2520, "HELP : Uitleg", "menu-help", &MainScreen::imgHelp_Click},
-        {&ui_.imgInstellen, "imgInstellen", 3240, "INSTELLINGEN", "menu-settings",
+        {&ui_.imgInfo, "imgInfo", 360, QT_TR_NOOP("Over DAVIRO"), "menu-info", &MainScreen::imgInfo_Click},
+        {&ui_.imgMuziek, "imgMuziek", 1080, QT_TR_NOOP("MUZIEK : aan / uit"), "menu-music",
+         &MainScreen::imgMuziek_Click},
+        {&ui_.imgMuziek2, "imgMuziek2", 1800, QT_TR_NOOP("ACHTERGRONDMUZIEK : maak je keuze"),
+         "menu-music-choice", &MainScreen::imgMuziek2_Click},
+        {&ui_.imgHelp, "imgHelp", 2520, QT_TR_NOOP("HELP : Uitleg"), "menu-help", &MainScreen::imgHelp_Click},
+        {&ui_.imgInstellen, "imgInstellen", 3240, QT_TR_NOOP("INSTELLINGEN"), "menu-settings",
          &MainScreen::imgInstellen_Click},
-        {&ui_.imgVoortgang, "imgVoortgang", 3960, "Mijn voortgang", "menu-progress",
+        {&ui_.imgVoortgang, "imgVoortgang", 3960, QT_TR_NOOP("Mijn voortgang"), "menu-progress",
          &MainScreen::imgVoortgang_Click},
-        {&ui_.imgSluiten, "imgSluiten", 4680, "AFSLUITEN", "menu-quit", &MainScreen::imgSluiten_Click},
+        {&ui_.imgSluiten, "imgSluiten", 4680, QT_TR_NOOP("AFSLUITEN"), "menu-quit",
+         &MainScreen::imgSluiten_Click},
     };
     for (const MenuButton& b : buttons) {
         auto* p = new Picture(this, QString::fromLatin1(b.name));
         layout_->place(p, b.left, 7560, 630, 630);
-        p->setToolTip(QString::fromUtf8(b.tip));
+        p->setToolTip(tr(b.tip));
+        p->setProperty(MenuTipProperty, QByteArray(b.tip));
         p->load(QStringLiteral(":/ui/%1.png").arg(QLatin1String(b.picture)));
         p->setCursor(Qt::PointingHandCursor);
         const auto click = b.click;
@@ -381,7 +398,7 @@ void MainScreen::setUpKeysAndNames()
 {
     // The names lie beside the figure files, so that a figure and its name
     // change together.
-    figureNames_ = loadFigureNames(programPath(rt_, QStringLiteral("Beeld/namen.txt")));
+    figureNames_ = loadFigureNames(programPath(rt_, figureNamesFile(currentLanguage())));
 
     const std::array<Picture*, 7> menu{ui_.imgInfo,      ui_.imgMuziek,    ui_.imgMuziek2, ui_.imgHelp,
                                        ui_.imgInstellen, ui_.imgVoortgang, ui_.imgSluiten};
@@ -397,7 +414,7 @@ void MainScreen::setUpKeysAndNames()
     }
     for (Picture* p : ui_.imgKiezen) {
         p->setButton(true);
-        p->setAccessibleName(Empty);
+        p->setAccessibleName(empty());
         p->installEventFilter(this);
     }
     makeGridTabStop(0);
@@ -421,16 +438,10 @@ void MainScreen::setUpKeysAndNames()
         setTabOrder(order[i - 1], order[i]);
 
     for (Picture* p : ui_.imgOpdracht)
-        p->setAccessibleName(Empty);
+        p->setAccessibleName(empty());
     for (Picture* p : ui_.imgAntwoord)
-        p->setAccessibleName(Empty);
-    ui_.img01->setAccessibleName(QStringLiteral("achtergrond"));
-    ui_.img02->setAccessibleName(QStringLiteral("draak"));
-    ui_.imgGoed->setAccessibleName(QStringLiteral("goed"));
-    ui_.imgFout->setAccessibleName(QStringLiteral("fout"));
-    ui_.fraOpdracht->setAccessibleName(QStringLiteral("opdracht"));
-    ui_.fraKiezen->setAccessibleName(QStringLiteral("figuren"));
-    ui_.fraKiezen->setAccessibleDescription(QStringLiteral("5 rijen van 5 figuren"));
+        p->setAccessibleName(empty());
+    showNames();
     showAnswerName();
     ui_.lblTijd->setAccessibleName(secondsLeft(0));
     // The caption scrolls a step every 600 ms; a screen reader should hear
@@ -438,12 +449,49 @@ void MainScreen::setUpKeysAndNames()
     setAccessibleName(ProgramTitle);
 }
 
+void MainScreen::showNames()
+{
+    ui_.img01->setAccessibleName(tr("achtergrond"));
+    ui_.img02->setAccessibleName(tr("draak"));
+    ui_.imgGoed->setAccessibleName(tr("goed"));
+    ui_.imgFout->setAccessibleName(tr("fout"));
+    ui_.fraOpdracht->setAccessibleName(tr("opdracht"));
+    ui_.fraKiezen->setAccessibleName(tr("figuren"));
+    ui_.fraKiezen->setAccessibleDescription(tr("5 rijen van 5 figuren"));
+}
+
+void MainScreen::showTexts()
+{
+    ui_.cmdStarten->setText(tr("Starten"));
+    ui_.cmdStarten2->setText(tr("Starten"));
+    ui_.cmdOpnieuw->setText(tr("Nog eens"));
+    ui_.cmdControleer->setText(tr("Juist ?"));
+    ui_.lblOpdracht->setText(tr("Onthoud deze figuren "));
+    ui_.lblOpdracht2->setText(instruction(series_.timing()));
+    ui_.lblOpdracht3->setText(choiceInstruction(series_.timing()));
+    ui_.lbl1->setText(tr("Je punten :"));
+    ui_.lbl2->setText(tr("Oefening :"));
+    for (Picture* p : menuPictures()) {
+        p->setToolTip(tr(p->property(MenuTipProperty).toByteArray().constData()));
+        p->setAccessibleName(p->toolTip());
+    }
+    // A figure is called by its name in the language, and found by its
+    // first letter in it.
+    figureNames_ = loadFigureNames(programPath(rt_, figureNamesFile(currentLanguage())));
+    showNames();
+    showAnswerName();
+    settings_->showTexts();
+    if (chooser_)
+        chooser_->showTexts();
+    layout_->refitAll();
+}
+
 QString MainScreen::figureName(const QString& figure) const
 {
     bool ok = false;
     const int n = figure.toInt(&ok);
     if (!ok || n < 0 || n > 24)
-        return Empty;
+        return empty();
     return figureNames_[std::size_t(n)];
 }
 
@@ -475,7 +523,7 @@ void MainScreen::typeAhead(const QString& letter, int from)
     for (int step = 1; step <= 25; ++step) {
         const int k = (from + step) % 25;
         const QString name = figureName(ui_.imgKiezen[k]->tag);
-        if (name != Empty && name.startsWith(letter, Qt::CaseInsensitive)) {
+        if (name != empty() && name.startsWith(letter, Qt::CaseInsensitive)) {
             focusGridPicture(k);
             return;
         }
@@ -529,9 +577,9 @@ void MainScreen::tellReader(const QString& text)
 void MainScreen::tellTime()
 {
     const SeriesState& s = series_.state();
-    QString told = QStringLiteral("Er loopt nu geen tijd.");
+    QString told = tr("Er loopt nu geen tijd.");
     if (exerciseRuns() && series_.timing() == Timing::GeenTijd)
-        told = QStringLiteral("Je hebt alle tijd.");
+        told = tr("Je hebt alle tijd.");
     else if (series_.phase() == Phase::Memorize)
         told = secondsLeft(memorizeTime(series_.timing()) - s.MemorizeSeconds);
     else if (series_.phase() == Phase::Choice)
@@ -546,9 +594,9 @@ void MainScreen::tellScore()
     const SeriesState& s = series_.state();
     // The exercise being played; once checked, the last one.
     const int exercise = exerciseRuns() || s.ExercisesDone == 0 ? s.ExercisesDone + 1 : s.ExercisesDone;
-    const QString points = s.Score == 1 ? QStringLiteral("1 punt") : QStringLiteral("%1 punten").arg(s.Score);
+    const QString points = s.Score == 1 ? tr("1 punt") : tr("%1 punten").arg(s.Score);
     notice(QStringLiteral("askedNotice"),
-           QStringLiteral("Je hebt %1. Oefening %2 van %3.").arg(points).arg(exercise).arg(s.txtAantalOef), true);
+           tr("Je hebt %1. Oefening %2 van %3.").arg(points).arg(exercise).arg(s.txtAantalOef), true);
 }
 
 QPushButton* MainScreen::phaseButton() const
@@ -668,7 +716,7 @@ void MainScreen::mousePressEvent(QMouseEvent* e)
 void MainScreen::speakFigure(int k)
 {
     const QString name = ui_.imgKiezen[k]->accessibleName();
-    if (name != Empty && !quietFocus_)
+    if (name != empty() && !quietFocus_)
         rt_.speakName(name);
 }
 
@@ -798,6 +846,8 @@ void MainScreen::changeEvent(QEvent* e)
     // while the child cannot see the screen.
     if (e->type() == QEvent::WindowStateChange)
         series_.setHeld(Series::Hold::Minimized, isMinimized());
+    if (e->type() == QEvent::LanguageChange)
+        showTexts();
     QWidget::changeEvent(e);
 }
 
@@ -888,7 +938,7 @@ void MainScreen::showStartButton(bool shown)
 
 void MainScreen::showTaskFrames(const LevelInfo& level)
 {
-    ui_.lblOpdracht2->setText(series_.timing() == Timing::GeenTijd ? CalmInstruction : QuickInstruction);
+    ui_.lblOpdracht2->setText(instruction(series_.timing()));
     layout_->refit(ui_.lblOpdracht2);
     rt_.speak(ui_.lblOpdracht2->text() + QLatin1Char('\n') + ui_.lblOpdracht->text());
     for (QWidget* w : std::initializer_list<QWidget*>{ui_.img02, ui_.lblOpdracht, ui_.lblOpdracht2, ui_.lbl1,
@@ -929,7 +979,7 @@ void MainScreen::showTask(const std::array<QString, MaxFigures>& figures)
     }
     // The whole task in one name, in order, on the row that takes the
     // focus: a screen reader reads it out the moment the task appears.
-    ui_.fraOpdracht->setAccessibleName(QStringLiteral("Onthoud: ") + names.join(QStringLiteral(", ")));
+    ui_.fraOpdracht->setAccessibleName(tr("Onthoud: %1").arg(names.join(QStringLiteral(", "))));
     if (ui_.fraOpdracht->hasFocus())
         ui_.fraOpdracht->clearFocus();
     ui_.fraOpdracht->setFocus(Qt::OtherFocusReason);
@@ -953,7 +1003,7 @@ void MainScreen::showChoicePhase()
     // The focus goes to the grid once its pictures have their names
     // (showGrid); meanwhile it is nowhere.
     releaseFocus({ui_.cmdStarten2, ui_.fraOpdracht});
-    ui_.lblOpdracht3->setText(series_.timing() == Timing::GeenTijd ? CalmChoice : QuickChoice);
+    ui_.lblOpdracht3->setText(choiceInstruction(series_.timing()));
     layout_->refit(ui_.lblOpdracht3);
     ui_.cmdStarten2->hide();
     ui_.cmdStarten2->setEnabled(false);
@@ -970,13 +1020,13 @@ void MainScreen::showChoicePhase()
 
     for (Picture* p : ui_.imgAntwoord) {
         p->clear();
-        p->setAccessibleName(Empty);
+        p->setAccessibleName(empty());
     }
     answersShown_ = 0;
     showAnswerName();
     for (Picture* p : ui_.imgKiezen) {
         p->clear();
-        p->setAccessibleName(Empty);
+        p->setAccessibleName(empty());
     }
 }
 
@@ -988,7 +1038,7 @@ void MainScreen::showGrid(const std::array<QString, 25>& figures)
         // The name, then the place: a screen reader hears where in the
         // grid the keyboard is.
         ui_.imgKiezen[k]->setAccessibleName(
-            QStringLiteral("%1, rij %2, kolom %3").arg(figureName(figures[k])).arg(k / 5 + 1).arg(k % 5 + 1));
+            tr("%1, rij %2, kolom %3").arg(figureName(figures[k])).arg(k / 5 + 1).arg(k % 5 + 1));
     }
     // Every choice starts at the first picture, whatever had the focus,
     // and a reader hears it anew. The reader says the focus first; what to
@@ -1000,7 +1050,7 @@ void MainScreen::showGrid(const std::array<QString, 25>& figures)
     quietFocus_ = true;
     focusGridPicture(0);
     quietFocus_ = false;
-    notice(QStringLiteral("gridNotice"), QStringLiteral("Kies de figuren in dezelfde volgorde."), false);
+    notice(QStringLiteral("gridNotice"), tr("Kies de figuren in dezelfde volgorde."), false);
 }
 
 void MainScreen::showChoiceCountdown(int seconds)
@@ -1022,7 +1072,7 @@ void MainScreen::tellTimeLeft(int seconds)
     }
     // Before the check's message: a child who cannot see the bar hears why
     // the exercise ends.
-    notice(QStringLiteral("timeNotice"), QStringLiteral("De tijd is om."), true);
+    notice(QStringLiteral("timeNotice"), tr("De tijd is om."), true);
     timeUpSaid_ = true;
 }
 
@@ -1049,8 +1099,7 @@ void MainScreen::showAnswerName()
     QStringList picked;
     for (int i = 0; i < std::min(answersShown_, rowFigures_); ++i)
         picked << ui_.imgAntwoord[std::size_t(i)]->accessibleName();
-    const QString name =
-        QStringLiteral("Antwoord: ") + (picked.isEmpty() ? Empty : picked.join(QStringLiteral(", ")));
+    const QString name = tr("Antwoord: %1").arg(picked.isEmpty() ? empty() : picked.join(QStringLiteral(", ")));
     ui_.fraAntwoord->setAccessibleName(name);
     // Heard on "Juist ?" as well, where the focus goes once the row is full.
     ui_.cmdControleer->setAccessibleDescription(name);

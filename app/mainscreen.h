@@ -181,6 +181,11 @@ private:
     // The keyboard and a screen reader: the Tab order, the pictures that
     // are buttons, and a name for every picture and counter.
     void setUpKeysAndNames();
+    // The names of the pictures and rows that never change in a series.
+    void showNames();
+    // Every caption, tip and name that does not follow the series, in the
+    // language used now: at the start and after the language changed.
+    void showTexts();
     QString figureName(const QString& figure) const;
     // The answer row's name: what has been picked so far.
     void showAnswerName();

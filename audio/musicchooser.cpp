@@ -21,13 +21,13 @@ struct OptionRow {
 
 // By index. Index 6 lies above index 5 on the screen.
 constexpr std::array<OptionRow, MusicChooser::OptionCount> Rows = {{
-    {360, "even dansen ?", "5"},
-    {720, "Iers deuntje 1", "1"},
-    {1080, "kleine symfonie", "2"},
-    {1440, "Iers deuntje 2", "7"},
-    {1800, "piano-muziek", "4"},
-    {2520, "Iers deuntje 3", "3"},
-    {2160, "regendansje", "6"},
+    {360, QT_TRANSLATE_NOOP("lumo::MusicChooser", "even dansen ?"), "5"},
+    {720, QT_TRANSLATE_NOOP("lumo::MusicChooser", "Iers deuntje 1"), "1"},
+    {1080, QT_TRANSLATE_NOOP("lumo::MusicChooser", "kleine symfonie"), "2"},
+    {1440, QT_TRANSLATE_NOOP("lumo::MusicChooser", "Iers deuntje 2"), "7"},
+    {1800, QT_TRANSLATE_NOOP("lumo::MusicChooser", "piano-muziek"), "4"},
+    {2520, QT_TRANSLATE_NOOP("lumo::MusicChooser", "Iers deuntje 3"), "3"},
+    {2160, QT_TRANSLATE_NOOP("lumo::MusicChooser", "regendansje"), "6"},
 }};
 
 // MS Sans Serif is not found on Linux desktops; Liberation Sans keeps
@@ -47,7 +47,7 @@ QString MusicChooser::optionTag(int index)
 }
 
 MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen, TwipsLayout& layout)
-    : QGroupBox(QStringLiteral(" Kies de muziek :"), mainScreen), form_(form)
+    : QGroupBox(mainScreen), form_(form)
 {
     setObjectName(QStringLiteral("fraMuziek"));
     styleFrame(this, colors::LightYellow, colors::Navy, lumo::font(QStringLiteral("Arial"), 12, true));
@@ -58,7 +58,7 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen, TwipsLayout& la
     group_->setExclusive(true);
     for (int i = 0; i < OptionCount; ++i) {
         const OptionRow& row = Rows[std::size_t(i)];
-        auto* opt = new QRadioButton(QString::fromUtf8(row.caption), this);
+        auto* opt = new QRadioButton(this);
         opt->setObjectName(QStringLiteral("optMuziek_%1").arg(i));
         styleChoice(opt, Qt::black, colors::LightYellow, sansSerif(12));
         // Every option reaches to the frame's inner edge: at 1935 twips
@@ -73,13 +73,28 @@ MusicChooser::MusicChooser(MusicForm& form, QWidget* mainScreen, TwipsLayout& la
             optMuziek_Click(id);
     });
 
-    cmdMuziekKeuze_ = new QPushButton(QStringLiteral("O.K."), this);
+    cmdMuziekKeuze_ = new QPushButton(this);
     cmdMuziekKeuze_->setObjectName(QStringLiteral("cmdMuziekKeuze"));
     cmdMuziekKeuze_->setFont(sansSerif(8.25));
     layout.place(cmdMuziekKeuze_, 720, 3000, 855, 375);
     connect(cmdMuziekKeuze_, &QPushButton::clicked, this, [this] { cmdMuziekKeuze_Click(); });
 
+    showTexts();
     hide();
+}
+
+QString MusicChooser::playingMark()
+{
+    return tr("speelt nu");
+}
+
+void MusicChooser::showTexts()
+{
+    setTitle(tr(" Kies de muziek :"));
+    for (int i = 0; i < OptionCount; ++i)
+        options_[std::size_t(i)]->setText(tr(Rows[std::size_t(i)].caption));
+    cmdMuziekKeuze_->setText(tr("O.K."));
+    showPlaying();
 }
 
 void MusicChooser::open(QWidget* imgMuziek2)
@@ -99,7 +114,7 @@ void MusicChooser::showPlaying()
 {
     const int playing = form_.playingTune();
     for (int i = 0; i < OptionCount; ++i)
-        options_[std::size_t(i)]->setAccessibleDescription(optionTag(i).toInt() == playing ? PlayingMark
+        options_[std::size_t(i)]->setAccessibleDescription(optionTag(i).toInt() == playing ? playingMark()
                                                                                            : QString());
 }
 

@@ -42,7 +42,9 @@ public:
     // Marks the option of the tune that plays, for a screen reader: the
     // ticked option is only the tune chosen last.
     void showPlaying();
-    static inline const QString PlayingMark = QStringLiteral("speelt nu");
+    static QString playingMark();
+    // The captions in the language used now.
+    void showTexts();
 
 private:
     void optMuziek_Click(int index);

@@ -3,6 +3,7 @@
 
 #include "audio/sdlaudio.h"
 #include "audio/soundlibraries.h"
+#include "base/language.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -139,6 +140,19 @@ DutchVoice* DutchVoice::get(const QByteArray& library)
     return voice;
 }
 
+void DutchVoice::setLanguage(const QByteArray& code)
+{
+    if (code == language_ || code.isEmpty())
+        return;
+    // A voice missing from this computer's eSpeak NG leaves the one before.
+    if (espeakFunctions.espeak_SetVoiceByName(code.constData()) != espeak::Ok)
+        return;
+    language_ = code;
+    // A new voice starts at its own rate.
+    espeakFunctions.espeak_SetParameter(espeak::ParameterRate,
+                                        pace_ == Speaker::Pace::Ordinary ? OrdinaryRate : ChildRate, 0);
+}
+
 void DutchVoice::setPace(Speaker::Pace pace)
 {
     if (pace == pace_)
@@ -196,6 +210,7 @@ struct EspeakSpeaker::Reader {
     struct Text {
         QString text;
         Speaker::Pace pace;
+        QByteArray language; // eSpeak NG's voice: "nl", "en", ...
     };
 
     explicit Reader(QByteArray lib) : library(std::move(lib)), thread([this] { run(); }) {}
@@ -211,11 +226,11 @@ struct EspeakSpeaker::Reader {
         thread.join();
     }
 
-    void read(const QString& text, Speaker::Pace pace)
+    void read(const QString& text, Speaker::Pace pace, const QByteArray& language)
     {
         {
             std::lock_guard lock(mutex);
-            pending = Text{text, pace};
+            pending = Text{text, pace, language};
             ++generation;
             busy = true;
         }
@@ -271,6 +286,7 @@ struct EspeakSpeaker::Reader {
             failed = true;
             return;
         }
+        voice->setLanguage(text.language);
         voice->setPace(text.pace);
         // The mixer is open by now (see speak()): the same libraries.
         const SoundLibraries& sdl = soundLibraries();
@@ -337,7 +353,8 @@ void EspeakSpeaker::speak(const QString& text, Pace pace)
     if (!available() || !openMixer())
         return;
     prepare();
-    reader_->read(text, pace);
+    // Read in the voice of the language the game's texts are in.
+    reader_->read(text, pace, languageCode(currentLanguage()).toLatin1());
 }
 
 void EspeakSpeaker::prepare()

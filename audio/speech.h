@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Voorlezen: Dutch speech from eSpeak NG, made in memory and played through
+// Voorlezen: speech from eSpeak NG, in Dutch or the language chosen, made in memory and played through
 // the game's SDL mixer on a channel of its own. The library and its Dutch
 // voice are loaded when the first text is read, not before, so nothing of
 // them costs memory while voorlezen is off.
@@ -41,6 +41,10 @@ public:
     int sampleRate() const { return rate_; }
     // The pace of the texts made from now on; children's at first.
     void setPace(Speaker::Pace pace);
+    // The voice of the texts made from now on, by eSpeak NG's name for the
+    // language ("nl", "en", "de", "fr", "tr", "pl", "uk"); Dutch at first.
+    // A voice this computer lacks leaves the one before.
+    void setLanguage(const QByteArray& code);
     // 16-bit mono samples at sampleRate(). `cancelled` is asked between the
     // library's blocks of sound; when it answers true, making stops and the
     // samples so far are returned.
@@ -50,6 +54,7 @@ private:
     DutchVoice() = default;
     int rate_ = 0;
     Speaker::Pace pace_ = Speaker::Pace::Child;
+    QByteArray language_ = "nl";
 };
 
 // A whole 16-bit mono WAV image of the samples.

@@ -7,6 +7,10 @@
 #include <QGuiApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
@@ -90,7 +94,70 @@ double smallestScale(QSize designTw)
     return std::clamp(fits, Tiny, MinScale);
 }
 
+// The widest line of a caption in font `f`, without the marks of its
+// shortcut letters.
+int captionWidth(QString text, const QFont& f, bool mnemonics)
+{
+    if (mnemonics) {
+        text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+        text.remove(QLatin1Char('&'));
+        text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    }
+    const QFontMetrics fm(f);
+    int widest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        widest = std::max(widest, fm.horizontalAdvance(line));
+    return widest;
+}
+
+int captionLines(const QString& text)
+{
+    return int(text.count(QLatin1Char('\n'))) + 1;
+}
+
 } // namespace
+
+bool textFits(const QWidget* w, const QFont& f, QSize room, double s)
+{
+    if (w->property(WrapsCaptionProperty).toBool())
+        return true;
+    const QStyle* style = w->style();
+    const QFontMetrics fm(f);
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return true;
+        const int margins = 2 * (label->margin() + label->frameWidth());
+        if (label->wordWrap()) {
+            const QRect r = fm.boundingRect(QRect(0, 0, room.width() - margins, 100000),
+                                            int(label->alignment()) | Qt::TextWordWrap, label->text());
+            return r.width() <= room.width() - margins && r.height() <= room.height() - margins;
+        }
+        return captionWidth(label->text(), f, false) + margins <= room.width();
+    }
+    if (const auto* frame = qobject_cast<const QGroupBox*>(w)) {
+        // The title stands a little in from the frame's left edge.
+        return frame->title().isEmpty()
+            || captionWidth(frame->title(), f, true) + fm.averageCharWidth() <= room.width();
+    }
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+        if (button->text().isEmpty())
+            return true;
+        const int text = captionWidth(button->text(), f, true);
+        int beside = 0;
+        if (qobject_cast<const QRadioButton*>(w))
+            beside = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth)
+                + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        else if (qobject_cast<const QCheckBox*>(w))
+            beside = style->pixelMetric(QStyle::PM_IndicatorWidth)
+                + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        else if (qobject_cast<const QPushButton*>(w))
+            beside = 2 * style->pixelMetric(QStyle::PM_ButtonMargin) / 3;
+        const bool tallEnough =
+            captionLines(button->text()) == 1 || captionLines(button->text()) * fm.lineSpacing() <= room.height();
+        return text + int(std::lround(beside * s)) + 1 <= room.width() && tallEnough;
+    }
+    return true;
+}
 
 double pinnedScale()
 {
@@ -202,6 +269,12 @@ void TwipsLayout::refit(QWidget* w)
         applyGeometry(*item);
 }
 
+void TwipsLayout::refitAll()
+{
+    for (Item& item : items_)
+        applyGeometry(item);
+}
+
 void TwipsLayout::applyLook(Item& item)
 {
     if (item.lookScale == scale_)
@@ -233,6 +306,15 @@ void TwipsLayout::applyGeometry(Item& item)
         r.setHeight(std::max(r.height(), textHeight));
         break;
     }
+    }
+    // A caption longer than the design's (a translation) is shown whole in
+    // a smaller font; one that fits keeps the designed font.
+    if (item.ownFont && item.size == Size::Design) {
+        QFont f = scaledFont(item.font, scale_);
+        for (double k = 0.95; k >= MinTextShrink - 1e-9 && !textFits(w, f, r.size(), scale_); k -= 0.05)
+            f = scaledFont(item.font, scale_ * k);
+        if (f != w->font())
+            w->setFont(f);
     }
     if (w->parentWidget() == screen_)
         r.translate(origin_);

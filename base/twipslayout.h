@@ -55,6 +55,17 @@ QRect twRectAt(double s, const QRect& twips);
 // A pen width of `pixels` at scale s; never thinner than one pixel.
 int penAt(double s, int pixels);
 
+// Whether a control's caption fits a place of `room` pixels in font `f` at
+// scale s: a label, button, option, check box or frame title shows its text
+// whole. A control without a caption of its own always fits.
+bool textFits(const QWidget* w, const QFont& f, QSize room, double s = 1.0);
+// A control that lays out its own caption over more lines (and so never
+// needs a smaller font) carries this property set to true.
+inline constexpr const char* WrapsCaptionProperty = "lumoWrapsCaption";
+// The smallest share of its designed size a caption's font is shrunk to,
+// where a translation is longer than the design's Dutch.
+constexpr double MinTextShrink = 0.6;
+
 // A control whose look holds pixel lengths besides its place and font (an
 // outline's pen): the layout tells it the scale.
 class ScaledPens {
@@ -99,6 +110,9 @@ public:
     void setWidth(QWidget* w, int widthTw);
     // Lays a placed control out again, e.g. after its text changed.
     void refit(QWidget* w);
+    // Lays every placed control out again: after the language changed, the
+    // texts are new.
+    void refitAll();
 
     // Run after every change of scale or origin, for what a screen draws
     // itself.

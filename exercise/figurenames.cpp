@@ -3,14 +3,22 @@
 
 #include "base/datafile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringDecoder>
 
 namespace lumo {
 
+QString figureNamesFile(Language language)
+{
+    if (language == Language::Nederlands)
+        return QStringLiteral("Beeld/namen.txt");
+    return QStringLiteral("Beeld/namen.%1.txt").arg(languageCode(language));
+}
+
 QString unnamedFigure(int figure)
 {
-    return QStringLiteral("figuur %1").arg(figure);
+    return QCoreApplication::translate("lumo::FigureNames", "figuur %1").arg(figure);
 }
 
 FigureNames loadFigureNames(const QString& path)

@@ -5,6 +5,8 @@
 // figure, its number, a blank and its name (UTF-8); lines starting with '#'
 // are comments.
 
+#include "base/language.h"
+
 #include <QString>
 
 #include <array>
@@ -12,6 +14,10 @@
 namespace lumo {
 
 using FigureNames = std::array<QString, 25>;
+
+// The names file of a language, in the program folder: Beeld/namen.txt in
+// Dutch, Beeld/namen.<code>.txt in another language ("namen.en.txt").
+QString figureNamesFile(Language language);
 
 // What a figure is called when the names file does not name it.
 QString unnamedFigure(int figure);

@@ -3,6 +3,8 @@
 
 #include "base/numbers.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,11 @@ const LevelInfo kLevels[] = {
 };
 
 const QString kCrLf = QStringLiteral("\r\n");
+
+// The words of a check, in the language used now.
+struct Rules {
+    Q_DECLARE_TR_FUNCTIONS(lumo::Rules)
+};
 } // namespace
 
 const LevelInfo& levelForFigures(int figures)
@@ -94,32 +101,34 @@ CheckResult checkAnswer(const CheckInput& in)
     }
 
     const int j = out.right;
-    const QString w1 = j == 1 ? QStringLiteral("punt.") : QStringLiteral("punten.");
-    const QString w2 = j == 1 ? QStringLiteral("punt") : QStringLiteral("punten");
-    const QString w3 = j == 1 ? QStringLiteral("figuurtje") : QStringLiteral("figuurtjes");
-    const QString w4 = j == 0 ? QStringLiteral("0") : QStringLiteral("1 punt");
-    const QString jt = QString::number(j);
-
-    out.allRight = jt == QString::number(in.figures);
-    const QString got = QStringLiteral("Je krijgt hiervoor ") + jt + QLatin1Char(' ') + w1;
-    const QString next = QStringLiteral("Probeer de volgende oefening eens.");
+    // The word after a number follows the number of figures right, also
+    // where the number is the time left: so the game has always said it.
+    const bool one = j == 1;
+    out.allRight = j == in.figures;
+    const QString got =
+        (one ? Rules::tr("Je krijgt hiervoor %1 punt.") : Rules::tr("Je krijgt hiervoor %1 punten.")).arg(j);
+    const QString next = Rules::tr("Probeer de volgende oefening eens.");
     QStringList lines;
     if (out.allRight) {
-        out.title = QStringLiteral("PRIMA !");
-        lines << QStringLiteral("Je hebt ALLES JUIST onthouden.") << QString() << got
-              << QStringLiteral("plus ") + QString::number(in.timeLeft) + QLatin1Char(' ') + w2
-                + QStringLiteral(" voor de tijd die over is.")
+        out.title = Rules::tr("PRIMA !");
+        lines << Rules::tr("Je hebt ALLES JUIST onthouden.") << QString() << got
+              << (one ? Rules::tr("plus %1 punt voor de tijd die over is.")
+                      : Rules::tr("plus %1 punten voor de tijd die over is."))
+                     .arg(in.timeLeft)
               << QString() << next;
         out.extraPoints = out.bonus;
     } else {
-        out.title = QStringLiteral("OEPS !");
-        lines << QStringLiteral("Je hebt ") + jt + QLatin1Char(' ') + w3 + QStringLiteral(" juist onthouden.")
+        out.title = Rules::tr("OEPS !");
+        lines << (one ? Rules::tr("Je hebt %1 figuurtje juist onthouden.")
+                      : Rules::tr("Je hebt %1 figuurtjes juist onthouden."))
+                     .arg(j)
               << QString() << got;
         if (in.timeLeft == 0)
             lines << QString() << next;
         else
-            lines << QStringLiteral("plus ") + w4 + QStringLiteral(" voor de tijd die over is.") << QString()
-                  << next;
+            lines << (j == 0 ? Rules::tr("plus 0 voor de tijd die over is.")
+                             : Rules::tr("plus 1 punt voor de tijd die over is."))
+                  << QString() << next;
         out.extraPoints = j >= 1 ? 1 : 0;
     }
     out.text = lines.join(kCrLf);
@@ -128,14 +137,13 @@ CheckResult checkAnswer(const CheckInput& in)
 
 QString seriesEndTitle()
 {
-    return QStringLiteral("EINDE VAN DE OEFENING !");
+    return Rules::tr("EINDE VAN DE OEFENING !");
 }
 
 QString seriesEndText(int exercises)
 {
-    return QStringList{QStringLiteral("Je hebt ") + QString::number(exercises)
-                           + QStringLiteral(" oefeningen gemaakt."),
-                       QString(), QStringLiteral("Klik op 'Nog eens' of sluit af.")}
+    return QStringList{Rules::tr("Je hebt %1 oefeningen gemaakt.").arg(exercises), QString(),
+                       Rules::tr("Klik op 'Nog eens' of sluit af.")}
         .join(kCrLf);
 }
 

@@ -50,7 +50,10 @@ QImage blackImage(QSize boxPixels, qreal dpr)
 }
 } // namespace
 
-const QString HelpScreen::MissingHelpText = QStringLiteral("Oeps! De uitleg (Data/Help.txt) is niet gevonden.");
+QString HelpScreen::missingHelpText()
+{
+    return tr("Oeps! De uitleg (%1) is niet gevonden.").arg(helpFile(currentLanguage()));
+}
 
 namespace {
 // The help text as a screen reader reads it: one read-only text, its lines
@@ -89,7 +92,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && box()->accessibleName().isEmpty())
-            return QStringLiteral("uitleg");
+            return HelpScreen::tr("uitleg");
         return QAccessibleWidget::text(t);
     }
     int characterCount() const override { return int(box()->text().size()); }
@@ -220,9 +223,9 @@ HelpScreen::HelpScreen(Runtime& rt, double scale, QWidget* parent)
     picEinde->setImage(blackImage(picEinde->size(), dpr_));
     // The keyboard starts on the text, where a screen reader reads it.
     picEinde->setFocusPolicy(Qt::StrongFocus);
-    picEinde->setAccessibleName(QStringLiteral("uitleg"));
+    picEinde->setAccessibleName(tr("uitleg"));
 
-    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), QStringLiteral("Sluiten"), colors::Cyan,
+    cmdEinde = makeButton(this, QStringLiteral("cmdEinde"), tr("Sluiten"), colors::Cyan,
                           lumo::font(QStringLiteral("Arial"), 15.75));
     layout_->place(cmdEinde, 3720, 4320, 1215, 495);
     connect(cmdEinde, &QPushButton::clicked, this, &HelpScreen::closeClicked);
@@ -253,7 +256,7 @@ bool HelpScreen::isScrolling() const
 // Runs when the screen opens and again at the end of every pass.
 void HelpScreen::loadScreen()
 {
-    setWindowTitle(QStringLiteral("  UITLEG  bij  ") + ProgramTitle + QLatin1Char('.'));
+    setWindowTitle(tr("  UITLEG  bij  %1.").arg(ProgramTitle));
     move(layout_->px(3000), layout_->px(2400));
     lineCount_ = 1;
     setUpWorkBuffer();
@@ -261,8 +264,8 @@ void HelpScreen::loadScreen()
     // Without its text (missing, unreadable, or nothing in it to read) the
     // screen still opens and says so, and after one pass it offers
     // "Sluiten" as always: an empty text would scroll nothing for ever.
-    std::optional<QStringList> lines = loadHelpFile(programPath(rt_, QStringLiteral("Data/Help.txt")));
-    helpLines_ = lines ? std::move(*lines) : QStringList{MissingHelpText};
+    std::optional<QStringList> lines = loadHelpFile(programPath(rt_, helpFile(currentLanguage())));
+    helpLines_ = lines ? std::move(*lines) : QStringList{missingHelpText()};
     lineCount_ = int(helpLines_.size());
     picEinde->setText(helpLines_.join(QLatin1Char('\n')));
 

@@ -51,7 +51,7 @@ class HelpScreen : public QWidget {
 public:
     // Shown when Data/Help.txt is missing, cannot be read or has no
     // visible text.
-    static const QString MissingHelpText;
+    static QString missingHelpText();
 
     // Drawn at the given scale (the main screen's): the window, the box and
     // the scrolling text grow together.

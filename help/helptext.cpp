@@ -23,14 +23,15 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
     if (maxLines <= 0)
         return lines;
 
-    QByteArray current;   // bytes of the line being read
-    bool afterCR = false; // an LF right after a CR belongs to that line end
+    QList<QByteArray> raw; // the lines' bytes, decoded once the code is known
+    QByteArray current;    // bytes of the line being read
+    bool afterCR = false;  // an LF right after a CR belongs to that line end
     // A help text is a few kilobytes; a damaged file without CR (one endless
     // line) must not fill the memory.
     const bool ok = readInBlocks(device, MaxHelpBytes, [&](QByteArrayView block) {
         const char* p = block.data();
         const char* const end = p + block.size();
-        while (p < end && lines.size() < maxLines) {
+        while (p < end && raw.size() < maxLines) {
             if (afterCR) {
                 afterCR = false;
                 if (*p == '\n') {
@@ -44,18 +45,27 @@ QStringList readHelpLines(QIODevice& device, int maxLines, bool* failed)
                 break;
             }
             current.append(p, cr - p);
-            lines << DecodeWindows1252(current);
+            raw << current;
             current.clear();
             afterCR = true;
             p = cr + 1;
         }
-        return lines.size() < maxLines;
+        return raw.size() < maxLines;
     });
     if (failed)
         *failed = !ok;
     // A last line without a line end still counts.
-    if (lines.size() < maxLines && !current.isEmpty())
-        lines << DecodeWindows1252(current);
+    if (raw.size() < maxLines && !current.isEmpty())
+        raw << current;
+    // The game's own Dutch text is in Windows-1252; a translation, whose
+    // letters that code page lacks, is UTF-8 and opens with its byte order
+    // mark.
+    static const QByteArray Bom("\xEF\xBB\xBF");
+    const bool utf8 = !raw.isEmpty() && raw.front().startsWith(Bom);
+    if (utf8)
+        raw.front().remove(0, Bom.size());
+    for (const QByteArray& line : raw)
+        lines << (utf8 ? QString::fromUtf8(line) : DecodeWindows1252(line));
     return lines;
 }
 
@@ -82,6 +92,13 @@ std::optional<QStringList> loadHelpFile(const QString& path, int maxLines)
     if (failed || !hasVisibleText(lines))
         return std::nullopt;
     return lines;
+}
+
+QString helpFile(Language language)
+{
+    if (language == Language::Nederlands)
+        return QStringLiteral("Data/Help.txt");
+    return QStringLiteral("Data/Help.%1.txt").arg(languageCode(language));
 }
 
 QColor helpLineColor(int y)

@@ -5,6 +5,7 @@
 // blue bands of the background.
 
 #include "base/codepage.h"
+#include "base/language.h"
 #include "base/numbers.h"
 
 #include <QColor>
@@ -30,7 +31,8 @@ inline constexpr qint64 MaxHelpBytes = 8 * 1024 * 1024;
 // Splits the bytes of a help file into lines. A line ends at CR or CR LF;
 // a lone LF stays inside the line's text. A last line without an end still
 // counts, a final line end adds no empty line, and only the first maxLines
-// lines are kept.
+// lines are kept. The text is Windows-1252, or UTF-8 when it starts with
+// the UTF-8 byte order mark (the translations), which is then left out.
 QStringList readHelpLines(const QByteArray& bytes, int maxLines = MaxHelpLines);
 // The same, reading from an open device, and stopping as soon as maxLines
 // lines are complete so that a huge file is not read whole. Sets *failed
@@ -44,6 +46,10 @@ bool hasVisibleText(const QStringList& lines);
 // Reads a help file; nothing when it is missing, cannot be read, is not a
 // regular file (a pipe would never end), or has no visible text.
 std::optional<QStringList> loadHelpFile(const QString& path, int maxLines = MaxHelpLines);
+
+// The help file of a language, in the program folder: Data/Help.txt in
+// Dutch, Data/Help.<code>.txt in another language ("Help.en.txt").
+QString helpFile(Language language);
 
 // The colour of a help line whose top lies y pixels below the top of the
 // scroll box: white low in the box, blue higher up, black near the top.

@@ -13,6 +13,7 @@
 // A test may link the windows directly and hand the game their library
 // (Game::setProgressLibrary).
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -28,7 +29,7 @@ class SyncWorker;
 // The caption of "Mijn voortgang", also the title of its messages.
 inline QString progressTitle()
 {
-    return QStringLiteral("  LUMO  -  VOORTGANG.");
+    return QCoreApplication::translate("lumo::ProgressWindow", "  LUMO  -  VOORTGANG.");
 }
 
 // What a window of the library is opened with.

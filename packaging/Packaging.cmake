@@ -42,7 +42,8 @@ install(DIRECTORY ${LUMO_ASSETS}/Beeld ${LUMO_ASSETS}/Geluid
                               GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # The shipped score table seeds each player's own copy; it is never written
 # in place by players.
-install(FILES ${LUMO_ASSETS}/Data/Help.txt ${LUMO_ASSETS}/Data/scores1.dat
+file(GLOB LUMO_HELP_TRANSLATIONS ${LUMO_ASSETS}/Data/Help.*.txt)
+install(FILES ${LUMO_ASSETS}/Data/Help.txt ${LUMO_HELP_TRANSLATIONS} ${LUMO_ASSETS}/Data/scores1.dat
         DESTINATION ${LUMO_INSTALL_APPDIR}/Data
         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 

@@ -71,12 +71,12 @@ QString spokenPlace(const ScoreTable& table, int k)
 {
     const ScoreEntry& e = table[std::size_t(k - 1)];
     if (e.name.isEmpty() && e.score == 0)
-        return QStringLiteral("%1. nog leeg").arg(k);
+        return ScoresScreen::tr("%1. nog leeg").arg(k);
     const QString points =
-        e.score == 1 ? QStringLiteral("1 punt") : FormatScoreNumber(e.score) + QStringLiteral(" punten");
+        e.score == 1 ? ScoresScreen::tr("1 punt") : ScoresScreen::tr("%1 punten").arg(FormatScoreNumber(e.score));
     return QStringLiteral("%1. %2, %3")
         .arg(k)
-        .arg(e.name.isEmpty() ? QStringLiteral("vriendje") : e.name, points);
+        .arg(e.name.isEmpty() ? ScoresScreen::tr("vriendje") : e.name, points);
 }
 
 QLabel* placeLabel(TwipsLayout& layout, QWidget* parent, const QString& name, const QString& text,
@@ -101,11 +101,11 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     keepFromMinimizing(this);
 
     const QFont heading = lumo::font(QStringLiteral("Arial"), 15.75, false, true);
-    placeLabel(*layout_, this, QStringLiteral("Label3"), QStringLiteral("Gebruikers :"), colors::Navy, heading,
+    placeLabel(*layout_, this, QStringLiteral("Label3"), tr("Gebruikers :"), colors::Navy, heading,
                QRect(600, 120, 1935, 375));
-    placeLabel(*layout_, this, QStringLiteral("Label5"), QStringLiteral("S"), colors::Navy, heading,
+    placeLabel(*layout_, this, QStringLiteral("Label5"), tr("S"), colors::Navy, heading,
                QRect(4800, 120, 255, 375));
-    placeLabel(*layout_, this, QStringLiteral("Label6"), QStringLiteral("N"), colors::Navy, heading,
+    placeLabel(*layout_, this, QStringLiteral("Label6"), tr("N"), colors::Navy, heading,
                QRect(5520, 120, 495, 375));
 
     // The list sits in a disabled container so that it only shows: no focus,
@@ -137,12 +137,12 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     layout_->place(lstScores_, 0, 0, 5895, 2760);
 
     const QFont legend = lumo::font(QStringLiteral("Arial"), 12, true);
-    placeLabel(*layout_, this, QStringLiteral("Label2"), QStringLiteral("S = Score"), Qt::black, legend,
+    placeLabel(*layout_, this, QStringLiteral("Label2"), tr("S = Score"), Qt::black, legend,
                QRect(360, 3480, 2055, 375));
-    placeLabel(*layout_, this, QStringLiteral("Label4"), QStringLiteral("N = Niveau"), Qt::black, legend,
+    placeLabel(*layout_, this, QStringLiteral("Label4"), tr("N = Niveau"), Qt::black, legend,
                QRect(360, 3840, 2775, 375));
 
-    cmdSluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), colors::LightCyan,
+    cmdSluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), tr("Sluiten"), colors::LightCyan,
                              lumo::font(QStringLiteral("Arial"), 18));
     layout_->place(cmdSluiten_, 3240, 3600, 1455, 585);
     cmdSluiten_->setDefault(true);
@@ -151,7 +151,7 @@ ScoresScreen::ScoresScreen(const ScoreFile& file, QWidget* parent)
     setFocusProxy(cmdSluiten_);
 
     // Load
-    setWindowTitle(QStringLiteral("  ") + ProgramTitle + QStringLiteral("  -  DE TOP 10."));
+    setWindowTitle(tr("  %1  -  DE TOP 10.").arg(ProgramTitle));
     FillTopTenList();
 }
 
@@ -195,18 +195,17 @@ QString ScoresScreen::heardRows() const
     QStringList said;
     const int place = playerPlace();
     if (place > 0)
-        said << QStringLiteral("Jij staat op plaats %1.").arg(place);
+        said << tr("Jij staat op plaats %1.").arg(place);
     else if (!player_.isEmpty())
-        said << QStringLiteral("Je staat niet in de top 10.");
+        said << tr("Je staat niet in de top 10.");
     for (int k = 1; k <= ScoreTableSize; ++k) {
         const ScoreEntry& e = table_[std::size_t(k - 1)];
         // The places after the last one taken are all empty.
         if (e.name.isEmpty() && e.score == 0) {
-            said << (k == 1 ? QStringLiteral("De top 10 is nog leeg.")
-                            : QStringLiteral("De andere plaatsen zijn nog leeg."));
+            said << (k == 1 ? tr("De top 10 is nog leeg.") : tr("De andere plaatsen zijn nog leeg."));
             break;
         }
-        said << spokenPlace(table_, k) + (k == place ? QStringLiteral(", dat ben jij.") : QStringLiteral("."));
+        said << spokenPlace(table_, k) + (k == place ? tr(", dat ben jij.") : QStringLiteral("."));
     }
     return said.join(QLatin1Char(' '));
 }
@@ -219,7 +218,7 @@ void ScoresScreen::showTable()
     for (int k = 1; k <= ScoreTableSize; ++k)
         lstScores_->item(k - 1)->setData(
             Qt::AccessibleTextRole,
-            QString(spokenPlace(table_, k) + (k == place ? QStringLiteral(", dat ben jij") : QString())));
+            QString(spokenPlace(table_, k) + (k == place ? tr(", dat ben jij") : QString())));
     setAccessibleDescription(heardRows());
 }
 

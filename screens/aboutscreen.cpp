@@ -76,12 +76,24 @@ QLabel* placeLabel(TwipsLayout& layout, QLabel* l, const QRect& twips)
 
 } // namespace
 
+QString AboutScreen::caption()
+{
+    return tr("   DAVIRO - Uw partner in educatieve software");
+}
+
+QString AboutScreen::wayOut()
+{
+    return tr(
+        "Dit scherm sluit alleen met de knop \"Ik heb de overeenkomst gelezen en ga akkoord\" onderaan, of met "
+        "Alt+A.");
+}
+
 AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), rt_(rt)
 {
     setObjectName(QStringLiteral("frmGebruik"));
-    setWindowTitle(Caption);
-    setAccessibleDescription(WayOut);
+    setWindowTitle(caption());
+    setAccessibleDescription(wayOut());
     setBackground(this, colors::ScreenGrey);
     resize(tw(ScreenDesignTw.width()), tw(ScreenDesignTw.height()));
     // Drawn up like the main screen; it fills whatever window it gets.
@@ -93,22 +105,20 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     imgLogo_->setAccessibleName(QStringLiteral("DAVIRO"));
 
     lblEmail_ = placeLabel(
-        *layout,
-        makeLabel(this, QStringLiteral("lblEmail"), QStringLiteral("E-mail : "), colors::Blue, labelFont(false)),
+        *layout, makeLabel(this, QStringLiteral("lblEmail"), tr("E-mail : "), colors::Blue, labelFont(false)),
         QRect(3840, 240, 1095, 375));
     lblMail_ = placeLabel(
         *layout,
         makeLabel(this, QStringLiteral("lblMail"), about::ContactMailAddress, colors::Blue, labelFont(true)),
         QRect(5760, 240, 3255, 375));
-    lblWebsite_ = placeLabel(*layout,
-                             makeLabel(this, QStringLiteral("lblWebsite"), QStringLiteral("Website : "),
-                                       colors::Blue, labelFont(false)),
-                             QRect(3840, 1680, 1455, 375));
+    lblWebsite_ = placeLabel(
+        *layout, makeLabel(this, QStringLiteral("lblWebsite"), tr("Website : "), colors::Blue, labelFont(false)),
+        QRect(3840, 1680, 1455, 375));
     lblURL_ = placeLabel(
         *layout, makeLabel(this, QStringLiteral("lblURL"), about::WebSiteAddress, colors::Blue, labelFont(true)),
         QRect(5760, 1680, 3735, 375));
     lblGebruik_ = placeLabel(*layout,
-                             makeLabel(this, QStringLiteral("lblGebruik"), QStringLiteral("GEBRUIKSOVEREENKOMST"),
+                             makeLabel(this, QStringLiteral("lblGebruik"), tr("GEBRUIKSOVEREENKOMST"),
                                        colors::Red, lumo::font(QStringLiteral("Arial"), 14.25, true, true)),
                              QRect(360, 2760, 4455, 495));
 
@@ -133,9 +143,10 @@ AboutScreen::AboutScreen(Runtime& rt, QWidget* parent)
     layout->place(Text2_, 360, 3360, 11535, 3735);
 
     // The agreement button keeps the plain grey face of an ordinary button.
-    cmdSluit_ = makeButton(this, QStringLiteral("cmdSluit"),
-                           QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"),
+    cmdSluit_ = makeButton(this, QStringLiteral("cmdSluit"), tr("Ik heb de overeenkomst gelezen en ga &akkoord"),
                            QColor(0xD4, 0xD0, 0xC8), lumo::font(QStringLiteral("Arial"), 9.75, true));
+    // It breaks its long caption over two lines itself (paintWrappedCaption).
+    cmdSluit_->setProperty(WrapsCaptionProperty, true);
     layout->place(cmdSluit_, 4680, 7440, 3375, 615);
     connect(cmdSluit_, &QPushButton::clicked, this, &AboutScreen::agreed);
     cmdSluit_->installEventFilter(this);
@@ -278,8 +289,8 @@ void AboutScreen::keyPressEvent(QKeyEvent* event)
         auto* notice = findChild<ReaderNotice*>(QStringLiteral("wayOutNotice"));
         if (!notice)
             notice = new ReaderNotice(this, QStringLiteral("wayOutNotice"));
-        notice->say(WayOut);
-        rt_.speak(WayOut);
+        notice->say(wayOut());
+        rt_.speak(wayOut());
         return;
     }
     QWidget::keyPressEvent(event);

@@ -34,12 +34,10 @@ QCursor handCursor(const QString& path = QStringLiteral(":/ui/hand.png"));
 class AboutScreen : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString Caption = QStringLiteral("   DAVIRO - Uw partner in educatieve software");
+    static QString caption();
     // The screen has no close box and Escape does not close it: a screen
     // reader tells the way out, when the screen opens and at Escape.
-    static inline const QString WayOut = QStringLiteral(
-        "Dit scherm sluit alleen met de knop \"Ik heb de overeenkomst gelezen en ga akkoord\" onderaan, of met "
-        "Alt+A.");
+    static QString wayOut();
 
     explicit AboutScreen(Runtime& rt, QWidget* parent = nullptr);
 

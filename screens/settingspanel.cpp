@@ -2,16 +2,19 @@
 #include "screens/settingspanel.h"
 
 #include "base/colors.h"
+#include "base/language.h"
 #include "base/widgets.h"
 #include "settings/playersettings.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
+#include <algorithm>
 #include <utility>
 
 namespace lumo {
@@ -50,18 +53,19 @@ Button* choice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const
 
 // A screen reader hears the frame's question with the choice, as a child
 // sees them together: "tijd ?, meer tijd".
-QRadioButton* namedChoice(QGroupBox* frame, TwipsLayout& layout, const QString& name, const QString& text,
-                          const QRect& twips)
+void nameChoice(QAbstractButton* b, const QString& text)
 {
-    QRadioButton* b = choice<QRadioButton>(frame, layout, name, text, twips);
+    b->setText(text);
     b->setAccessibleName(text);
-    b->setAccessibleDescription(frame->title().trimmed());
-    return b;
+    b->setAccessibleDescription(static_cast<QGroupBox*>(b->parentWidget())->title().trimmed());
 }
 
 } // namespace
 
-const QString SettingsPanel::SpeechMissingTip = QStringLiteral("Voorlezen kan niet op deze computer.");
+QString SettingsPanel::speechMissingTip()
+{
+    return tr("Voorlezen kan niet op deze computer.");
+}
 
 SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSettings& settings)
     : QObject(mainScreen), settings_(settings)
@@ -69,8 +73,8 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSet
     // The figures' frame grows upwards by a row for "vanzelf"; the time
     // stands in a frame of its own beside it, over the dragon, where it
     // covers no control of an exercise.
-    fraInstellen2_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen2"),
-                                   QStringLiteral("aantal figuren ? "), QRect(1800, 3810, 2895, 1245));
+    fraInstellen2_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen2"), QString(),
+                                   QRect(1800, 3810, 2895, 1245));
     opt1_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt1"), QStringLiteral("3"),
                                  QRect(120, 360, 2535, 390));
     opt2_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("opt2"), QStringLiteral("4"),
@@ -81,26 +85,25 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSet
     // they must lie on top or their captions would be covered.
     opt2_->raise();
     opt3_->raise();
-    optVanzelf_ = namedChoice(fraInstellen2_, layout, QStringLiteral("optVanzelf"), QStringLiteral("vanzelf"),
-                              QRect(120, 750, 2535, 390));
+    optVanzelf_ = choice<QRadioButton>(fraInstellen2_, layout, QStringLiteral("optVanzelf"), QString(),
+                                       QRect(120, 750, 2535, 390));
 
-    fraTijd_ = settingsFrame(mainScreen, layout, QStringLiteral("fraTijd"), QStringLiteral("tijd ?"),
-                             QRect(4680, 3810, 2895, 1635));
-    optGewoon_ = namedChoice(fraTijd_, layout, QStringLiteral("optGewoon"), QStringLiteral("gewoon"),
-                             QRect(120, 360, 2535, 390));
-    optMeerTijd_ = namedChoice(fraTijd_, layout, QStringLiteral("optMeerTijd"), QStringLiteral("meer tijd"),
-                               QRect(120, 750, 2535, 390));
-    optGeenTijd_ = namedChoice(fraTijd_, layout, QStringLiteral("optGeenTijd"), QStringLiteral("geen tijd"),
-                               QRect(120, 1140, 2535, 390));
+    fraTijd_ =
+        settingsFrame(mainScreen, layout, QStringLiteral("fraTijd"), QString(), QRect(4680, 3810, 2895, 1635));
+    optGewoon_ = choice<QRadioButton>(fraTijd_, layout, QStringLiteral("optGewoon"), QString(),
+                                      QRect(120, 360, 2535, 390));
+    optMeerTijd_ = choice<QRadioButton>(fraTijd_, layout, QStringLiteral("optMeerTijd"), QString(),
+                                        QRect(120, 750, 2535, 390));
+    optGeenTijd_ = choice<QRadioButton>(fraTijd_, layout, QStringLiteral("optGeenTijd"), QString(),
+                                        QRect(120, 1140, 2535, 390));
 
-    fraVoorlezen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraVoorlezen"),
-                                  QStringLiteral("voorlezen ?"), QRect(4680, 5430, 2895, 855));
-    chkVoorlezen_ = choice<QCheckBox>(fraVoorlezen_, layout, QStringLiteral("chkVoorlezen"),
-                                      QStringLiteral("aan / uit"), QRect(120, 360, 1575, 390));
-    chkVoorlezen_->setAccessibleName(QStringLiteral("voorlezen"));
+    fraVoorlezen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraVoorlezen"), QString(),
+                                  QRect(4680, 5430, 2895, 855));
+    chkVoorlezen_ = choice<QCheckBox>(fraVoorlezen_, layout, QStringLiteral("chkVoorlezen"), QString(),
+                                      QRect(120, 360, 1575, 390));
 
-    fraInstellen3_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen3"),
-                                   QStringLiteral("aantal oefeningen ? "), QRect(1800, 5040, 2895, 855));
+    fraInstellen3_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen3"), QString(),
+                                   QRect(1800, 5040, 2895, 855));
     opt7_ = choice<QRadioButton>(fraInstellen3_, layout, QStringLiteral("opt7"), QStringLiteral("10"),
                                  QRect(120, 360, 735, 390));
     opt8_ = choice<QRadioButton>(fraInstellen3_, layout, QStringLiteral("opt8"), QStringLiteral("20"),
@@ -108,12 +111,22 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSet
     opt9_ = choice<QRadioButton>(fraInstellen3_, layout, QStringLiteral("opt9"), QStringLiteral("30"),
                                  QRect(2040, 360, 735, 390));
 
-    fraInstellen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen"),
-                                  QStringLiteral("geluiden ?"), QRect(1800, 5880, 2895, 1455));
-    chkGeluid_ = choice<QCheckBox>(fraInstellen_, layout, QStringLiteral("chkGeluid"),
-                                   QStringLiteral("aan / uit"), QRect(120, 480, 1575, 255));
-    cmdInstellen_ = makeButton(fraInstellen_, QStringLiteral("cmdInstellen"), QStringLiteral("Sluiten"),
-                               colors::Green, font(QStringLiteral("Arial"), 15.75));
+    // The language, named in itself, so that whoever reads it finds their own.
+    fraTaal_ =
+        settingsFrame(mainScreen, layout, QStringLiteral("fraTaal"), QString(), QRect(4680, 6270, 2895, 855));
+    cboTaal_ = new QComboBox(fraTaal_);
+    cboTaal_->setObjectName(QStringLiteral("cboTaal"));
+    cboTaal_->setFont(choiceFont());
+    for (Language language : AllLanguages)
+        cboTaal_->addItem(languageOwnName(language), languageCode(language));
+    layout.place(cboTaal_, QRect(120, 360, 2535, 390));
+
+    fraInstellen_ = settingsFrame(mainScreen, layout, QStringLiteral("fraInstellen"), QString(),
+                                  QRect(1800, 5880, 2895, 1455));
+    chkGeluid_ = choice<QCheckBox>(fraInstellen_, layout, QStringLiteral("chkGeluid"), QString(),
+                                   QRect(120, 480, 1575, 255));
+    cmdInstellen_ = makeButton(fraInstellen_, QStringLiteral("cmdInstellen"), QString(), colors::Green,
+                               font(QStringLiteral("Arial"), 15.75));
     layout.place(cmdInstellen_, 960, 840, 1095, 495);
 
     // Radio buttons of one frame already exclude each other; the groups make
@@ -132,6 +145,7 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSet
     timingGroup_->addButton(optMeerTijd_);
     timingGroup_->addButton(optGeenTijd_);
 
+    showTexts();
     showSettings();
     connect(&settings_, &PlayerSettings::changed, this, &SettingsPanel::showSettings);
     // A choice is a setting at once; only "Sluiten" starts a series with it.
@@ -164,11 +178,36 @@ SettingsPanel::SettingsPanel(QWidget* mainScreen, TwipsLayout& layout, PlayerSet
         });
     onChoice(chkGeluid_, [this](bool on) { settings_.setSoundsOn(on); });
     onChoice(chkVoorlezen_, [this](bool on) { settings_.setSpeechOn(on); });
+    connect(cboTaal_, &QComboBox::activated, this, [this](int index) {
+        if (!showing_)
+            settings_.setLanguage(languageFromCode(cboTaal_->itemData(index).toString()));
+    });
 
     connect(cmdInstellen_, &QPushButton::clicked, this, [this] {
         hide();
         Q_EMIT sluitenClicked();
     });
+}
+
+void SettingsPanel::showTexts()
+{
+    fraInstellen2_->setTitle(tr("aantal figuren ? "));
+    nameChoice(optVanzelf_, tr("vanzelf"));
+    fraTijd_->setTitle(tr("tijd ?"));
+    nameChoice(optGewoon_, tr("gewoon"));
+    nameChoice(optMeerTijd_, tr("meer tijd"));
+    nameChoice(optGeenTijd_, tr("geen tijd"));
+    fraVoorlezen_->setTitle(tr("voorlezen ?"));
+    chkVoorlezen_->setText(tr("aan / uit"));
+    chkVoorlezen_->setAccessibleName(tr("voorlezen"));
+    if (!chkVoorlezen_->isEnabled())
+        chkVoorlezen_->setToolTip(speechMissingTip());
+    fraInstellen3_->setTitle(tr("aantal oefeningen ? "));
+    fraInstellen_->setTitle(tr("geluiden ?"));
+    chkGeluid_->setText(tr("aan / uit"));
+    fraTaal_->setTitle(tr("taal ?"));
+    cboTaal_->setAccessibleName(tr("taal"));
+    cmdInstellen_->setText(tr("Sluiten"));
 }
 
 void SettingsPanel::showSettings()
@@ -188,12 +227,13 @@ void SettingsPanel::showSettings()
     (exercises == 30 ? opt9_ : exercises == 20 ? opt8_ : opt7_)->setChecked(true);
     chkGeluid_->setChecked(settings_.soundsOn());
     chkVoorlezen_->setChecked(settings_.speechOn());
+    cboTaal_->setCurrentIndex(std::max(0, cboTaal_->findData(languageCode(settings_.language()))));
 }
 
 void SettingsPanel::setSpeechAvailable(bool available)
 {
     chkVoorlezen_->setEnabled(available);
-    chkVoorlezen_->setToolTip(available ? QString() : SpeechMissingTip);
+    chkVoorlezen_->setToolTip(available ? QString() : speechMissingTip());
     if (!available)
         settings_.setSpeechOn(false);
 }
@@ -202,7 +242,7 @@ void SettingsPanel::show()
 {
     // The main screen lays its own controls after the panel; the open panel
     // must lie above them all.
-    for (QGroupBox* f : {fraInstellen_, fraInstellen2_, fraTijd_, fraVoorlezen_, fraInstellen3_}) {
+    for (QGroupBox* f : {fraInstellen_, fraInstellen2_, fraTijd_, fraVoorlezen_, fraTaal_, fraInstellen3_}) {
         f->show();
         f->raise();
     }
@@ -219,11 +259,12 @@ void SettingsPanel::hide()
     fraInstellen3_->hide();
     fraVoorlezen_->hide();
     fraTijd_->hide();
+    fraTaal_->hide();
 }
 
 bool SettingsPanel::holds(const QWidget* w) const
 {
-    for (const QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_, fraTijd_, fraVoorlezen_})
+    for (const QGroupBox* f : {fraInstellen_, fraInstellen2_, fraInstellen3_, fraTijd_, fraVoorlezen_, fraTaal_})
         if (w && f->isAncestorOf(w))
             return true;
     return false;

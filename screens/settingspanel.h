@@ -2,7 +2,7 @@
 #pragma once
 // The settings panel: frames on the main screen that choose the number of
 // figures (or "vanzelf"), the time the child gets, the number of exercises
-// in a series, whether effect sounds play and voorlezen. It shows the
+// in a series, whether effect sounds play, voorlezen and the language. It shows the
 // player's settings and edits them at every click; whoever reads a setting
 // asks the settings themselves, never the panel.
 
@@ -11,6 +11,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -48,8 +49,13 @@ public:
     QGroupBox* fraVoorlezen() const { return fraVoorlezen_; }
 
     // Shown while voorlezen cannot be switched on.
-    static const QString SpeechMissingTip;
+    static QString speechMissingTip();
     QGroupBox* fraTijd() const { return fraTijd_; }
+    QGroupBox* fraTaal() const { return fraTaal_; }
+    QComboBox* cboTaal() const { return cboTaal_; }
+
+    // The captions in the language used now.
+    void showTexts();
 
 Q_SIGNALS:
     // "Sluiten" was clicked; the frames are already hidden when it arrives.
@@ -66,6 +72,8 @@ private:
     QGroupBox* fraInstellen3_;
     QGroupBox* fraVoorlezen_;
     QGroupBox* fraTijd_;
+    QGroupBox* fraTaal_;
+    QComboBox* cboTaal_;
     QRadioButton* opt1_;
     QRadioButton* opt2_;
     QRadioButton* opt3_;

@@ -60,6 +60,7 @@ struct Entry {
 
 // The key whose absence tells a player who never chose a timing.
 const char TimingKey[] = "tijd";
+const char LanguageKey[] = "taal";
 
 // The keys and their words are those stored in every history so far: they
 // never change; a new setting adds a key.
@@ -88,6 +89,10 @@ const Entry entries[] = {
     // Sounds are on unless plainly switched off.
     {"geluiden", [](const SettingsValues& v) { return onOff(v.sounds); },
      [](SettingsValues& v, const QString& s) { v.sounds = s != QLatin1String("uit"); }},
+    // The language by its code; a code this version does not know leaves
+    // the language as it was.
+    {LanguageKey, [](const SettingsValues& v) { return languageCode(v.language); },
+     [](SettingsValues& v, const QString& s) { v.language = languageFromCode(s, v.language); }},
 };
 
 } // namespace

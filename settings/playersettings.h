@@ -9,6 +9,8 @@
 // A new setting is one member of SettingsValues, with its default, and one
 // line in the serialiser's table in playersettings.cpp with its key.
 
+#include "base/language.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -44,9 +46,10 @@ struct SettingsValues {
     bool automatic = false;  // "vanzelf": the row follows the child
     int automaticLength = 3; // the next "vanzelf" row, MinFigures .. MaxFigures
     Timing timing = Timing::Gewoon;
-    int exercises = 10;  // 10, 20 or 30 in a series
-    bool sounds = true;  // effect sounds
-    bool speech = false; // voorlezen
+    int exercises = 10;                       // 10, 20 or 30 in a series
+    bool sounds = true;                       // effect sounds
+    bool speech = false;                      // voorlezen
+    Language language = Language::Nederlands; // "taal ?"
 
     bool operator==(const SettingsValues&) const = default;
 };
@@ -84,6 +87,7 @@ public:
     int exercisesPerSeries() const { return values_.exercises; }
     bool soundsOn() const { return values_.sounds; }
     bool speechOn() const { return values_.speech; }
+    Language language() const { return values_.language; }
 
     // Choosing 3, 4 or 5 leaves "vanzelf"; any other number changes nothing.
     void setFigures(int figures);
@@ -96,6 +100,7 @@ public:
     void setExercisesPerSeries(int exercises);
     void setSoundsOn(bool on) { set(&SettingsValues::sounds, on); }
     void setSpeechOn(bool on) { set(&SettingsValues::speech, on); }
+    void setLanguage(Language language) { set(&SettingsValues::language, language); }
 
     // The settings as the history keeps them, and back (see
     // settingsFromMap(): what the map does not say stays as it is).

@@ -231,7 +231,7 @@ private Q_SLOTS:
         auto marked = [chooser] {
             QList<int> out;
             for (int i = 0; i < MusicChooser::OptionCount; ++i)
-                if (a11y(chooser->option(i))->text(QAccessible::Description) == MusicChooser::PlayingMark)
+                if (a11y(chooser->option(i))->text(QAccessible::Description) == MusicChooser::playingMark())
                     out << i;
             return out;
         };

@@ -140,7 +140,7 @@ private Q_SLOTS:
         HelpScreen* help = f.game->helpScreens().value(0);
         QVERIFY(help);
         if (name == QLatin1String("Help.txt") && damage != Damage::Random)
-            QCOMPARE(help->helpLines(), QStringList{HelpScreen::MissingHelpText});
+            QCOMPARE(help->helpLines(), QStringList{HelpScreen::missingHelpText()});
         f.rt.clock.advance(2000);
         m.Background_Click();
         QVERIFY(f.game->helpScreens().isEmpty());

@@ -528,7 +528,7 @@ private Q_SLOTS:
         QVERIFY(!box->isEnabled());
         QVERIFY(!box->isChecked());
         QCOMPARE(box->toolTip(), QStringLiteral("Voorlezen kan niet op deze computer."));
-        QCOMPARE(SettingsPanel::SpeechMissingTip, box->toolTip());
+        QCOMPARE(SettingsPanel::speechMissingTip(), box->toolTip());
 
         m.ui().cmdStarten->click();
         playRightAnswer(m);

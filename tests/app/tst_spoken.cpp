@@ -262,8 +262,8 @@ private Q_SLOTS:
         qApp->installEventFilter(&listener);
         QTest::keyClick(about, Qt::Key_Escape);
         qApp->removeEventFilter(&listener);
-        QCOMPARE(listener.heard, QStringList{AboutScreen::WayOut});
-        QCOMPARE(f.rt.speakerStandIn.texts.last(), AboutScreen::WayOut);
+        QCOMPARE(listener.heard, QStringList{AboutScreen::wayOut()});
+        QCOMPARE(f.rt.speakerStandIn.texts.last(), AboutScreen::wayOut());
         QVERIFY(about->isVisible());
     }
 

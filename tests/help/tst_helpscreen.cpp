@@ -259,7 +259,7 @@ private Q_SLOTS:
         HelpScreen& s = *h.screen;
 
         QCOMPARE(s.lineCount(), 1);
-        QCOMPARE(s.helpLines(), QStringList{HelpScreen::MissingHelpText});
+        QCOMPARE(s.helpLines(), QStringList{HelpScreen::missingHelpText()});
         QVERIFY(s.helpLines().first().contains(QStringLiteral("Help.txt")));
 
         h.ticks(200); // line 1 at y = 18 + 82 = 100
@@ -456,7 +456,7 @@ private Q_SLOTS:
         QCOMPARE(h.screen->scrollOffset(), -116);
         h.folder.remove(QStringLiteral("Data/Help.txt"));
         h.ticks(1);
-        QCOMPARE(h.screen->helpLines(), QStringList{HelpScreen::MissingHelpText});
+        QCOMPARE(h.screen->helpLines(), QStringList{HelpScreen::missingHelpText()});
         QVERIFY(h.screen->closeButtonShown());
     }
 

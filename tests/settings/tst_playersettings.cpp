@@ -30,7 +30,7 @@ QString textOf(const SettingsMap& map)
 }
 
 const QString NewPlayer =
-    QStringLiteral("figuren=3;geluiden=aan;oefeningen=10;rijlengte=3;tijd=gewoon;voorlezen=uit");
+    QStringLiteral("figuren=3;geluiden=aan;oefeningen=10;rijlengte=3;taal=nl;tijd=gewoon;voorlezen=uit");
 
 } // namespace
 
@@ -51,8 +51,9 @@ private Q_SLOTS:
         all.sounds = false;
         all.speech = true;
         all.automaticLength = 6;
+        all.language = Language::Oekraiens;
         QTest::newRow("every setting changed")
-            << all << "figuren=5;geluiden=uit;oefeningen=30;rijlengte=6;tijd=meer tijd;voorlezen=aan";
+            << all << "figuren=5;geluiden=uit;oefeningen=30;rijlengte=6;taal=uk;tijd=meer tijd;voorlezen=aan";
         SettingsValues automatic;
         automatic.automatic = true;
         automatic.figures = 4; // the number chosen before stays behind "vanzelf"
@@ -60,7 +61,8 @@ private Q_SLOTS:
         automatic.timing = Timing::GeenTijd;
         automatic.exercises = 20;
         QTest::newRow("vanzelf")
-            << automatic << "figuren=vanzelf;geluiden=aan;oefeningen=20;rijlengte=7;tijd=geen tijd;voorlezen=uit";
+            << automatic
+            << "figuren=vanzelf;geluiden=aan;oefeningen=20;rijlengte=7;taal=nl;tijd=geen tijd;voorlezen=uit";
     }
     void settingsGoOutAsWords()
     {
@@ -82,36 +84,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("read");
         QTest::newRow("every setting")
-            << "figuren=4;geluiden=uit;oefeningen=20;rijlengte=5;tijd=meer tijd;voorlezen=aan"
-            << "figuren=4;geluiden=uit;oefeningen=20;rijlengte=5;tijd=meer tijd;voorlezen=aan";
+            << "figuren=4;geluiden=uit;oefeningen=20;rijlengte=5;taal=tr;tijd=meer tijd;voorlezen=aan"
+            << "figuren=4;geluiden=uit;oefeningen=20;rijlengte=5;taal=tr;tijd=meer tijd;voorlezen=aan";
         QTest::newRow("nothing stored") << "" << NewPlayer;
         QTest::newRow("missing keys keep their settings")
             << "tijd=geen tijd"
-            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=3;tijd=geen tijd;voorlezen=uit";
-        QTest::newRow("unknown keys are passed over")
+            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=3;taal=nl;tijd=geen tijd;voorlezen=uit";
+        QTest::newRow("unknown keys and languages are passed over")
             << "figuren=5;taal=fries;later-toegevoegd=ja"
-            << "figuren=5;geluiden=aan;oefeningen=10;rijlengte=3;tijd=gewoon;voorlezen=uit";
+            << "figuren=5;geluiden=aan;oefeningen=10;rijlengte=3;taal=nl;tijd=gewoon;voorlezen=uit";
         // The first history kept only these three; later settings start as
         // for a new player.
         QTest::newRow("an older version's settings")
             << "figuren=5;oefeningen=30;geluiden=uit"
-            << "figuren=5;geluiden=uit;oefeningen=30;rijlengte=3;tijd=gewoon;voorlezen=uit";
+            << "figuren=5;geluiden=uit;oefeningen=30;rijlengte=3;taal=nl;tijd=gewoon;voorlezen=uit";
         QTest::newRow("vanzelf")
             << "figuren=vanzelf;rijlengte=6"
-            << "figuren=vanzelf;geluiden=aan;oefeningen=10;rijlengte=6;tijd=gewoon;voorlezen=uit";
+            << "figuren=vanzelf;geluiden=aan;oefeningen=10;rijlengte=6;taal=nl;tijd=gewoon;voorlezen=uit";
         // A word that cannot be read changes nothing, except where the game
         // always took it another way: other numbers of exercises are the
         // smallest, sounds are on unless "uit", voorlezen only on when "aan",
         // and a row length is kept within 2 .. 7.
         QTest::newRow("words that cannot be read")
-            << "figuren=9;tijd=snel;oefeningen=15;geluiden=misschien;voorlezen=ja;rijlengte=twaalf"
-            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=2;tijd=gewoon;voorlezen=uit";
+            << "figuren=9;tijd=snel;oefeningen=15;geluiden=misschien;voorlezen=ja;rijlengte=twaalf;taal=Deutsch"
+            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=2;taal=nl;tijd=gewoon;voorlezen=uit";
         QTest::newRow("row lengths out of reach")
             << "rijlengte=12"
-            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=7;tijd=gewoon;voorlezen=uit";
+            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=7;taal=nl;tijd=gewoon;voorlezen=uit";
         QTest::newRow("empty words")
             << "figuren=;tijd=;oefeningen=;geluiden=;voorlezen="
-            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=3;tijd=gewoon;voorlezen=uit";
+            << "figuren=3;geluiden=aan;oefeningen=10;rijlengte=3;taal=nl;tijd=gewoon;voorlezen=uit";
     }
     void storedWordsComeBack()
     {

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The languages Lumo speaks. Dutch is the game's own: every text is written
+// in Dutch in the code and goes through tr(); the other languages are
+// translations of it, built into the program. A language is always chosen
+// (by the player, or by the adults for their place), never taken from the
+// computer's own language: a Dutch school computer may well run in English.
+
+#include <QString>
+
+#include <array>
+
+namespace lumo {
+
+enum class Language { Nederlands, English, Deutsch, Francais, Turkce, Polski, Oekraiens };
+
+// Every language, Dutch first, in the order the choice shows them.
+inline constexpr std::array<Language, 7> AllLanguages{Language::Nederlands, Language::English, Language::Deutsch,
+                                                      Language::Francais,   Language::Turkce,  Language::Polski,
+                                                      Language::Oekraiens};
+
+// The two-letter code ("nl", "en", ...): the word the settings keep, the
+// translation file's name and eSpeak NG's voice.
+QString languageCode(Language language);
+// The language of a code; an unknown code gives `fallback`.
+Language languageFromCode(const QString& code, Language fallback = Language::Nederlands);
+// The language named in itself: "Nederlands", "English", "Deutsch",
+// "Français", "Türkçe", "Polski", "Українська".
+QString languageOwnName(Language language);
+
+// The language the game's texts are in now; Dutch until another is used.
+Language currentLanguage();
+// Puts the game's texts, and Qt's own (the boxes' buttons), into
+// `language`. Every widget then gets a LanguageChange event; the screens
+// that are already up take their new texts from it. Dutch needs no
+// translation of the game's own; Qt's own are Dutch then too.
+void useLanguage(Language language);
+
+} // namespace lumo
