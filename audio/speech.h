@@ -45,6 +45,7 @@ public:
     // language ("nl", "en", "de", "fr", "tr", "pl", "uk"); Dutch at first.
     // A voice this computer lacks leaves the one before.
     void setLanguage(const QByteArray& code);
+    const QByteArray& language() const { return language_; }
     // 16-bit mono samples at sampleRate(). `cancelled` is asked between the
     // library's blocks of sound; when it answers true, making stops and the
     // samples so far are returned.

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>Nimm im nächsten Fenster den Knopf &apos;HILFE&apos;</translation>
+        <translation>Nimm auf diesem Bildschirm den Knopf &apos;HILFE&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>On the next screen, use the button &apos;HELP&apos;</translation>
+        <translation>On this screen, use the button &apos;HELP&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>

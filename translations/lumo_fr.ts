@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>Dans l&apos;écran suivant, utilise le bouton &apos;AIDE&apos;</translation>
+        <translation>Sur cet écran, utilise le bouton &apos;AIDE&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>

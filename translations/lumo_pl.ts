@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>Na następnym ekranie użyj przycisku &apos;POMOC&apos;</translation>
+        <translation>Na tym ekranie użyj przycisku &apos;POMOC&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -365,7 +365,7 @@
     </message>
     <message>
         <source>Iers deuntje 1</source>
-        <translation>irlandzka nuta 1</translation>
+        <translation>irlandzka 1</translation>
     </message>
     <message>
         <source>kleine symfonie</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Iers deuntje 2</source>
-        <translation>irlandzka nuta 2</translation>
+        <translation>irlandzka 2</translation>
     </message>
     <message>
         <source>piano-muziek</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Iers deuntje 3</source>
-        <translation>irlandzka nuta 3</translation>
+        <translation>irlandzka 3</translation>
     </message>
     <message>
         <source>regendansje</source>

@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>Sonraki ekranda &apos;YARDIM&apos; düğmesini kullan</translation>
+        <translation>Bu ekranda &apos;YARDIM&apos; düğmesini kullan</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>

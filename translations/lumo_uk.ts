@@ -78,7 +78,7 @@
     </message>
     <message>
         <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>На наступному екрані натисни кнопку &apos;ДОВІДКА&apos;</translation>
+        <translation>На цьому екрані натисни кнопку &apos;ДОВІДКА&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -365,15 +365,15 @@
     </message>
     <message>
         <source>Iers deuntje 1</source>
-        <translation>ірландська пісня 1</translation>
+        <translation>ірландська 1</translation>
     </message>
     <message>
         <source>kleine symfonie</source>
-        <translation>маленька симфонія</translation>
+        <translation>симфонійка</translation>
     </message>
     <message>
         <source>Iers deuntje 2</source>
-        <translation>ірландська пісня 2</translation>
+        <translation>ірландська 2</translation>
     </message>
     <message>
         <source>piano-muziek</source>
@@ -381,7 +381,7 @@
     </message>
     <message>
         <source>Iers deuntje 3</source>
-        <translation>ірландська пісня 3</translation>
+        <translation>ірландська 3</translation>
     </message>
     <message>
         <source>regendansje</source>

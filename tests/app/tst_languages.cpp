@@ -158,7 +158,8 @@ private Q_SLOTS:
         qputenv("LANGUAGE", locale.toLatin1());
         GameFixture f;
         MainScreen& m = f.start();
-        QVERIFY(f.rt.boxes.front().text.startsWith(QLatin1String("Vul even je naam in. (maximum 15 tekens a.u.b.)")));
+        QVERIFY(
+            f.rt.boxes.front().text.startsWith(QLatin1String("Vul even je naam in. (maximum 15 tekens a.u.b.)")));
         QCOMPARE(f.rt.boxes.front().title, QStringLiteral("JE NAAM IS ..."));
         QCOMPARE(currentLanguage(), Language::Nederlands);
         QCOMPARE(m.ui().cmdStarten->text(), QStringLiteral("Starten"));
@@ -186,8 +187,9 @@ private Q_SLOTS:
         QStringList offered;
         for (int i = 0; i < m.settingsPanel().cboTaal()->count(); ++i)
             offered << m.settingsPanel().cboTaal()->itemText(i);
-        QCOMPARE(offered, QString::fromUtf8("Nederlands,English,Deutsch,Français,Türkçe,Polski,Українська")
-                              .split(QLatin1Char(',')));
+        QCOMPARE(offered,
+                 QString::fromUtf8("Nederlands,English,Deutsch,Français,Türkçe,Polski,Українська")
+                     .split(QLatin1Char(',')));
         chooseLanguage(m, Language::English);
         QCOMPARE(currentLanguage(), Language::English);
         QCOMPARE(m.ui().cmdStarten->text(), QStringLiteral("Start"));

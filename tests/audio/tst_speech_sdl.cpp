@@ -4,6 +4,7 @@
 // real time. The only tests of voorlezen that wait for the clock.
 #include "audio/sdlaudio.h"
 #include "audio/speech.h"
+#include "base/language.h"
 #include "support/testruntime.h"
 
 #include <QtTest>
@@ -168,6 +169,33 @@ private Q_SLOTS:
         QVERIFY(s.available());
         const double seconds = soundSeconds();
         QVERIFY2(seconds >= 0.5 && seconds <= 10, qPrintable(QString::number(seconds)));
+    }
+
+    // Every language of the game has its eSpeak NG voice on this computer,
+    // and it makes sound; a voice that is not there leaves the one before.
+    void everyLanguageHasItsVoice()
+    {
+        DutchVoice* voice = DutchVoice::get();
+        QVERIFY(voice);
+        for (const char* code : {"en", "de", "fr", "tr", "pl", "uk", "nl"}) {
+            voice->setLanguage(code);
+            QCOMPARE(voice->language(), QByteArray(code));
+            QVERIFY2(voice->synthesise(QStringLiteral("Lumo")).size() > 1000, code);
+        }
+        voice->setLanguage("xx-nowhere");
+        QCOMPARE(voice->language(), QByteArray("nl"));
+    }
+
+    // The speaker reads in the voice of the language the game speaks.
+    void theChosenLanguageIsHeard()
+    {
+        useLanguage(Language::Turkce);
+        EspeakSpeaker s;
+        s.speak(QStringLiteral("Aferin! Hepsini doğru hatırladın."));
+        QVERIFY(waitUntilDone(s, 30));
+        useLanguage(Language::Nederlands);
+        QCOMPARE(DutchVoice::get()->language(), QByteArray("tr"));
+        QVERIFY(soundSeconds() >= 0.5);
     }
 
     // The ordinary pace, for a text that must fit its time (the goodbye),
