@@ -20,6 +20,9 @@ int main(int argc, char* argv[])
         // Options are answered without a window (and without a display).
         QCoreApplication app(argc, argv);
         QCoreApplication::setApplicationName(QStringLiteral("lumo"));
+        // The command line speaks Dutch, dates and numbers too, whatever the
+        // computer's own language.
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
         QTextStream out(stdout);
         QTextStream err(stderr);
         return lumo::runCommandLine(QCoreApplication::arguments(), lumo::Runtime::userDataFolder(), out, err);
