@@ -67,6 +67,12 @@ QString languageOwnName(Language language)
     return QString::fromUtf8(namesOf(language).ownName);
 }
 
+QLocale languageLocale(Language language)
+{
+    return language == Language::Nederlands ? QLocale(QLocale::Dutch, QLocale::Netherlands)
+                                            : QLocale(languageCode(language));
+}
+
 Language currentLanguage()
 {
     return current;
@@ -87,8 +93,7 @@ void useLanguage(Language language)
     qtTexts.reset();
     const QString code = languageCode(language);
     // Dates and numbers read as the language writes them.
-    QLocale::setDefault(language == Language::Nederlands ? QLocale(QLocale::Dutch, QLocale::Netherlands)
-                                                         : QLocale(code));
+    QLocale::setDefault(languageLocale(language));
     qtTexts = loaded(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (language != Language::Nederlands)
         gameTexts = loaded(QStringLiteral("lumo_") + code, QStringLiteral(":/i18n"));

@@ -6,6 +6,7 @@
 // (by the player, or by the adults for their place), never taken from the
 // computer's own language: a Dutch school computer may well run in English.
 
+#include <QLocale>
 #include <QString>
 
 #include <array>
@@ -27,6 +28,9 @@ Language languageFromCode(const QString& code, Language fallback = Language::Ned
 // The language named in itself: "Nederlands", "English", "Deutsch",
 // "Français", "Türkçe", "Polski", "Українська".
 QString languageOwnName(Language language);
+
+// How the language writes dates and numbers (Dutch as in the Netherlands).
+QLocale languageLocale(Language language);
 
 // The language the game's texts are in now; Dutch until another is used.
 Language currentLanguage();
