@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
+#include "app/commandwords.h"
 #include "app/endscreen.h"
 #include "app/gamehistory.h"
 #include "app/introscreen.h"
@@ -378,10 +379,18 @@ void Game::openProgressWindow()
             return;
         }
     }
-    ProgressContext context{rt_, *h, history_->player(), screenScale(), history_->syncWorker(), [this] {
+    ProgressContext context{rt_,
+                            *h,
+                            history_->player(),
+                            screenScale(),
+                            history_->syncWorker(),
+                            [this] {
                                 if (main_)
                                     main_->holdExercise(Series::Hold::ProgressWindow, false);
-                            }};
+                            },
+                            csvPictureNames(rt_.programFolder()),
+                            {},
+                            this};
     progress_ = progressLibrary_->makeProgressWindow(context);
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);
