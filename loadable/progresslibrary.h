@@ -45,10 +45,10 @@ struct ProgressContext {
     // Called when the window closes.
     std::function<void()> closed;
     // The pictures' names by figure number, for the CSV (Beeld/namen.txt).
-    QStringList pictureNames;
+    QStringList pictureNames = {};
     // Hands the game to another child: ends the series as quitting would
     // and opens the name box. Empty where the game cannot.
-    std::function<void()> switchPlayer;
+    std::function<void()> switchPlayer = {};
     // Lives as long as the game: what must outlast one window (the PIN's
     // wrong tries and wait) is kept under it. Null: under the window.
     QObject* keeper = nullptr;

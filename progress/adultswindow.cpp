@@ -371,8 +371,7 @@ void AdultsWindow::showPlayers()
         if (players_->item(i, Name) && players_->item(i, Name)->text() == child_)
             players_->selectRow(i);
     classNote_->setVisible(sync_ && !wholeClass);
-    classNote_->setText(classClosed_ ? QStringLiteral("De lijst van de klas is alleen te zien met de inlog van een "
-                                                      "leerkracht.")
+    classNote_->setText(classClosed_   ? classClosedText()
                         : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
                                        : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
 }
@@ -490,10 +489,11 @@ void AdultsWindow::exportCsv()
     }
     const CsvResult saved =
         exportHistoryCsv(store_, file, pictureNames_, all ? QString() : store_.knownName(child_));
-    if (saved)
-        tell(QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.')
-             + (all && sync_ ? QStringLiteral("\r\nHet bestand heeft alleen de oefeningen van deze computer.")
-                             : QString()));
+    if (saved && all && sync_)
+        tell(classClosedText() + QStringLiteral("\r\nBewaard in ") + QDir::toNativeSeparators(file)
+             + QStringLiteral(", met alleen de oefeningen van deze computer."));
+    else if (saved)
+        tell(QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
     else
         tell(QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved));
 }

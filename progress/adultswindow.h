@@ -42,6 +42,12 @@ public:
     // 15 points below the 7 days before, with at least 10 exercises in each.
     static bool goingBack(const QList<DayStats>& days, const QDate& today);
     static QString baseTitle() { return QStringLiteral("  LUMO  -  VOOR OUDERS EN LEERKRACHTEN."); }
+    // The note over this computer's players where the server shows the
+    // class to teachers only.
+    static QString classClosedText()
+    {
+        return QStringLiteral("De lijst van de klas is alleen te zien met de inlog van een leerkracht.");
+    }
     // The connection's state in plain Dutch.
     static QString connectionText(ServerStore::Fault fault);
 
