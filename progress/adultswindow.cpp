@@ -152,6 +152,8 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     players_->verticalHeader()->hide();
     players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     players_->horizontalHeader()->setStretchLastSection(true);
+    // The one who played last first, until a column is clicked.
+    players_->horizontalHeader()->setSortIndicator(LastPlayed, Qt::DescendingOrder);
     players_->setSortingEnabled(true);
     left->addWidget(players_);
     connect(players_, &QTableWidget::itemSelectionChanged, this, [this] {
