@@ -42,6 +42,11 @@ struct ProgressContext {
     SyncWorker* sync = nullptr;
     // Called when the window closes.
     std::function<void()> closed;
+    // "Een ander kind laten spelen": the game ends the series as quitting
+    // would (the top-10 offer included) and opens the name box for the
+    // next child, without quitting. The window closes itself first; null
+    // where there is no game to hand over (a test, a report).
+    std::function<void()> switchPlayer;
 };
 
 class ProgressLibrary {
