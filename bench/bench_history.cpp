@@ -157,7 +157,7 @@ private Q_SLOTS:
         const double loadWallMs = t.nsecsElapsed() / 1e6;
         {
             std::unique_ptr<QWidget> w(
-                library->makeProgressWindow({rt, s, QStringLiteral("Speler 0"), 1.0, nullptr, {}}));
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 0"), 1.0, nullptr, {}, {}}));
             w->show();
             QCoreApplication::processEvents();
         }
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QBENCHMARK_ONCE
         {
             std::unique_ptr<QWidget> w(
-                library->makeProgressWindow({rt, s, QStringLiteral("Speler 1"), 1.0, nullptr, {}}));
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 1"), 1.0, nullptr, {}, {}}));
         }
     }
 

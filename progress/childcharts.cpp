@@ -144,8 +144,8 @@ QCategoryAxis* shareAxis(const QFont& font, QObject* parent)
 // A value per day as lines that join only days that follow each other:
 // a day without play leaves the line broken. The first piece carries the
 // legend's entry.
-void addRuns(QChart* chart, const QList<QPointF>& points, const QString& name, const QColor& color,
-             double width, QAbstractAxis* x, QAbstractAxis* y)
+void addRuns(QChart* chart, const QList<QPointF>& points, const QString& name, const QColor& color, double width,
+             QAbstractAxis* x, QAbstractAxis* y)
 {
     QList<QList<QPointF>> runs;
     for (const QPointF& p : points) {
@@ -189,8 +189,8 @@ ChildCharts::ChildCharts(double scale, QWidget* parent) : QWidget(parent), scale
     periodeLabel->setObjectName(QStringLiteral("lblPeriode"));
     periode_ = new QComboBox(this);
     periode_->setObjectName(QStringLiteral("cboPeriode"));
-    periode_->addItems({QStringLiteral("de laatste 8 weken"), QStringLiteral("de laatste 6 maanden"),
-                        QStringLiteral("alles")});
+    periode_->addItems(
+        {QStringLiteral("de laatste 8 weken"), QStringLiteral("de laatste 6 maanden"), QStringLiteral("alles")});
     periode_->setAccessibleName(QStringLiteral("Laat zien"));
     periodeLabel->setBuddy(periode_);
     top->addWidget(periodeLabel);
@@ -281,12 +281,9 @@ QDate ChildCharts::spanStart(Span span, const QDate& today, const QDate& firstPl
 {
     const QDate eight = mondayOf(today).addDays(-7 * 7);
     switch (span) {
-    case Span::EightWeeks:
-        return eight;
-    case Span::SixMonths:
-        return mondayOf(today.addMonths(-6));
-    case Span::All:
-        return firstPlayed.isValid() && firstPlayed < today ? mondayOf(firstPlayed) : mondayOf(today);
+    case Span::EightWeeks: return eight;
+    case Span::SixMonths: return mondayOf(today.addMonths(-6));
+    case Span::All: return firstPlayed.isValid() && firstPlayed < today ? mondayOf(firstPlayed) : mondayOf(today);
     }
     return eight;
 }
@@ -424,7 +421,8 @@ void ChildCharts::rebuild()
     bars->setColor(TimeColor);
     bars->setBorderColor(TimeColor.darker(140));
     time->addSeries(bars);
-    const ProgressWindow::CountScale minuteScale = ProgressWindow::countScale(static_cast<int>(std::ceil(mostMinutes)));
+    const ProgressWindow::CountScale minuteScale =
+        ProgressWindow::countScale(static_cast<int>(std::ceil(mostMinutes)));
     auto* ty = new QValueAxis(time);
     ty->setRange(0, minuteScale.top);
     ty->setTickCount(minuteScale.ticks);

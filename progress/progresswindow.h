@@ -23,6 +23,8 @@ class QTableWidget;
 
 namespace lumo {
 
+class ChildCharts;
+
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
@@ -83,7 +85,7 @@ private:
     QString player_;
     double scale_;
     QLabel* sentences_ = nullptr;
-    QWidget* charts_ = nullptr;
+    ChildCharts* charts_ = nullptr;
     QTableWidget* players_ = nullptr;
     QLabel* unsent_ = nullptr;
     QLabel* classNote_ = nullptr;

@@ -106,8 +106,10 @@ private Q_SLOTS:
                 for (const QPointF& p : sc->points())
                     automatic << c.dayAt(p.x());
         QCOMPARE(automatic, (QList<QDate>{QDate(2026, 12, 8), QDate(2026, 12, 13)}));
-        QVERIFY(c.findChild<QLabel*>(QStringLiteral("lblRijUitleg"))->text().contains(QLatin1String("rij vanzelf")));
-        QVERIFY(c.findChild<QLabel*>(QStringLiteral("lblRijUitleg"))->text().contains(QLatin1String("van de 100")));
+        QVERIFY(
+            c.findChild<QLabel*>(QStringLiteral("lblRijUitleg"))->text().contains(QLatin1String("rij vanzelf")));
+        QVERIFY(
+            c.findChild<QLabel*>(QStringLiteral("lblRijUitleg"))->text().contains(QLatin1String("van de 100")));
 
         // The minutes stand on the days played only: 1 minute each.
         auto* bars = qobject_cast<QAreaSeries*>(chartOf(c, "chtSpeeltijd")->series().value(0));
@@ -190,8 +192,7 @@ private Q_SLOTS:
         auto* view = c->findChild<QChartView*>(QStringLiteral("chtRij"));
         auto* y = qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Vertical).value(0));
         QVERIFY(y);
-        QCOMPARE(y->categoriesLabels(),
-                 (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
+        QCOMPARE(y->categoriesLabels(), (QStringList{"0", "1", "2", "3", "4", "5", "6", "7"}));
         QVERIFY(y->min() < 0 && y->max() > 7);
         // What is drawn: each number has a label in sight, left of the plot.
         const QRectF plot = view->chart()->plotArea();
