@@ -153,13 +153,24 @@ void Game::startupSequence()
     if (!scoreFile_.programFolderFound())
         rt_.messageBox(main_, FilesNotFoundText(), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 
+    // The history is opened once the window is up: the name box offers
+    // the earlier players of this account.
+    history_->open();
+    askPlayer(false);
+
+    // The intro goes now; it is deleted once its timer's tick has returned.
+    if (IntroScreen* intro = intro_.data()) {
+        intro_ = nullptr;
+        intro->close();
+    }
+}
+
+void Game::askPlayer(bool newSeries)
+{
     const QString prompt = QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)")
         + QStringLiteral("\r\n") + QStringLiteral("\r\n")
         + QStringLiteral("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + QStringLiteral("voor iets meer uitleg bij dit programma.");
-    // The history is opened once the window is up: the name box offers
-    // the earlier players of this account.
-    history_->open();
     const QStringList earlier = history_->players();
     // Voorlezen at the name box: as the computer's last player left it.
     if (history_->lastPlayerListened())
@@ -173,15 +184,36 @@ void Game::startupSequence()
     // starts exactly as before.
     const bool ownSettings = history_->startPlayer(playerName_);
     const bool listening = timeToListen();
-    if ((ownSettings || listening) && main_)
+    if ((newSeries || ownSettings || listening) && main_)
         main_->Load();
     history_->keepSettings();
+}
 
-    // The intro goes now; it is deleted once its timer's tick has returned.
-    if (IntroScreen* intro = intro_.data()) {
-        intro_ = nullptr;
-        intro->close();
-    }
+void Game::switchPlayer()
+{
+    if (!main_ || handingOver_ || end_)
+        return;
+    handingOver_ = true;
+    // The windows of the child who played go; the series stops where it
+    // stands, as quitting stops it.
+    if (QWidget* progress = progress_.data())
+        progress->close();
+    closeAllHelpScreens();
+    main_->series().stopTimers();
+    if (offerTopTen())
+        return; // the name box follows the top 10's "Sluiten"
+    askNextPlayer();
+}
+
+void Game::askNextPlayer()
+{
+    handingOver_ = false;
+    if (!main_)
+        return;
+    // The next child starts from the game's own settings; their own, if
+    // the history has any, come over them.
+    settings_.setValues(SettingsValues());
+    askPlayer(true);
 }
 
 bool Game::timeToListen()
@@ -230,27 +262,34 @@ void Game::setPlayerName(const QString& name)
 
 void Game::quit()
 {
+    if (handingOver_)
+        return;
+    if (!offerTopTen())
+        showEndScreen();
+    closeAllHelpScreens();
+    if (main_)
+        main_->closeFromQuit();
+}
+
+bool Game::offerTopTen()
+{
     const QString question = QStringLiteral("Wil je de 10 hoogste scores zien ?");
     const QString title = QStringLiteral("EINDE van ") + ProgramTitle + QStringLiteral(".");
     rt_.speak(title + QLatin1Char('\n') + question);
     const BoxAnswer answer = rt_.messageBox(main_, question, title, BoxButtons::YesNo, BoxIcon::Information);
     lastScale_ = screenScale();
-    if (answer == BoxAnswer::Yes) {
-        ScoresScreen& top = scoresScreen();
-        // The series' running score stands in the table if it entered: a
-        // reader hears which row is the child's.
-        if (main_ && main_->series().state().ExercisesDone > 0)
-            top.setPlayer(playerName_, main_->series().state().Score);
-        // Read before "Sluiten" takes the keyboard, whose name then waits.
-        rt_.speak(top.windowTitle().trimmed() + QLatin1Char('\n') + top.heardRows());
-        top.setScale(lastScale_);
-        top.showCentred();
-    } else {
-        showEndScreen();
-    }
-    closeAllHelpScreens();
-    if (main_)
-        main_->closeFromQuit();
+    if (answer != BoxAnswer::Yes)
+        return false;
+    ScoresScreen& top = scoresScreen();
+    // The series' running score stands in the table if it entered: a
+    // reader hears which row is the child's.
+    if (main_ && main_->series().state().ExercisesDone > 0)
+        top.setPlayer(playerName_, main_->series().state().Score);
+    // Read before "Sluiten" takes the keyboard, whose name then waits.
+    rt_.speak(top.windowTitle().trimmed() + QLatin1Char('\n') + top.heardRows());
+    top.setScale(lastScale_);
+    top.showCentred();
+    return true;
 }
 
 ScoresScreen& Game::scoresScreen()
@@ -258,7 +297,11 @@ ScoresScreen& Game::scoresScreen()
     if (!scores_) {
         scores_ = makeWindow<ScoresScreen>(scoreFile_);
         connect(scores_, &ScoresScreen::sluitenClicked, this, [this] {
-            showEndScreen();
+            // After the top 10 comes the end, or the next child's name.
+            if (handingOver_)
+                askNextPlayer();
+            else
+                showEndScreen();
             if (scores_)
                 scores_->close();
         });
@@ -389,7 +432,7 @@ void Game::openProgressWindow()
                                     main_->holdExercise(Series::Hold::ProgressWindow, false);
                             },
                             csvPictureNames(rt_.programFolder()),
-                            {},
+                            [this] { switchPlayer(); },
                             this};
     progress_ = progressLibrary_->makeProgressWindow(context);
     if (main_)

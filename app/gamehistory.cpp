@@ -113,10 +113,13 @@ void GameHistory::startSending()
 
 bool GameHistory::startPlayer(const QString& name)
 {
+    // What is wrong with the history or its server is told to the first
+    // child only, not again at each change of player.
+    const bool first = !named_;
     named_ = true;
-    if (store_ && !store_->movedAside().isEmpty())
+    if (first && store_ && !store_->movedAside().isEmpty())
         Q_EMIT tell(movedAsideText(store_->movedAside()));
-    if (store() && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
+    if (first && store() && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
         Q_EMIT tell(serverSettingWrongText());
     if (refusal_)
         serverRefused(*refusal_);

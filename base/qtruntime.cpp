@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/qtruntime.h"
 
+#include "base/namebox.h"
 #include "base/spoken.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QCoreApplication>
-#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -241,24 +241,23 @@ QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QStrin
 QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QString& title,
                             const QStringList& earlier)
 {
+    if (!earlier.isEmpty()) {
+        // The earlier players in sight, each a click away; the edit starts
+        // empty as the plain box does.
+        NameBox box(parent, prompt, title, earlier);
+        keepFromMinimizing(&box);
+        scaleBox(box, parent);
+        fitWhenShown(box);
+        if (box.exec() != QDialog::Accepted)
+            return QString();
+        return box.name();
+    }
     QInputDialog dialog(parent);
     keepFromMinimizing(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     nameTextForReaders(dialog, prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    if (!earlier.isEmpty()) {
-        // An editable list: the arrows go through the earlier names, the
-        // most recent first, and the edit starts empty as the plain box does.
-        dialog.setComboBoxItems(earlier);
-        dialog.setComboBoxEditable(true);
-        if (auto* combo = dialog.findChild<QComboBox*>()) {
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCurrentIndex(-1);
-            combo->setEditText(QString());
-            combo->setAccessibleName(title);
-        }
-    }
     dialog.setTextValue(QString());
     scaleBox(dialog, parent);
     fitWhenShown(dialog);

@@ -166,7 +166,7 @@ private Q_SLOTS:
         const double loadWallMs = t.nsecsElapsed() / 1e6;
         {
             std::unique_ptr<QWidget> w(
-                library->makeProgressWindow({rt, s, QStringLiteral("Speler 0"), 1.0, nullptr, {}}));
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 0"), 1.0, nullptr, {}, {}}));
             w->show();
             QCoreApplication::processEvents();
         }
@@ -178,7 +178,7 @@ private Q_SLOTS:
         QBENCHMARK_ONCE
         {
             std::unique_ptr<QWidget> w(
-                library->makeProgressWindow({rt, s, QStringLiteral("Speler 1"), 1.0, nullptr, {}}));
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 1"), 1.0, nullptr, {}, {}}));
         }
     }
 

@@ -263,7 +263,7 @@ QList<DayStats> HistoryStore::days(const QString& player)
     q.prepare(QStringLiteral(
         "SELECT substr(played_at, 1, 10) AS day, COUNT(*), SUM(fully_right), "
         "MAX(CASE WHEN fully_right = 1 THEN figures ELSE 0 END), SUM(right_positions), SUM(figures), "
-        "MAX(CASE WHEN level_mode = 'vanzelf' THEN figures ELSE 0 END) "
+        "MAX(CASE WHEN level_mode = 'vanzelf' THEN figures ELSE 0 END), SUM(seconds_used) "
         "FROM exercises WHERE player = ? GROUP BY substr(played_at, 1, 10) ORDER BY day"));
     q.addBindValue(knownName(player));
     if (!q.exec())
@@ -277,6 +277,7 @@ QList<DayStats> HistoryStore::days(const QString& player)
         d.rightPositions = q.value(4).toInt();
         d.positions = q.value(5).toInt();
         d.automaticLength = q.value(6).toInt();
+        d.secondsPlayed = q.value(7).toInt();
         out << d;
     }
     return out;

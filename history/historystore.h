@@ -37,6 +37,7 @@ struct DayStats {
     int rightPositions = 0;
     int positions = 0;       // figures asked, summed over the exercises
     int automaticLength = 0; // the longest row "vanzelf" gave; 0 when not played so that day
+    int secondsPlayed = 0;   // the seconds spent choosing, summed over the exercises
 };
 
 class HistoryStore {

@@ -46,8 +46,10 @@ struct ProgressContext {
     std::function<void()> closed;
     // The pictures' names by figure number, for the CSV (Beeld/namen.txt).
     QStringList pictureNames = {};
-    // Hands the game to another child: ends the series as quitting would
-    // and opens the name box. Empty where the game cannot.
+    // "Een ander kind laten spelen": the game ends the series as quitting
+    // would (the top-10 offer included) and opens the name box for the
+    // next child, without quitting. The window closes itself first; null
+    // where there is no game to hand over (a test, a report).
     std::function<void()> switchPlayer = {};
     // Lives as long as the game: what must outlast one window (the PIN's
     // wrong tries and wait) is kept under it. Null: under the window.

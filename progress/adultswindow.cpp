@@ -4,6 +4,7 @@
 #include "base/colors.h"
 #include "base/widgets.h"
 #include "history/syncworker.h"
+#include "progress/childcharts.h"
 #include "progress/report.h"
 #include "settings/playersettings.h"
 
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -182,10 +184,8 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     childTitle_->setFont(lumo::font(QStringLiteral("Arial"), 14 * scale_, true));
     childTitle_->setStyleSheet(QStringLiteral("color: #000080"));
     right->addWidget(childTitle_);
-    charts_ = new QWidget(this);
-    charts_->setObjectName(QStringLiteral("fraKindGrafieken"));
-    new QVBoxLayout(charts_);
-    charts_->setMinimumHeight(int(180 * scale_));
+    charts_ = new ChildCharts(scale_, this);
+    charts_->hide();
     right->addWidget(charts_, 3);
 
     settingsBox_ = new QGroupBox(QStringLiteral("Instellingen van dit kind"), this);
@@ -392,20 +392,13 @@ void AdultsWindow::showChild()
     setWindowTitle(chosen ? baseTitle().chopped(1) + QStringLiteral("  -  ") + child_ : baseTitle());
     childTitle_->setText(chosen ? QStringLiteral("De voortgang van ") + child_
                                 : QStringLiteral("Kies een kind in de lijst."));
-    QLayout* box = charts_->layout();
-    while (QLayoutItem* item = box->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    charts_->setVisible(chosen);
     if (chosen) {
-        QWidget* charts = makeCharts_ ? makeCharts_(charts_, child_) : nullptr;
-        if (!charts) {
-            auto* waiting = new QLabel(QStringLiteral("De grafieken van ") + child_ + QStringLiteral(" komen hier."),
-                                       charts_);
-            waiting->setAlignment(Qt::AlignCenter);
-            charts = waiting;
-        }
-        box->addWidget(charts);
+        charts_->setPlayer(child_);
+        charts_->setDays(store_.days(child_), QDate::currentDate());
+        // With a class server, the child's days on every computer of the class.
+        if (sync_)
+            Q_EMIT childExercisesWanted(child_);
     }
     // Settings only for a child this computer keeps.
     const bool here = chosen && !store_.knownName(child_).isEmpty();
@@ -420,6 +413,23 @@ void AdultsWindow::showChild()
         sounds_->setChecked(v.sounds);
         speech_->setChecked(v.speech);
     }
+}
+
+void AdultsWindow::setChildExercises(const QString& player, const QList<ExerciseRecord>& rows, bool ok)
+{
+    if (!ok || player != child_ || rows.isEmpty())
+        return;
+    // What this computer has not sent yet is not on the server: both, once each.
+    QList<ExerciseRecord> all = rows;
+    QSet<QString> known;
+    for (const ExerciseRecord& r : rows)
+        known.insert(r.uuid);
+    // (An empty name would read every player's.)
+    if (const QString here = store_.knownName(child_); !here.isEmpty())
+        for (const ExerciseRecord& r : store_.exercises(here))
+            if (!known.contains(r.uuid))
+                all << r;
+    charts_->setExercises(all, QDate::currentDate());
 }
 
 void AdultsWindow::tell(const QString& text)

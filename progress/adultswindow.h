@@ -29,6 +29,7 @@ class QTableWidget;
 
 namespace lumo {
 
+class ChildCharts;
 class PlayerSettings;
 class SyncWorker;
 
@@ -65,12 +66,6 @@ public:
     // A way to hand the game to another child; without one the button hides.
     void setSwitchPlayer(std::function<void()> switchPlayer);
     void setPrintHook(PrintHook hook) { print_ = std::move(hook); }
-    // The charts of one child over time, in place of the placeholder.
-    void setChartsFactory(std::function<QWidget*(QWidget* parent, const QString& player)> make)
-    {
-        makeCharts_ = std::move(make);
-    }
-
     // The chosen child, or empty.
     QString child() const { return child_; }
     void chooseChild(const QString& name);
@@ -91,11 +86,15 @@ public:
     void setClassExport(const QList<ExerciseRecord>& rows, bool ok);
     void setClassClosed();
     void setConnection(const QString& text);
+    // A child's exercises from the class server (every computer of the
+    // class), for the charts; ignored when another child is chosen by now.
+    void setChildExercises(const QString& player, const QList<ExerciseRecord>& rows, bool ok);
 
 Q_SIGNALS:
     void classOverviewWanted();
     void classExportWanted();
     void connectionTestWanted();
+    void childExercisesWanted(const QString& player);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -114,7 +113,7 @@ private:
     QLabel* childTitle_ = nullptr;
     QTableWidget* players_ = nullptr;
     QLabel* classNote_ = nullptr;
-    QWidget* charts_ = nullptr;
+    ChildCharts* charts_ = nullptr;
     QGroupBox* settingsBox_ = nullptr;
     QComboBox* figures_ = nullptr;
     QComboBox* timing_ = nullptr;
@@ -133,7 +132,6 @@ private:
     QString exportFile_;
     std::function<void()> switch_;
     PrintHook print_;
-    std::function<QWidget*(QWidget*, const QString&)> makeCharts_;
 };
 
 } // namespace lumo

@@ -3,21 +3,15 @@
 
 #include "base/colors.h"
 #include "base/widgets.h"
+#include "progress/childcharts.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineSeries>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,9 +20,6 @@
 namespace lumo {
 
 namespace {
-
-// At most this many days stand in the charts: the most recent ones.
-constexpr int DaysShown = 10;
 
 QString count(int n, const char* one, const char* many)
 {
@@ -122,10 +113,8 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     unsent_->hide();
     outer->addWidget(unsent_);
 
-    charts_ = new QWidget(this);
-    charts_->setObjectName(QStringLiteral("fraGrafieken"));
-    new QHBoxLayout(charts_);
-    charts_->setMinimumHeight(static_cast<int>(200 * scale_));
+    // The child's own days, on the calendar the adults' place shows too.
+    charts_ = new ChildCharts(scale_, this);
     outer->addWidget(charts_, 3);
 
     sluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), colors::Green,
@@ -157,129 +146,7 @@ void ProgressWindow::refresh()
     sentences_->setText(text);
     setAccessibleDescription(text);
 
-    // The charts are made anew: a handful of days, drawn at once.
-    QLayout* row = charts_->layout();
-    while (QLayoutItem* item = row->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const QList<DayStats> days = all.mid(std::max<qsizetype>(0, all.size() - DaysShown));
-    QStringList labels;
-    for (const DayStats& d : days)
-        labels << d.day.toString(QStringLiteral("d-M"));
-
-    QFont small = font();
-    small.setPointSizeF(font().pointSizeF() * 0.8);
-    auto makeView = [this, small](QChart* chart, const QString& name) {
-        chart->setBackgroundRoundness(0);
-        QFont tf = font();
-        tf.setBold(true);
-        chart->setTitleFont(tf);
-        chart->legend()->setFont(small);
-        auto* view = new QChartView(chart, charts_);
-        view->setObjectName(name);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setAccessibleName(chart->title());
-        charts_->layout()->addWidget(view);
-        return view;
-    };
-
-    // The longest row fully right and the share of right places, per day.
-    auto* rows = new QChart();
-    rows->setTitle(QStringLiteral("Je langste rij en je juiste plaatsen"));
-    auto* longest = new QLineSeries(rows);
-    longest->setName(QStringLiteral("langste rij"));
-    auto* share = new QLineSeries(rows);
-    share->setName(QStringLiteral("juiste plaatsen"));
-    for (qsizetype i = 0; i < days.size(); ++i) {
-        longest->append(static_cast<double>(i), days[i].longestRight);
-        share->append(static_cast<double>(i),
-                      days[i].positions > 0 ? 100.0 * days[i].rightPositions / days[i].positions : 0.0);
-    }
-    QPen lp(QColor(0x16, 0xa2, 0xb8));
-    lp.setWidthF(3 * scale_);
-    longest->setPen(lp);
-    longest->setPointsVisible(true);
-    QPen sp(QColor(0xf3, 0x9c, 0x12));
-    sp.setWidthF(3 * scale_);
-    share->setPen(sp);
-    share->setPointsVisible(true);
-    rows->addSeries(longest);
-    rows->addSeries(share);
-    // A child who plays "vanzelf" sees how far the row grew each day.
-    QLineSeries* automatic = nullptr;
-    if (std::any_of(days.cbegin(), days.cend(), [](const DayStats& d) { return d.automaticLength > 0; })) {
-        automatic = new QLineSeries(rows);
-        automatic->setName(QStringLiteral("rij vanzelf"));
-        for (qsizetype i = 0; i < days.size(); ++i) {
-            if (days[i].automaticLength > 0)
-                automatic->append(static_cast<double>(i), days[i].automaticLength);
-        }
-        QPen ap(QColor(0x8e, 0x44, 0xad));
-        ap.setWidthF(3 * scale_);
-        ap.setStyle(Qt::DashLine);
-        automatic->setPen(ap);
-        automatic->setPointsVisible(true);
-        rows->addSeries(automatic);
-    }
-    auto* x = new QBarCategoryAxis(rows);
-    x->append(labels.isEmpty() ? QStringList{QString()} : labels);
-    x->setLabelsFont(small);
-    x->setLabelsAngle(-90);
-    rows->addAxis(x, Qt::AlignBottom);
-    auto* yRow = new QValueAxis(rows);
-    yRow->setRange(0, 7);
-    yRow->setTickCount(8);
-    yRow->setLabelFormat(QStringLiteral("%d"));
-    yRow->setTitleText(QStringLiteral("figuren"));
-    yRow->setLabelsFont(small);
-    rows->addAxis(yRow, Qt::AlignLeft);
-    auto* yShare = new QValueAxis(rows);
-    yShare->setRange(0, 100);
-    yShare->setLabelFormat(QStringLiteral("%d"));
-    yShare->setTitleText(QStringLiteral("van de 100"));
-    yShare->setLabelsFont(small);
-    rows->addAxis(yShare, Qt::AlignRight);
-    longest->attachAxis(x);
-    longest->attachAxis(yRow);
-    share->attachAxis(x);
-    share->attachAxis(yShare);
-    if (automatic) {
-        automatic->attachAxis(x);
-        automatic->attachAxis(yRow);
-    }
-    rows->legend()->setAlignment(Qt::AlignBottom);
-    makeView(rows, QStringLiteral("chtRij"));
-
-    // How many exercises, per day.
-    auto* count = new QChart();
-    count->setTitle(QStringLiteral("Oefeningen per dag"));
-    auto* set = new QBarSet(QStringLiteral("oefeningen"));
-    set->setColor(QColor(0x27, 0xae, 0x60));
-    int most = 1;
-    for (const DayStats& d : days) {
-        *set << d.exercises;
-        most = std::max(most, d.exercises);
-    }
-    auto* bars = new QBarSeries(count);
-    bars->append(set);
-    count->addSeries(bars);
-    auto* bx = new QBarCategoryAxis(count);
-    bx->append(labels.isEmpty() ? QStringList{QString()} : labels);
-    bx->setLabelsFont(small);
-    bx->setLabelsAngle(-90);
-    count->addAxis(bx, Qt::AlignBottom);
-    auto* by = new QValueAxis(count);
-    const CountScale scale = countScale(most);
-    by->setRange(0, scale.top);
-    by->setTickCount(scale.ticks);
-    by->setLabelFormat(QStringLiteral("%d"));
-    by->setLabelsFont(small);
-    count->addAxis(by, Qt::AlignLeft);
-    bars->attachAxis(bx);
-    bars->attachAxis(by);
-    count->legend()->hide();
-    makeView(count, QStringLiteral("chtOefeningen"));
+    charts_->setDays(all, QDate::currentDate());
 }
 
 QString ProgressWindow::unsentText(int count)

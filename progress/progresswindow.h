@@ -20,6 +20,8 @@ class QPushButton;
 
 namespace lumo {
 
+class ChildCharts;
+
 class ProgressWindow : public QWidget {
     Q_OBJECT
 public:
@@ -64,7 +66,7 @@ private:
     QString player_;
     double scale_;
     QLabel* sentences_ = nullptr;
-    QWidget* charts_ = nullptr;
+    ChildCharts* charts_ = nullptr;
     QLabel* unsent_ = nullptr;
     bool classServer_ = false;
     QPushButton* sluiten_ = nullptr;

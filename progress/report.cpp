@@ -208,6 +208,8 @@ ReportData reportData(HistoryStore& store, const QString& player)
     ReportData d;
     const QString name = store.knownName(player);
     d.name = name.isEmpty() ? player : name;
+    if (name.isEmpty())
+        return d; // nothing kept of this name (and an empty one would read everyone's)
     const QList<ExerciseRecord> rows = store.exercises(d.name);
     d.exercises = int(rows.size());
     QDate last;

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -104,6 +105,78 @@ private Q_SLOTS:
         QCOMPARE(f.game->history().store()->players(), QStringList({"vriendje"}));
     }
 
+    // "Een ander kind laten spelen": the series ends as quitting would,
+    // with the top 10 offered; after it (or at once, without it) the name
+    // box asks for the next child, the game still running. A new child
+    // starts from the game's settings, a known one from their own.
+    void switchingChildEndsTheSeriesAndAsksTheNextName_data()
+    {
+        QTest::addColumn<bool>("topTen");
+        QTest::newRow("with the top 10") << true;
+        QTest::newRow("without it") << false;
+    }
+    void switchingChildEndsTheSeriesAndAsksTheNextName()
+    {
+        QFETCH(bool, topTen);
+        GameFixture f;
+        f.game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        chooseFigures(m, 4);
+        closeSettings(m);
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        QVERIFY(state(m).Score > 0);
+        m.imgVoortgang_Click();
+        QPointer<QWidget> progress = f.game->progressWindow();
+        QVERIFY(progress);
+
+        f.rt.boxes.clear();
+        f.rt.onMessage = [topTen](const BoxRecord& b) {
+            return b.title.startsWith(QLatin1String("EINDE van")) ? (topTen ? BoxAnswer::Yes : BoxAnswer::No)
+                                                                  : BoxAnswer::Ok;
+        };
+        f.rt.onInput = [](const BoxRecord&) { return QStringLiteral("Bram"); };
+        f.game->switchPlayer();
+        QCoreApplication::processEvents();
+        QVERIFY(!progress || !progress->isVisible());
+        QCOMPARE(f.rt.boxes.front().text, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        if (topTen) {
+            // Anna's row in the top 10 first; the name box waits for "Sluiten".
+            ScoresScreen& top = f.game->scoresScreen();
+            QVERIFY(top.isVisible());
+            QCOMPARE(f.rt.boxes.size(), size_t(1));
+            QVERIFY(f.game->handingOver());
+            top.cmdSluiten()->click();
+        }
+        QCOMPARE(f.rt.boxes.size(), size_t(2));
+        QCOMPARE(f.rt.boxes.back().title, QStringLiteral("JE NAAM IS ..."));
+        QCOMPARE(f.rt.boxes.back().choices, QStringList({"Anna"}));
+        QVERIFY(!f.game->handingOver());
+        QVERIFY(!f.game->endScreen());
+        QVERIFY(f.game->mainScreen() && f.game->mainScreen()->isVisible());
+        QCOMPARE(f.game->playerName(), QStringLiteral("Bram"));
+        QCOMPARE(f.game->history().player(), QStringLiteral("Bram"));
+        // A new series for Bram, from the game's own settings.
+        QCOMPARE(state(m).ExercisesDone, 0);
+        QCOMPARE(state(m).Score, 0);
+        QCOMPARE(f.game->settings().figures(), 3);
+        QCOMPARE(state(m).Level, 1);
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        QCOMPARE(f.game->history().store()->exercises(QStringLiteral("Bram")).size(), 1);
+        QCOMPARE(f.game->history().store()->exercises(QStringLiteral("Anna")).size(), 1);
+
+        // Anna again: her own settings come back.
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        f.rt.onInput = [](const BoxRecord&) { return QStringLiteral("anna"); };
+        f.game->switchPlayer();
+        QCOMPARE(f.rt.boxes.back().choices, QStringList({"Bram", "Anna"}));
+        QCOMPARE(f.game->history().player(), QStringLiteral("Anna"));
+        QCOMPARE(f.game->settings().figures(), 4);
+        QCOMPARE(state(m).ExercisesDone, 0);
+        QVERIFY(!f.game->endScreen());
+    }
+
     // With a screen reader running, a player without a choice of their own
     // starts without a clock, and a reader hears so once, a moment after
     // the name box; a player's own choice always wins, and without a
@@ -173,7 +246,8 @@ private Q_SLOTS:
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblVoortgang"))->text(), said);
         QCOMPARE(w->accessibleDescription(), said);
         QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtRij")));
-        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtOefeningen")));
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtSpeeltijd")));
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtWeek")));
         // The child's window is the child's: no players, no deleting, no export.
         for (const char* adultsOnly : {"tblSpelers", "cmdWissen", "cmdExporteren", "lblKlaslijst"})
             QVERIFY2(!w->findChild<QWidget*>(QString::fromLatin1(adultsOnly)), adultsOnly);
