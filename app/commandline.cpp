@@ -6,6 +6,7 @@
 #include "history/historyconfig.h"
 #include "history/historycsv.h"
 #include "history/historystore.h"
+#include "history/servercheck.h"
 #include "history/serverstore.h"
 
 #include <QCommandLineOption>
@@ -27,7 +28,8 @@ QString unknownArgument(const QStringList& args)
             continue;
         const QString name =
             a.startsWith(QLatin1String("--")) ? a.mid(2).section(QLatin1Char('='), 0, 0) : QString();
-        if (name == QLatin1String("help") || name == QLatin1String("version"))
+        if (name == QLatin1String("help") || name == QLatin1String("version")
+            || name == QLatin1String("check-server"))
             continue;
         if (name == QLatin1String("export-history") || name == QLatin1String("teacher")) {
             if (!a.contains(QLatin1Char('=')))
@@ -92,6 +94,26 @@ int exportHistory(const QString& file, const QString& dataFolder, const HistoryC
     return 0;
 }
 
+// Whether this computer can send to the class's server; the reason when
+// it cannot.
+int checkServerCommand(const HistoryConfig& config, QTextStream& out, QTextStream& err)
+{
+    const ServerCheckResult r = checkServer(config);
+    if (r.ok()) {
+        out << r.words << "\n";
+        out.flush();
+        return 0;
+    }
+    QString why = r.words;
+    if (r.kind == ServerCheckResult::Kind::BadAddress)
+        why += QLatin1Char(' ') + serverProblemWords(config.problem()) + QLatin1Char('.');
+    err << "lumo: " << why << "\n";
+    if (!r.detail.isEmpty() && r.kind != ServerCheckResult::Kind::BadAddress)
+        err << "lumo: (" << r.detail << ")\n";
+    err.flush();
+    return 1;
+}
+
 } // namespace
 
 QString usageText()
@@ -105,7 +127,9 @@ QString usageText()
                           "                            (puntkomma's, UTF-8) in BESTAND schrijven,\n"
                           "                            zonder venster; met een klassenserver in\n"
                           "                            lumo.conf die van de hele klas, met de\n"
-                          "                            kolommen klas en computer erbij\n")
+                          "                            kolommen klas en computer erbij\n"
+                          "  --check-server            nagaan of deze computer zijn oefeningen naar\n"
+                          "                            de klassenserver van lumo.conf kan sturen\n")
         + schoolUsageText();
 }
 
@@ -133,8 +157,9 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption exportTo(QStringLiteral("export-history"), QString(), QStringLiteral("BESTAND"));
     const QCommandLineOption teacher(QStringLiteral("teacher"), QString(), QStringLiteral("NAAM"));
+    const QCommandLineOption checkServerOption(QStringLiteral("check-server"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, exportTo, teacher});
+    parser.addOptions({help, version, exportTo, teacher, checkServerOption});
 
     auto usageError = [&err](const QString& why) {
         err << "lumo: " << why << "\n" << usageText();
@@ -177,6 +202,8 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
         out.flush();
         return 0;
     }
+    if (parser.isSet(checkServerOption))
+        return checkServerCommand(config, out, err);
     if (parser.isSet(version)) {
         out << "lumo " << QStringLiteral(LUMO_VERSION) << "\n";
         out.flush();
