@@ -146,21 +146,23 @@ QString serverCheckWords(Kind kind, const QString& where, int seconds)
 {
     switch (kind) {
     case Kind::Ok:
-        return QStringLiteral("De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.").arg(where);
+        return QStringLiteral("De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.")
+            .arg(where);
     case Kind::NoServer:
-        return QStringLiteral("Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.");
+        return QStringLiteral(
+            "Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.");
     case Kind::BadAddress:
         return QStringLiteral("Het adres van de klassenserver in lumo.conf is niet te gebruiken.");
     case Kind::Unreachable:
-        return QStringLiteral("De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam "
-                              "en de poort in lumo.conf kloppen.")
+        return QStringLiteral(
+                   "De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam "
+                   "en de poort in lumo.conf kloppen.")
             .arg(where);
     case Kind::WrongLogin:
         return QStringLiteral("De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt "
                               "niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).")
             .arg(where);
-    case Kind::UnknownDatabase:
-        return QStringLiteral("De database van %1 bestaat niet op de server.").arg(where);
+    case Kind::UnknownDatabase: return QStringLiteral("De database van %1 bestaat niet op de server.").arg(where);
     case Kind::CertificateDates:
         return QStringLiteral("Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de "
                               "datum en de klok van deze computer en van de server na.")

@@ -141,12 +141,13 @@ private Q_SLOTS:
             "connection to server at \"10.0.0.5\", port 5432 failed: server certificate for \"db.school.nl\" "
             "does not match host name \"10.0.0.5\"")
                                     << Kind::CertificateName;
-        QTest::newRow("other names") << QStringLiteral("server certificate for \"a\" (and 2 other names) does not "
-                                                       "match host name \"b\"")
-                                     << Kind::CertificateName;
+        QTest::newRow("other names") << QStringLiteral(
+            "server certificate for \"a\" (and 2 other names) does not "
+            "match host name \"b\"") << Kind::CertificateName;
         QTest::newRow("not trusted") << QStringLiteral("SSL error: certificate verify failed")
                                      << Kind::CertificateRefused;
-        QTest::newRow("expired") << QStringLiteral("SSL error: certificate verify failed: certificate has expired")
+        QTest::newRow("expired") << QStringLiteral(
+            "SSL error: certificate verify failed: certificate has expired")
                                  << Kind::CertificateDates;
         QTest::newRow("password") << QStringLiteral(
             "FATAL:  password authentication failed for user \"lumo\" QPSQL: Unable to connect")
