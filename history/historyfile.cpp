@@ -4,12 +4,14 @@
 #include "history/exercisetable.h"
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 
@@ -323,8 +325,16 @@ HistoryFile::Fault HistoryFile::connect()
     // SQLite's own settings: the write-ahead journal lets readers and one
     // writer work side by side and survives a killed process; NORMAL
     // syncing is safe with it.
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
-        return failed();
+    // Switching a new file to it needs the file alone for a moment: a
+    // second game starting at the same moment is told "busy" at once, not
+    // after the busy timeout, and tries again.
+    const QDeadlineTimer patience(5000);
+    while (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
+        const QString code = q.lastError().nativeErrorCode();
+        if ((code != QLatin1String("5") && code != QLatin1String("6")) || patience.hasExpired())
+            return failed();
+        QThread::msleep(10);
+    }
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
     // A page cache the size of a year of one child's play (some 6,000
     // exercises), not SQLite's 2 MB: the check at opening reads the whole

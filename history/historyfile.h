@@ -70,6 +70,7 @@ public:
     // Whether the last beginWrite() failed because another connection held
     // the write lock.
     bool wasBusy() const { return busy_; }
+    void clearBusy() { busy_ = false; }
     // How long a write waits for another connection's lock (5 s at first).
     void setBusyTimeout(int ms);
     Fault fault() const { return fault_; }

@@ -64,6 +64,7 @@ public:
     // Whether the last write failed only because another connection held
     // the file's write lock: it may be tried again.
     bool wasBusy() const { return file_.wasBusy(); }
+    void clearBusy() { file_.clearBusy(); }
     void setBusyTimeout(int ms) { file_.setBusyTimeout(ms); }
     Fault fault() const { return file_.fault(); }
     const QString& filePath() const { return file_.path(); }

@@ -38,6 +38,7 @@ int HistoryWriter::waiting() const
 
 bool HistoryWriter::runStep(const Step& step, HistoryStore& on)
 {
+    on.clearBusy();
     return step(on);
 }
 
