@@ -21,7 +21,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -111,6 +114,9 @@ QString AdultsWindow::connectionText(ServerStore::Fault fault)
         return QStringLiteral("De klassenserver kent de database van lumo.conf niet.");
     case ServerStore::Fault::NoAccess:
         return QStringLiteral("De klassenserver laat Lumo niet doen wat nodig is (geen rechten).");
+    case ServerStore::Fault::NoTables: return QStringLiteral("De tabellen van Lumo staan niet op de klassenserver.");
+    case ServerStore::Fault::TimeLimit:
+        return QStringLiteral("De klassenserver antwoordde niet op tijd.");
     case ServerStore::Fault::Failed: break;
     }
     return QStringLiteral("De verbinding met de klassenserver is mislukt.");
@@ -277,8 +283,8 @@ void AdultsWindow::setSync(SyncWorker* sync)
     classRows_.reset();
     classFailed_ = false;
     classClosed_ = false;
-    connection_->setVisible(sync != nullptr);
-    testConnection_->setVisible(sync != nullptr);
+    connection_->setVisible(sync_ || check_);
+    testConnection_->setVisible(sync_ || check_);
     if (sync)
         setConnection(QStringLiteral("De verbinding met de klassenserver wordt nagekeken ..."));
     showPlayers();
@@ -298,10 +304,44 @@ void AdultsWindow::setConnection(const QString& text)
     connection_->setAccessibleName(text);
 }
 
+void AdultsWindow::setServerCheck(std::function<ServerCheckResult()> check)
+{
+    check_ = std::move(check);
+    connection_->setVisible(sync_ || check_);
+    testConnection_->setVisible(sync_ || check_);
+    if (check_)
+        testConnection();
+}
+
 void AdultsWindow::testConnection()
 {
+    if (!check_) {
+        setConnection(QStringLiteral("De verbinding wordt getest ..."));
+        Q_EMIT connectionTestWanted();
+        return;
+    }
+    if (checking_)
+        return;
+    checking_ = true;
+    testConnection_->setEnabled(false);
     setConnection(QStringLiteral("De verbinding wordt getest ..."));
-    Q_EMIT connectionTestWanted();
+    // The check may wait for the network: never on the UI thread.
+    QPointer<AdultsWindow> self(this);
+    QThread* thread = QThread::create([check = check_, self] {
+        const ServerCheckResult result = check();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, result] {
+                if (!self)
+                    return;
+                self->checking_ = false;
+                self->testConnection_->setEnabled(true);
+                self->setConnection(result.words);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 void AdultsWindow::refresh()

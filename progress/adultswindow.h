@@ -12,6 +12,7 @@
 #include "base/runtime.h"
 #include "history/historycsv.h"
 #include "history/historystore.h"
+#include "history/servercheck.h"
 #include "history/serverstore.h"
 
 #include <QWidget>
@@ -66,6 +67,10 @@ public:
     // A way to hand the game to another child; without one the button hides.
     void setSwitchPlayer(std::function<void()> switchPlayer);
     void setPrintHook(PrintHook hook) { print_ = std::move(hook); }
+    // How the connection is checked (history/servercheck.h with the class
+    // server's settings): run off the UI thread when the window opens and
+    // at "Verbinding testen"; its words are shown.
+    void setServerCheck(std::function<ServerCheckResult()> check);
     // The chosen child, or empty.
     QString child() const { return child_; }
     void chooseChild(const QString& name);
@@ -131,6 +136,8 @@ private:
     std::optional<QList<ClassOverviewRow>> classRows_;
     QString exportFile_;
     std::function<void()> switch_;
+    std::function<ServerCheckResult()> check_;
+    bool checking_ = false;
     PrintHook print_;
 };
 

@@ -22,7 +22,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
+
+#include <atomic>
 
 using namespace lumo;
 using namespace lumo::test;
@@ -370,6 +373,37 @@ private Q_SLOTS:
         QCOMPARE(c.rt.boxes.back().text, QStringLiteral("Het rapport is bewaard in ") + saved + QLatin1Char('.'));
         const QString text = pdfText(saved);
         QVERIFY(text.contains(QStringLiteral("rapport van Anna")) && text.contains(QStringLiteral("rapport van Bram")));
+    }
+
+    // With a class server the connection's state is told with its reason,
+    // from a check that runs off the UI thread, again at "Verbinding testen".
+    void connectionState()
+    {
+        TwoChildren c;
+        AdultsWindow w(c.rt, c.store, {}, 1.0);
+        auto* label = w.findChild<QLabel*>(QStringLiteral("lblVerbinding"));
+        auto* test = w.findChild<QPushButton*>(QStringLiteral("cmdVerbindingTesten"));
+        QVERIFY(label->isHidden() && test->isHidden()); // no class server
+        std::atomic<int> checks{0};
+        QThread* ui = QThread::currentThread();
+        std::atomic<bool> offTheUiThread{true};
+        w.setServerCheck([&] {
+            if (QThread::currentThread() == ui)
+                offTheUiThread = false;
+            ServerCheckResult r;
+            r.kind = ++checks == 1 ? ServerCheckResult::Kind::CertificateName : ServerCheckResult::Kind::Ok;
+            r.words = checks == 1 ? QStringLiteral("Het certificaat van de server is voor een andere naam.")
+                                  : QStringLiteral("De klassenserver is goed te bereiken.");
+            return r;
+        });
+        QVERIFY(!label->isHidden() && !test->isHidden());
+        QTRY_COMPARE(label->text(), QStringLiteral("Het certificaat van de server is voor een andere naam."));
+        QTRY_VERIFY(test->isEnabled());
+        test->click();
+        QTRY_COMPARE(label->text(), QStringLiteral("De klassenserver is goed te bereiken."));
+        QCOMPARE(checks.load(), 2);
+        QVERIFY(offTheUiThread);
+        QTRY_VERIFY(test->isEnabled());
     }
 
     // The CSV of one child, with the pictures' names, and where it went.
