@@ -241,12 +241,13 @@ QList<PlayerOverview> HistoryStore::overview()
     q.setForwardOnly(true);
     // Last played is the last exercise, as on the class's server: choosing
     // a name and playing nothing does not count.
-    if (!q.exec(QStringLiteral("SELECT p.name, MAX(e.played_at) AS last_exercise, COUNT(e.uuid), "
-                               "COALESCE(SUM(e.fully_right), 0), "
-                               "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
-                               "FROM players p LEFT JOIN exercises e ON e.player = p.name "
-                               "GROUP BY p.id, p.name, p.last_played "
-                               "ORDER BY last_exercise IS NULL, last_exercise DESC, p.last_played DESC, p.id DESC")))
+    if (!q.exec(
+            QStringLiteral("SELECT p.name, MAX(e.played_at) AS last_exercise, COUNT(e.uuid), "
+                           "COALESCE(SUM(e.fully_right), 0), "
+                           "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
+                           "FROM players p LEFT JOIN exercises e ON e.player = p.name "
+                           "GROUP BY p.id, p.name, p.last_played "
+                           "ORDER BY last_exercise IS NULL, last_exercise DESC, p.last_played DESC, p.id DESC")))
         return out;
     while (q.next()) {
         PlayerOverview o;
