@@ -11,7 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -196,7 +196,8 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
 
     settingsBox_ = new QGroupBox(QStringLiteral("Instellingen van dit kind"), this);
     settingsBox_->setObjectName(QStringLiteral("fraInstellingen"));
-    auto* form = new QFormLayout(settingsBox_);
+    // On one line or two: the charts above keep the room.
+    auto* form = new QGridLayout(settingsBox_);
     figures_ = new QComboBox(settingsBox_);
     figures_->setObjectName(QStringLiteral("cboFiguren"));
     figures_->addItems(
@@ -211,14 +212,22 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     sounds_->setObjectName(QStringLiteral("chkGeluiden"));
     speech_ = new QCheckBox(QStringLiteral("Voorlezen"), settingsBox_);
     speech_->setObjectName(QStringLiteral("chkVoorlezen"));
-    form->addRow(QStringLiteral("Figuren:"), figures_);
-    form->addRow(QStringLiteral("Tijd:"), timing_);
-    form->addRow(QStringLiteral("Oefeningen:"), exercises_);
-    form->addRow(sounds_);
-    form->addRow(speech_);
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, settingsBox_);
+        l->setBuddy(buddy);
+        return l;
+    };
+    form->addWidget(label(QStringLiteral("Figuren:"), figures_), 0, 0);
+    form->addWidget(figures_, 0, 1);
+    form->addWidget(label(QStringLiteral("Tijd:"), timing_), 0, 2);
+    form->addWidget(timing_, 0, 3);
+    form->addWidget(label(QStringLiteral("Oefeningen:"), exercises_), 0, 4);
+    form->addWidget(exercises_, 0, 5);
+    form->addWidget(sounds_, 1, 0, 1, 2);
+    form->addWidget(speech_, 1, 2, 1, 2);
     auto* bewaar = new QPushButton(QStringLiteral("Instellingen bewaren"), settingsBox_);
     bewaar->setObjectName(QStringLiteral("cmdInstellingenBewaren"));
-    form->addRow(bewaar);
+    form->addWidget(bewaar, 1, 4, 1, 2);
     right->addWidget(settingsBox_);
     // The widgets edit the model; the model is what is kept.
     connect(figures_, &QComboBox::activated, this, [this](int i) {
