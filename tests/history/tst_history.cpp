@@ -182,6 +182,13 @@ private Q_SLOTS:
         QCOMPARE(o[0].longestRight, 4);
         QCOMPARE(o[1].name, "Bram");
         QCOMPARE(o[1].exercises, 0);
+        // Last played is the last exercise: choosing the name again, later,
+        // and playing nothing does not change it; without any it is empty.
+        const QDateTime lastExercise = all[3].playedAt;
+        QCOMPARE(o[0].lastPlayed, lastExercise);
+        QVERIFY(!o[1].lastPlayed.isValid());
+        s.remember("Anna", lastExercise.addDays(3));
+        QCOMPARE(s.overview()[0].lastPlayed, lastExercise);
 
         QVERIFY(s.deletePlayer("ANNA"));
         QVERIFY(s.exercises().isEmpty());

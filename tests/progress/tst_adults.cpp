@@ -174,6 +174,23 @@ private Q_SLOTS:
         QCOMPARE(table->item(1, 5)->text(), QStringLiteral("ja"));
     }
 
+    // "Een ander kind laten spelen" hands over through the game and closes
+    // the adults' place; without a game to hand over it is not there.
+    void handingOver()
+    {
+        TwoChildren c;
+        AdultsWindow w(c.rt, c.store, {}, 1.0);
+        auto* button = w.findChild<QPushButton*>(QStringLiteral("cmdAnderKind"));
+        QVERIFY(button->isHidden());
+        int handed = 0;
+        w.setSwitchPlayer([&handed] { ++handed; });
+        w.show();
+        QVERIFY(!button->isHidden());
+        button->click();
+        QCOMPARE(handed, 1);
+        QVERIFY(!w.isVisible());
+    }
+
     // The settings changed here are the child's at the next start.
     void settingsForTheNextStart()
     {
