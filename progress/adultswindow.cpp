@@ -545,7 +545,7 @@ void AdultsWindow::exportCsv()
         return;
     if (all && sync_ && !classClosed_) {
         // The whole class comes from the server; the window stays free.
-        const bool asked = !exportFile_.isEmpty();
+        const bool asked = !exportFile_.isEmpty() || pendingReport_ != ReportTo::None;
         exportFile_ = file;
         if (!asked)
             Q_EMIT classExportWanted();
@@ -565,6 +565,22 @@ void AdultsWindow::exportCsv()
 void AdultsWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
 {
     const QString file = std::exchange(exportFile_, QString());
+    const ReportTo report = std::exchange(pendingReport_, ReportTo::None);
+    const QString reportFile = std::exchange(reportFile_, QString());
+    if (report != ReportTo::None) {
+        // Without the class's exercises, this computer's children.
+        if (!ok)
+            tell(
+                QStringLiteral("De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen "
+                               "de kinderen van deze computer."));
+        QList<ReportData> data;
+        if (ok)
+            data = classReportData(rows);
+        else
+            for (const QString& c : store_.players())
+                data << reportData(store_, c);
+        deliverReport(report, reportFile, data);
+    }
     if (file.isEmpty())
         return;
     const CsvResult saved =
@@ -607,10 +623,44 @@ QStringList AdultsWindow::reportChildren() const
     return store_.players();
 }
 
+bool AdultsWindow::classReportWanted() const
+{
+    return sync_ && !classClosed_ && (everyone_->isChecked() || child_.isEmpty());
+}
+
+void AdultsWindow::askClassReport(ReportTo to, const QString& file)
+{
+    // The class's exercises come from the server; the window stays free.
+    const bool asked = !exportFile_.isEmpty() || pendingReport_ != ReportTo::None;
+    pendingReport_ = to;
+    reportFile_ = file;
+    if (!asked)
+        Q_EMIT classExportWanted();
+}
+
+void AdultsWindow::deliverReport(ReportTo to, const QString& file, const QList<ReportData>& data)
+{
+    if (data.isEmpty()) {
+        tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
+        return;
+    }
+    if (to == ReportTo::Printer) {
+        if (print_)
+            print_(this, [&data](QPagedPaintDevice& device) { return paintReport(device, data); });
+        return;
+    }
+    const QString why = writeReportPdf(file, data);
+    if (why.isEmpty())
+        tell(QStringLiteral("Het rapport is bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
+    else
+        tell(QStringLiteral("Het rapport kon niet worden bewaard:") + QStringLiteral("\r\n") + why);
+}
+
 void AdultsWindow::saveReport()
 {
-    const QStringList children = reportChildren();
-    if (children.isEmpty()) {
+    const bool wholeClass = classReportWanted();
+    const QStringList children = wholeClass ? QStringList() : reportChildren();
+    if (!wholeClass && children.isEmpty()) {
         tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
         return;
     }
@@ -621,28 +671,26 @@ void AdultsWindow::saveReport()
         rt_.saveFileName(this, QStringLiteral("Rapport bewaren"), suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    QList<ReportData> data;
-    for (const QString& c : children)
-        data << reportData(store_, c);
-    const QString why = writeReportPdf(file, data);
-    if (why.isEmpty())
-        tell(QStringLiteral("Het rapport is bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
-    else
-        tell(QStringLiteral("Het rapport kon niet worden bewaard:") + QStringLiteral("\r\n") + why);
-}
-
-void AdultsWindow::printReport()
-{
-    const QStringList children = reportChildren();
-    if (children.isEmpty()) {
-        tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
+    if (wholeClass) {
+        askClassReport(ReportTo::File, file);
         return;
     }
     QList<ReportData> data;
     for (const QString& c : children)
         data << reportData(store_, c);
-    if (print_)
-        print_(this, [&data](QPagedPaintDevice& device) { return paintReport(device, data); });
+    deliverReport(ReportTo::File, file, data);
+}
+
+void AdultsWindow::printReport()
+{
+    if (classReportWanted()) {
+        askClassReport(ReportTo::Printer, QString());
+        return;
+    }
+    QList<ReportData> data;
+    for (const QString& c : reportChildren())
+        data << reportData(store_, c);
+    deliverReport(ReportTo::Printer, QString(), data);
 }
 
 void AdultsWindow::keyPressEvent(QKeyEvent* e)

@@ -12,6 +12,7 @@
 #include "base/runtime.h"
 #include "history/historycsv.h"
 #include "history/historystore.h"
+#include "progress/report.h"
 #include "history/servercheck.h"
 #include "history/serverstore.h"
 
@@ -109,6 +110,11 @@ private:
     void showChild();
     void tell(const QString& text);
     QStringList reportChildren() const;
+    enum class ReportTo { None, File, Printer };
+    // The class's report waits for the class's exercises from the server.
+    bool classReportWanted() const;
+    void askClassReport(ReportTo to, const QString& file);
+    void deliverReport(ReportTo to, const QString& file, const QList<ReportData>& data);
 
     Runtime& rt_;
     HistoryStore& store_;
@@ -135,6 +141,8 @@ private:
     bool classFailed_ = false;
     std::optional<QList<ClassOverviewRow>> classRows_;
     QString exportFile_;
+    ReportTo pendingReport_ = ReportTo::None;
+    QString reportFile_;
     std::function<void()> switch_;
     std::function<ServerCheckResult()> check_;
     bool checking_ = false;

@@ -366,6 +366,23 @@ private Q_SLOTS:
         QVERIFY(!writeReportPdf(c.dir.filePath(QStringLiteral("geen/map/r.pdf")), {anna}).isEmpty());
     }
 
+    // The class's report from the server's rows, in any order: a page per
+    // child, the time played not known (the server keeps no series).
+    void classReportFromRows()
+    {
+        const QDateTime at(QDate(2026, 3, 2), QTime(9, 0));
+        const QList<ExerciseRecord> rows{exercise("Bram", at.addDays(1), 4, true), exercise("Anna", at, 3, true),
+                                         exercise("Bram", at, 3, false)};
+        const QList<ReportData> data = classReportData(rows);
+        QCOMPARE(data.size(), 2);
+        QCOMPARE(data[1].name, QStringLiteral("Bram"));
+        QCOMPARE(data[1].exercises, 2);
+        QCOMPARE(data[1].daysPlayed, 2);
+        QCOMPARE(data[1].from, at.date());
+        QCOMPARE(data[1].longestRight, 4);
+        QCOMPARE(playedTimeText(data[1].secondsPlayed), QStringLiteral("niet bekend"));
+    }
+
     // Printing goes through the print hook (the system's dialog in the
     // game); the window saves the report where it is asked and says so.
     void reportFromTheWindow()
