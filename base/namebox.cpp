@@ -33,7 +33,6 @@ NameBox::NameBox(QWidget* parent, const QString& prompt, const QString& title, c
     edit_->installEventFilter(this);
     layout->addWidget(edit_);
 
-
     auto* listLabel = new QLabel(listText(), this);
     listLabel->setObjectName(QStringLiteral("lblSpelers"));
     layout->addWidget(listLabel);
@@ -94,8 +93,8 @@ bool NameBox::eventFilter(QObject* watched, QEvent* e)
         }
     }
     // In the list, Space picks the name as a click does.
-    if (watched == list_ && e->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space && list_->currentItem()) {
+    if (watched == list_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Space
+        && list_->currentItem()) {
         pick(list_->currentItem());
         return true;
     }
