@@ -57,10 +57,11 @@ void fill(const QString& path, const QDate& today)
     QVERIFY(db.transaction());
     {
         QSqlQuery q(db);
-        QVERIFY(q.prepare(QStringLiteral(
-            "INSERT INTO exercises (uuid, player, played_at, figures, task, answer, right_positions, fully_right, "
-            "points, time_bonus, seconds_used, timing, level_mode, machine, class_name) "
-            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'gewoon', ?, 'pc', '')")));
+        QVERIFY(
+            q.prepare(QStringLiteral("INSERT INTO exercises (uuid, player, played_at, figures, task, answer, "
+                                     "right_positions, fully_right, "
+                                     "points, time_bonus, seconds_used, timing, level_mode, machine, class_name) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 'gewoon', ?, 'pc', '')")));
         const QList<QDate> days = schoolDays(today);
         qint64 n = 0;
         for (int c = 0; c < Children; ++c)
@@ -156,14 +157,21 @@ private Q_SLOTS:
         t.start();
         const double cpu0 = cpuMs();
         charts.setPlayer(name);
-        if (fromExercises)
-            charts.setExercises(store.exercises(name), today_);
-        else
-            charts.setDays(store.days(name), today_);
+        double readMs = 0, madeMs = 0;
+        if (fromExercises) {
+            const QList<ExerciseRecord> rows = store.exercises(name);
+            readMs = cpuMs() - cpu0;
+            charts.setExercises(rows, today_);
+        } else {
+            const QList<DayStats> days = store.days(name);
+            readMs = cpuMs() - cpu0;
+            charts.setDays(days, today_);
+        }
+        madeMs = cpuMs() - cpu0 - readMs;
         drawAll(charts);
         const double ms = cpuMs() - cpu0;
-        qInfo("%s: %.1f ms CPU, %.1f ms wall (goal at most 300 ms)", QTest::currentDataTag(), ms,
-              t.nsecsElapsed() / 1e6);
+        qInfo("%s: %.1f ms CPU (read %.1f, charts made %.1f, drawn %.1f), %.1f ms wall (goal at most 300 ms)",
+              QTest::currentDataTag(), ms, readMs, madeMs, ms - readMs - madeMs, t.nsecsElapsed() / 1e6);
         QVERIFY2(ms <= 300.0, qPrintable(QString::number(ms)));
         QCOMPARE(charts.lastDay(), today_);
         QBENCHMARK
