@@ -3,13 +3,18 @@
 
 #include "app/commandwords.h"
 
+#include "history/adultpin.h"
 #include "history/historyconfig.h"
 #include "history/historycsv.h"
 #include "history/historystore.h"
 #include "history/serverstore.h"
+#include "loadable/progresslibrary.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace lumo {
@@ -27,7 +32,7 @@ QString unknownArgument(const QStringList& args)
             continue;
         const QString name =
             a.startsWith(QLatin1String("--")) ? a.mid(2).section(QLatin1Char('='), 0, 0) : QString();
-        if (name == QLatin1String("help") || name == QLatin1String("version"))
+        if (name == QLatin1String("help") || name == QLatin1String("version") || name == QLatin1String("reset-pin"))
             continue;
         if (name == QLatin1String("export-history") || name == QLatin1String("teacher")) {
             if (!a.contains(QLatin1Char('=')))
@@ -53,7 +58,7 @@ int exportOwn(const QString& file, const QString& dataFolder, QTextStream& err)
         return fail(err,
                     QStringLiteral("de geschiedenis in ") + store.filePath()
                         + QStringLiteral(" kan niet worden gelezen"));
-    if (const CsvResult written = exportHistoryCsv(store, file); !written)
+    if (const CsvResult written = exportHistoryCsv(store, file, csvPictureNames()); !written)
         return fail(err,
                     QStringLiteral("kan ") + file + QStringLiteral(" niet schrijven: ") + csvFaultWords(written));
     return 0;
@@ -86,9 +91,50 @@ int exportHistory(const QString& file, const QString& dataFolder, const HistoryC
         }
         return fail(err, QStringLiteral("de oefeningen van de klas zijn niet op te halen: ") + why);
     }
-    if (const CsvResult written = exportClassCsv(rows, file); !written)
+    if (const CsvResult written = exportClassCsv(rows, file, csvPictureNames()); !written)
         return fail(err,
                     QStringLiteral("kan ") + file + QStringLiteral(" niet schrijven: ") + csvFaultWords(written));
+    return 0;
+}
+
+int usageFailure(QTextStream& err, const QString& why)
+{
+    err << "lumo: " << why << "\n" << usageText();
+    err.flush();
+    return 2;
+}
+
+// The report of one child as a PDF, without a window. The report is drawn
+// by the progress library, loaded from the program's folder.
+int writeReport(const QStringList& args, const QString& dataFolder, QTextStream& err)
+{
+    const QString name = args.value(2);
+    const QString file = args.value(3);
+    HistoryStore store(HistoryStore::fileIn(dataFolder));
+    if (!QFileInfo::exists(store.filePath()) || !store.open())
+        return fail(err,
+                    QStringLiteral("de geschiedenis in ") + store.filePath()
+                        + QStringLiteral(" kan niet worden gelezen"));
+    const QString known = store.knownName(name);
+    if (known.isEmpty())
+        return fail(err, QStringLiteral("Lumo kent geen kind met de naam ") + name);
+    QString why;
+    ProgressLibrary* library = loadProgressLibrary(QCoreApplication::applicationDirPath(), &why);
+    if (!library)
+        return fail(err, QStringLiteral("het rapport kan niet worden gemaakt: ") + why);
+    why = library->writeReport(store, known, file);
+    if (!why.isEmpty())
+        return fail(err, QStringLiteral("kan ") + file + QStringLiteral(" niet schrijven: ") + why);
+    return 0;
+}
+
+int resetPin(const QString& dataFolder, QTextStream& out, QTextStream& err)
+{
+    const QString file = adultPinFileIn(dataFolder);
+    if (!clearAdultPin(file))
+        return fail(err, QStringLiteral("kan ") + file + QStringLiteral(" niet wissen"));
+    out << "De pincode voor ouders en leerkrachten is gewist; Lumo vraagt de volgende keer om een nieuwe.\n";
+    out.flush();
     return 0;
 }
 
@@ -105,7 +151,11 @@ QString usageText()
                           "                            (puntkomma's, UTF-8) in BESTAND schrijven,\n"
                           "                            zonder venster; met een klassenserver in\n"
                           "                            lumo.conf die van de hele klas, met de\n"
-                          "                            kolommen klas en computer erbij\n")
+                          "                            kolommen klas en computer erbij\n"
+                          "  --report NAAM BESTAND.pdf het rapport van een kind als PDF schrijven,\n"
+                          "                            zonder venster\n"
+                          "  --reset-pin               de pincode voor ouders en leerkrachten\n"
+                          "                            wissen; Lumo vraagt dan om een nieuwe\n")
         + schoolUsageText();
 }
 
@@ -126,6 +176,18 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
     // The school's commands read their own arguments.
     if (isSchoolCommand(args.value(1)))
         return runSchoolCommand(args, out, err, ask);
+
+    // The report takes a name and a file, neither of them an option.
+    if (args.value(1) == QLatin1String("--report")) {
+        if (args.size() != 4 || args[2].isEmpty() || args[3].isEmpty())
+            return usageFailure(err, QStringLiteral("--report verwacht een naam en een bestandsnaam"));
+        return writeReport(args, dataFolder, err);
+    }
+    if (args.value(1) == QLatin1String("--reset-pin")) {
+        if (args.size() != 2)
+            return usageFailure(err, QStringLiteral("--reset-pin verwacht niets erachter"));
+        return resetPin(dataFolder, out, err);
+    }
 
     // Only these, and the export with a teacher's login; no short forms,
     // and none of Qt's own options (-platform and the like) either.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
+#include "app/commandwords.h"
 #include "app/endscreen.h"
 #include "app/gamehistory.h"
 #include "app/introscreen.h"
@@ -430,7 +431,9 @@ void Game::openProgressWindow()
                                 if (main_)
                                     main_->holdExercise(Series::Hold::ProgressWindow, false);
                             },
-                            [this] { switchPlayer(); }};
+                            csvPictureNames(rt_.programFolder()),
+                            [this] { switchPlayer(); },
+                            this};
     progress_ = progressLibrary_->makeProgressWindow(context);
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);

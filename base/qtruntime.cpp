@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -218,9 +219,9 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
     // The style's icon keeps its size: it holds no larger picture, and a
     // stretched one would be blurred.
     scaleBox(box, parent);
-    if (buttons == BoxButtons::YesNo) {
+    if (buttons == BoxButtons::YesNo || buttons == BoxButtons::YesNoDefaultNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == BoxButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -257,6 +258,23 @@ QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QStrin
     dialog.setLabelText(prompt);
     nameTextForReaders(dialog, prompt);
     dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(QString());
+    scaleBox(dialog, parent);
+    fitWhenShown(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+QString QtRuntime::secretBox(QWidget* parent, const QString& prompt, const QString& title)
+{
+    QInputDialog dialog(parent);
+    keepFromMinimizing(&dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    nameTextForReaders(dialog, prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(QString());
     scaleBox(dialog, parent);
     fitWhenShown(dialog);

@@ -24,6 +24,15 @@ using namespace lumo;
 
 namespace {
 
+// 25 names as long as the real ones.
+PictureNames benchPictureNames()
+{
+    PictureNames names;
+    for (int n = 0; n < 25; ++n)
+        names << QStringLiteral("figuurnaam%1").arg(n);
+    return names;
+}
+
 ExerciseRecord exercise(const QString& player, const QDateTime& at, int n)
 {
     ExerciseRecord r;
@@ -183,7 +192,7 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         const double cpu0 = cpuMs();
-        QVERIFY(exportHistoryCsv(s, dir.path() + QStringLiteral("/uit.csv")));
+        QVERIFY(exportHistoryCsv(s, dir.path() + QStringLiteral("/uit.csv"), benchPictureNames()));
         const double ms = cpuMs() - cpu0;
         qInfo("exporting 100,000 rows: %.0f ms CPU, %.0f ms wall (goal at most 1000 ms)", ms,
               t.nsecsElapsed() / 1e6);

@@ -4,6 +4,7 @@
 #include "history/exercisetable.h"
 #include "history/historystore.h"
 
+#include <QHash>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
@@ -53,7 +54,8 @@ struct CsvLine {
 // to line: each is made into a field once.
 class CsvWriter {
 public:
-    CsvWriter(QIODevice& out, bool classColumns) : out_(out), classColumns_(classColumns)
+    CsvWriter(QIODevice& out, bool classColumns, const PictureNames& names)
+        : out_(out), classColumns_(classColumns), names_(names)
     {
         QStringList header = historyCsvColumns();
         if (classColumns_)
@@ -74,9 +76,9 @@ public:
         chunk_ += ';';
         number(l.figures);
         chunk_ += ';';
-        ascii(l.task);
+        chunk_ += pictures(l.task);
         chunk_ += ';';
-        ascii(l.answer);
+        chunk_ += pictures(l.answer);
         chunk_ += ';';
         number(l.rightPositions);
         chunk_ += l.fullyRight ? ";ja;" : ";nee;";
@@ -124,6 +126,20 @@ private:
         chunk_.append(digits, end - digits);
     }
 
+    // Rows of figures repeat (the same task comes back): the last few
+    // made are kept.
+    QByteArray pictures(const QString& stored)
+    {
+        auto found = pictures_.constFind(stored);
+        if (found != pictures_.cend())
+            return *found;
+        if (pictures_.size() > 4096)
+            pictures_.clear();
+        const QByteArray made = csvField(pictureText(stored, names_)).toUtf8();
+        pictures_.insert(stored, made);
+        return made;
+    }
+
     struct Made {
         QString text;
         QByteArray field;
@@ -142,6 +158,8 @@ private:
     static constexpr const char* Eol = "\r\n";
     QIODevice& out_;
     const bool classColumns_;
+    const PictureNames& names_;
+    QHash<QString, QByteArray> pictures_;
     QByteArray chunk_;
     Made player_, timing_, level_, class_, machine_;
 };
@@ -177,21 +195,48 @@ QStringList historyCsvColumns()
             QStringLiteral("punten"),
             QStringLiteral("tijdbonus"),
             QStringLiteral("seconden"),
-            QStringLiteral("tijd"),
+            QStringLiteral("klok"),
             QStringLiteral("niveau")};
 }
 
-bool writeHistoryCsv(const HistoryStore& store, QIODevice& out)
+QString pictureText(const QString& storedFigures, const PictureNames& names)
+{
+    QStringList out;
+    const QStringList figures = storedFigures.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    out.reserve(figures.size());
+    for (const QString& f : figures) {
+        bool ok = false;
+        const int n = f.toInt(&ok);
+        if (!ok || n < 0 || n >= names.size() || names[n].trimmed().isEmpty()) {
+            out << f;
+            continue;
+        }
+        QString name = names[n].trimmed();
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        out << name;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+bool writeHistoryCsv(const HistoryStore& store, QIODevice& out, const PictureNames& names, const QString& player)
 {
     if (!store.isOpen())
         return false;
     QSqlQuery q(store.file().database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT player, played_at, figures, task, answer, right_positions, fully_right, "
-                               "points, time_bonus, seconds_used, timing, level_mode "
-                               "FROM exercises ORDER BY player, played_at")))
-        return false;
-    CsvWriter writer(out, false);
+    const QString columns = QStringLiteral("SELECT player, played_at, figures, task, answer, right_positions, "
+                                           "fully_right, points, time_bonus, seconds_used, timing, level_mode "
+                                           "FROM exercises ");
+    if (player.isEmpty()) {
+        if (!q.exec(columns + QStringLiteral("ORDER BY player, played_at")))
+            return false;
+    } else {
+        q.prepare(columns + QStringLiteral("WHERE player = ? ORDER BY played_at"));
+        q.addBindValue(player);
+        if (!q.exec())
+            return false;
+    }
+    CsvWriter writer(out, false, names);
     CsvLine l;
     while (q.next()) {
         l.player = q.value(0).toString();
@@ -212,9 +257,9 @@ bool writeHistoryCsv(const HistoryStore& store, QIODevice& out)
     return writer.flush();
 }
 
-bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out)
+bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out, const PictureNames& names)
 {
-    CsvWriter writer(out, true);
+    CsvWriter writer(out, true, names);
     CsvLine l;
     for (const ExerciseRecord& r : rows) {
         l.player = r.player;
@@ -237,16 +282,17 @@ bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out)
     return writer.flush();
 }
 
-CsvResult exportHistoryCsv(const HistoryStore& store, const QString& file)
+CsvResult exportHistoryCsv(const HistoryStore& store, const QString& file, const PictureNames& names,
+                           const QString& player)
 {
     if (!store.isOpen())
         return {CsvFault::NoHistory, QString()};
-    return saveCsv(file, [&store](QIODevice& out) { return writeHistoryCsv(store, out); });
+    return saveCsv(file, [&](QIODevice& out) { return writeHistoryCsv(store, out, names, player); });
 }
 
-CsvResult exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file)
+CsvResult exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file, const PictureNames& names)
 {
-    return saveCsv(file, [&rows](QIODevice& out) { return writeClassCsv(rows, out); });
+    return saveCsv(file, [&](QIODevice& out) { return writeClassCsv(rows, out, names); });
 }
 
 } // namespace lumo

@@ -232,10 +232,14 @@ QList<PlayerOverview> HistoryStore::overview()
         return out;
     QSqlQuery q(file_.database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT p.name, p.last_played, COUNT(e.uuid), COALESCE(SUM(e.fully_right), 0), "
+    // Last played is the last exercise, as on the class's server: choosing
+    // a name and playing nothing does not count.
+    if (!q.exec(QStringLiteral("SELECT p.name, MAX(e.played_at) AS last_exercise, COUNT(e.uuid), "
+                               "COALESCE(SUM(e.fully_right), 0), "
                                "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
                                "FROM players p LEFT JOIN exercises e ON e.player = p.name "
-                               "GROUP BY p.id, p.name, p.last_played ORDER BY p.last_played DESC, p.id DESC")))
+                               "GROUP BY p.id, p.name, p.last_played "
+                               "ORDER BY last_exercise IS NULL, last_exercise DESC, p.last_played DESC, p.id DESC")))
         return out;
     while (q.next()) {
         PlayerOverview o;

@@ -117,10 +117,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 # the SoundFont for its tunes, the fonts its screens name, Qt's Dutch
 # button texts ("Ja", "Nee", "Annuleren"), eSpeak NG with its voice data
 # for voorlezen (opened when the first text is read) and the SQLite driver
-# the history is kept with (a plugin, loaded once the window is up).
+# the history is kept with (a plugin, loaded once the window is up), and
+# libsodium, which the progress library hashes the adults' PIN with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libespeak-ng1, espeak-ng-data, libqt6sql6-sqlite")
+    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libespeak-ng1, espeak-ng-data, libqt6sql6-sqlite, libsodium23")
 # Qt's PostgreSQL driver, loaded only when a school configures a class
 # server ("In de klas" in README-install.md).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")

@@ -3,20 +3,15 @@
 
 #include "base/colors.h"
 #include "base/widgets.h"
-#include "history/historycsv.h"
 #include "progress/childcharts.h"
 
 #include <QCloseEvent>
-#include <QDir>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -34,14 +29,6 @@ QString count(int n, const char* one, const char* many)
 QString dayText(const QDate& day)
 {
     return QLocale(QLocale::Dutch).toString(day, QStringLiteral("d MMMM"));
-}
-
-// Why a CSV file was not saved: the system's own words where it has any.
-QString csvWhy(const CsvResult& result)
-{
-    if (result.fault == CsvFault::NoHistory)
-        return QStringLiteral("de geschiedenis kan niet worden gelezen");
-    return result.detail.isEmpty() ? QStringLiteral("schrijven mislukt") : result.detail;
 }
 
 } // namespace
@@ -130,39 +117,13 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     charts_ = new ChildCharts(scale_, this);
     outer->addWidget(charts_, 3);
 
-    auto* parents = new QGroupBox(QStringLiteral("Voor ouders en leerkrachten"), this);
-    parents->setObjectName(QStringLiteral("fraOuders"));
-    auto* pl = new QVBoxLayout(parents);
-    classNote_ = new QLabel(parents);
-    classNote_->setObjectName(QStringLiteral("lblKlaslijst"));
-    classNote_->hide();
-    pl->addWidget(classNote_);
-    players_ = new QTableWidget(0, 5, parents);
-    players_->setObjectName(QStringLiteral("tblSpelers"));
-    players_->setAccessibleName(QStringLiteral("Alle spelers"));
-    players_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    players_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    players_->setSelectionMode(QAbstractItemView::SingleSelection);
-    players_->verticalHeader()->hide();
-    players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    players_->horizontalHeader()->setStretchLastSection(true);
-    pl->addWidget(players_);
-    auto* buttons = new QHBoxLayout();
-    auto* wissen = new QPushButton(QStringLiteral("Geschiedenis wissen"), parents);
-    wissen->setObjectName(QStringLiteral("cmdWissen"));
-    auto* bewaren = new QPushButton(QStringLiteral("Bewaren als CSV ..."), parents);
-    bewaren->setObjectName(QStringLiteral("cmdExporteren"));
-    buttons->addWidget(wissen);
-    buttons->addWidget(bewaren);
-    buttons->addStretch();
-    pl->addLayout(buttons);
-    outer->addWidget(parents, 2);
-    connect(wissen, &QPushButton::clicked, this, [this] { deleteSelectedPlayer(); });
-    connect(bewaren, &QPushButton::clicked, this, [this] { exportCsv(); });
-
     sluiten_ = makeButton(this, QStringLiteral("cmdSluiten"), QStringLiteral("Sluiten"), colors::Green,
                           lumo::font(QStringLiteral("Arial"), 15.75 * scale_));
+    auto* ouders = new QPushButton(QStringLiteral("Voor ouders en leerkrachten"), this);
+    ouders->setObjectName(QStringLiteral("cmdOuders"));
+    connect(ouders, &QPushButton::clicked, this, &ProgressWindow::adultsWanted);
     auto* bottom = new QHBoxLayout();
+    bottom->addWidget(ouders);
     bottom->addStretch();
     bottom->addWidget(sluiten_);
     outer->addLayout(bottom);
@@ -186,68 +147,6 @@ void ProgressWindow::refresh()
     setAccessibleDescription(text);
 
     charts_->setDays(all, QDate::currentDate());
-
-    showPlayers();
-    if (classServer_ && !classClosed_)
-        Q_EMIT classOverviewWanted();
-}
-
-void ProgressWindow::showPlayers()
-{
-    const bool wholeClass = classServer_ && classRows_;
-    QList<QStringList> table;
-    if (wholeClass) {
-        for (const ClassOverviewRow& o : std::as_const(*classRows_))
-            table << QStringList{o.name,
-                                 o.className,
-                                 o.lastMachine,
-                                 o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                                 QString::number(o.exercises),
-                                 QString::number(qRound(100 * o.shareFullyRight)) + QStringLiteral(" %"),
-                                 QString::number(o.longestRow)};
-    } else {
-        for (const PlayerOverview& o : store_.overview()) {
-            const int sharePct = o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0;
-            table << QStringList{o.name, o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
-                                 QString::number(o.exercises), QString::number(sharePct) + QStringLiteral(" %"),
-                                 QString::number(o.longestRight)};
-        }
-    }
-    const QStringList headers = wholeClass
-        ? QStringList{QStringLiteral("Naam"),       QStringLiteral("Klas"),
-                      QStringLiteral("Computer"),   QStringLiteral("Laatst gespeeld"),
-                      QStringLiteral("Oefeningen"), QStringLiteral("Helemaal juist"),
-                      QStringLiteral("Langste rij")}
-        : QStringList{QStringLiteral("Naam"), QStringLiteral("Laatst gespeeld"), QStringLiteral("Oefeningen"),
-                      QStringLiteral("Helemaal juist"), QStringLiteral("Langste rij")};
-    players_->clearContents();
-    players_->setColumnCount(static_cast<int>(headers.size()));
-    players_->setHorizontalHeaderLabels(headers);
-    players_->setAccessibleName(wholeClass ? QStringLiteral("De hele klas") : QStringLiteral("Alle spelers"));
-    players_->setRowCount(static_cast<int>(table.size()));
-    for (int r = 0; r < table.size(); ++r)
-        for (int c = 0; c < table[r].size(); ++c)
-            players_->setItem(r, c, new QTableWidgetItem(table[r][c]));
-
-    classNote_->setVisible(classServer_ && !wholeClass);
-    // Short, on one line: the table under it says whose players it shows.
-    classNote_->setText(classClosed_       ? classClosedText()
-                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
-                                           : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
-}
-
-QString ProgressWindow::classClosedText()
-{
-    return QStringLiteral("De lijst van de klas is alleen te zien met de inlog van een leerkracht.");
-}
-
-void ProgressWindow::setClassClosed()
-{
-    if (!classServer_ || classClosed_)
-        return;
-    classClosed_ = true;
-    classRows_.reset();
-    showPlayers();
 }
 
 QString ProgressWindow::unsentText(int count)
@@ -261,121 +160,14 @@ QString ProgressWindow::unsentText(int count)
 void ProgressWindow::setClassServer(bool on)
 {
     classServer_ = on;
-    classRows_.reset();
-    classFailed_ = false;
-    classClosed_ = false;
     if (!on)
         unsent_->hide();
-    showPlayers();
-    if (on)
-        Q_EMIT classOverviewWanted();
 }
 
 void ProgressWindow::setUnsentCount(int count)
 {
     unsent_->setText(count < 0 ? QString() : unsentText(count));
     unsent_->setVisible(classServer_ && count >= 0);
-}
-
-void ProgressWindow::setClassOverview(const QList<ClassOverviewRow>& rows, bool ok)
-{
-    if (!classServer_ || classClosed_)
-        return;
-    classFailed_ = !ok;
-    if (ok)
-        classRows_ = rows;
-    else
-        classRows_.reset();
-    showPlayers();
-}
-
-void ProgressWindow::deleteSelectedPlayer()
-{
-    const int row = players_->currentRow();
-    if (row < 0 || !players_->item(row, 0)) {
-        rt_.messageBox(this, QStringLiteral("Kies eerst een speler in de lijst."), title().trimmed(),
-                       BoxButtons::Ok, BoxIcon::Information);
-        return;
-    }
-    const QString name = players_->item(row, 0)->text();
-    // The class's list holds players of other computers too; only what
-    // this one keeps can be deleted here.
-    if (store_.knownName(name).isEmpty()) {
-        rt_.messageBox(this,
-                       QStringLiteral("Op deze computer is niets van ") + name + QStringLiteral(" bewaard."),
-                       title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
-        return;
-    }
-    const BoxAnswer answer = rt_.messageBox(
-        this, QStringLiteral("Wil je alles wissen wat Lumo van ") + name + QStringLiteral(" bewaard heeft ?"),
-        title().trimmed(), BoxButtons::YesNo, BoxIcon::Information);
-    if (answer != BoxAnswer::Yes)
-        return;
-    if (!store_.deletePlayer(name))
-        rt_.messageBox(this, QStringLiteral("Het wissen is niet gelukt."), title().trimmed(), BoxButtons::Ok,
-                       BoxIcon::Information);
-    refresh();
-}
-
-void ProgressWindow::exportCsv()
-{
-    const QString file = rt_.saveFileName(this, QStringLiteral("Bewaren als CSV"),
-                                          QDir::homePath() + QStringLiteral("/lumo-oefeningen.csv"),
-                                          QStringLiteral("CSV (*.csv)"));
-    if (file.isEmpty())
-        return;
-    if (classClosed_) {
-        saveOwnInstead(file, classClosedText());
-        return;
-    }
-    if (classServer_) {
-        // The whole class comes from the server; the window stays free
-        // while it does.
-        const bool asked = !exportFile_.isEmpty();
-        exportFile_ = file;
-        if (!asked)
-            Q_EMIT classExportWanted();
-        return;
-    }
-    const CsvResult saved = exportHistoryCsv(store_, file);
-    if (saved)
-        return;
-    rt_.messageBox(
-        this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved),
-        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
-}
-
-void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
-{
-    const QString file = std::exchange(exportFile_, QString());
-    if (file.isEmpty())
-        return;
-    if (!ok) {
-        saveOwnInstead(file,
-                       classClosed_ ? classClosedText()
-                                    : QStringLiteral("De oefeningen van de klas konden niet worden opgehaald."));
-        return;
-    }
-    if (const CsvResult saved = exportClassCsv(rows, file); !saved)
-        rt_.messageBox(
-            this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved),
-            title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
-}
-
-void ProgressWindow::saveOwnInstead(const QString& file, const QString& why)
-{
-    // What this computer keeps is better than nothing, and said so.
-    const CsvResult saved = exportHistoryCsv(store_, file);
-    if (saved) {
-        rt_.messageBox(this,
-                       why + QStringLiteral("\r\n")
-                           + QStringLiteral("Het bestand heeft alleen de oefeningen van deze computer."),
-                       title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
-        return;
-    }
-    rt_.messageBox(
-        this, QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved),
-        title().trimmed(), BoxButtons::Ok, BoxIcon::Information);
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* e)

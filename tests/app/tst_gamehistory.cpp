@@ -7,6 +7,7 @@
 #include "base/readernotice.h"
 
 #include "history/historystore.h"
+#include "progress/adultswindow.h"
 #include "progress/progresswindow.h"
 
 #include <QDir>
@@ -247,34 +248,51 @@ private Q_SLOTS:
         QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtRij")));
         QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtSpeeltijd")));
         QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtWeek")));
-        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        // The child's window is the child's: no players, no deleting, no export.
+        for (const char* adultsOnly : {"tblSpelers", "cmdWissen", "cmdExporteren", "lblKlaslijst"})
+            QVERIFY2(!w->findChild<QWidget*>(QString::fromLatin1(adultsOnly)), adultsOnly);
+
+        // The adults' place, behind a new PIN typed twice.
+        f.rt.onInput = [](const BoxRecord& b) {
+            return b.kind == BoxRecord::Secret ? QStringLiteral("2468") : QString();
+        };
+        w->findChild<QPushButton*>(QStringLiteral("cmdOuders"))->click();
+        auto* adults = w->findChild<AdultsWindow*>();
+        QVERIFY(adults);
+        auto* table = adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2"));
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100 %"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100"));
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("3"));
+        table->selectRow(0);
+        QCOMPARE(adults->child(), QStringLiteral("Anna"));
+        QVERIFY(adults->windowTitle().endsWith(QStringLiteral("Anna")));
 
-        // Saved as CSV where the parent chooses.
+        // Saved as CSV where the parent chooses, and said where.
         const QString csv = f.rt.dataDir + QStringLiteral("/uit.csv");
         f.rt.onSaveFile = [csv](const QString&) { return csv; };
-        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        adults->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\nAnna;"), 2);
-
-        // Deleting asks first; No keeps everything.
-        table->selectRow(0);
-        f.rt.onMessage = [](const BoxRecord& b) {
-            return b.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
-        };
-        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
         QCOMPARE(f.rt.messageBoxes().last().text,
-                 QStringLiteral("Wil je alles wissen wat Lumo van Anna bewaard heeft ?"));
+                 QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(csv) + QLatin1Char('.'));
+
+        // Deleting asks first, naming the child and the exercises, with
+        // "Nee" the default: Return keeps everything.
+        adults->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        QCOMPARE(f.rt.messageBoxes().last().text,
+                 QStringLiteral("Wilt u alles wissen wat Lumo van Anna bewaard heeft (2 oefeningen) ?"));
+        QCOMPARE(f.rt.messageBoxes().last().buttons, BoxButtons::YesNoDefaultNo);
         QCOMPARE(f.game->history().store()->exercises().size(), 2);
-        f.rt.onMessage = nullptr;
-        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        f.rt.onMessage = [](const BoxRecord& b) {
+            return b.buttons == BoxButtons::YesNoDefaultNo ? BoxAnswer::Yes : BoxAnswer::Ok;
+        };
+        adults->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
         QVERIFY(f.game->history().store()->exercises().isEmpty());
         QCOMPARE(table->rowCount(), 0);
+        f.rt.onMessage = nullptr;
 
         QTest::keyClick(w, Qt::Key_Escape);
         QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -39,6 +40,17 @@ ExerciseRecord exercise(const QString& player, const QString& at, QList<int> tas
     r.task = std::move(task);
     r.answer = std::move(answer);
     return r;
+}
+
+// A names list as Beeld/namen.txt gives it: 24 has no name, and 7 one
+// with a blank.
+PictureNames pictureNames()
+{
+    PictureNames names{"hond", "kikker", "vis", "kuiken", "lieveheersbeestje", "olifant", "pinguïn", "inkt vis",
+                       "appel", "banaan"};
+    while (names.size() < 25)
+        names << QString();
+    return names;
 }
 
 QByteArray readAll(const QString& path)
@@ -190,17 +202,26 @@ private Q_SLOTS:
         QVERIFY(s.record(r));
         QVERIFY(s.record(exercise("=1+1", "2026-03-03T23:59:59", {0, 24, 7}, {0})));
         const QString file = dir.path() + "/uit.csv";
-        const CsvResult written = exportHistoryCsv(s, file);
+        const CsvResult written = exportHistoryCsv(s, file, pictureNames());
         QVERIFY2(written, qPrintable(written.detail));
+        // Every picture by its name (a blank in a name becomes '_'); a
+        // figure without a name keeps its number.
         const QByteArray expected =
             "\xEF\xBB\xBF"
             "naam;datum;tijd;figuren;opdracht;antwoord;juiste plaatsen;helemaal juist;punten;"
-            "tijdbonus;seconden;tijd;niveau\r\n"
-            "'=1+1;2026-03-03;23:59:59;3;0 24 7;0;1;nee;1;0;3;gewoon;gekozen\r\n"
-            "Anna;2026-03-01;10:00:05;3;5 9 2;9 5 2;1;nee;1;0;3;gewoon;gekozen\r\n"
-            "\"Jan; \"\"de\"\" Vries\";2026-03-02;08:07:06;4;1 2 3 4;1 2 3 4;4;ja;11;7;3;"
-            "meer tijd;vanzelf\r\n";
+            "tijdbonus;seconden;klok;niveau\r\n"
+            "'=1+1;2026-03-03;23:59:59;3;hond 24 inkt_vis;hond;1;nee;1;0;3;gewoon;gekozen\r\n"
+            "Anna;2026-03-01;10:00:05;3;olifant banaan vis;banaan olifant vis;1;nee;1;0;3;gewoon;gekozen\r\n"
+            "\"Jan; \"\"de\"\" Vries\";2026-03-02;08:07:06;4;kikker vis kuiken lieveheersbeestje;"
+            "kikker vis kuiken lieveheersbeestje;4;ja;11;7;3;meer tijd;vanzelf\r\n";
         QCOMPARE(readAll(file), expected);
+        // A spreadsheet or a CSV reader keeps a column per name.
+        const QStringList header = historyCsvColumns();
+        QCOMPARE(header.size(), 13);
+        QCOMPARE(QSet<QString>(header.cbegin(), header.cend()).size(), 13);
+        // One player's exercises alone.
+        QVERIFY(exportHistoryCsv(s, file, pictureNames(), "Anna"));
+        QCOMPARE(readAll(file).count("\r\n"), 2);
     }
 
     void csvThatCannotBeWritten_data()
@@ -215,12 +236,12 @@ private Q_SLOTS:
         QTemporaryDir dir;
         HistoryStore s(HistoryStore::fileIn(dir.path()));
         QVERIFY(s.open());
-        const CsvResult written = exportHistoryCsv(s, target == "." ? dir.path() : target);
+        const CsvResult written = exportHistoryCsv(s, target == "." ? dir.path() : target, {});
         QCOMPARE(written.fault, CsvFault::CannotWrite);
         QVERIFY(!written.detail.isEmpty());
         // Without a history there is nothing to write.
         HistoryStore closed(HistoryStore::fileIn(dir.path() + "/nooit"));
-        QCOMPARE(exportHistoryCsv(closed, dir.path() + "/uit.csv").fault, CsvFault::NoHistory);
+        QCOMPARE(exportHistoryCsv(closed, dir.path() + "/uit.csv", {}).fault, CsvFault::NoHistory);
         QVERIFY(!QFile::exists(dir.path() + "/uit.csv"));
     }
 
@@ -246,8 +267,8 @@ private Q_SLOTS:
             r.machine = "lokaal-3";
             QVERIFY(s.record(r));
         }
-        QVERIFY(exportHistoryCsv(s, dir.path() + "/hier.csv"));
-        QVERIFY(exportClassCsv(rows, dir.path() + "/klas.csv"));
+        QVERIFY(exportHistoryCsv(s, dir.path() + "/hier.csv", pictureNames()));
+        QVERIFY(exportClassCsv(rows, dir.path() + "/klas.csv", pictureNames()));
         const QList<QByteArray> here = readAll(dir.path() + "/hier.csv").split('\n');
         const QList<QByteArray> klas = readAll(dir.path() + "/klas.csv").split('\n');
         QCOMPARE(here.size(), rows.size() + 2);

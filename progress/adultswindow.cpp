@@ -1,0 +1,604 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "progress/adultswindow.h"
+
+#include "base/colors.h"
+#include "base/widgets.h"
+#include "history/syncworker.h"
+#include "progress/childcharts.h"
+#include "progress/report.h"
+#include "settings/playersettings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPagedPaintDevice>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSet>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+namespace lumo {
+
+namespace {
+
+enum Column { Name, LastPlayed, Exercises, FullyRight, Longest, Idle, Back };
+
+QTableWidgetItem* numberItem(int n)
+{
+    auto* item = new QTableWidgetItem();
+    item->setData(Qt::DisplayRole, n);
+    return item;
+}
+
+QTableWidgetItem* textItem(const QString& text)
+{
+    return new QTableWidgetItem(text);
+}
+
+QString csvWhy(const CsvResult& result)
+{
+    if (result.fault == CsvFault::NoHistory)
+        return QStringLiteral("de geschiedenis kan niet worden gelezen");
+    return result.detail.isEmpty() ? QStringLiteral("schrijven mislukt") : result.detail;
+}
+
+// A file name from a child's name: letters, digits, '-' and '_' only.
+QString fileWord(const QString& name)
+{
+    QString out;
+    for (const QChar c : name)
+        out += c.isLetterOrNumber() || c == QLatin1Char('-') ? c : QLatin1Char('_');
+    return out.isEmpty() ? QStringLiteral("kind") : out;
+}
+
+bool printWithDialog(QWidget* parent, const std::function<bool(QPagedPaintDevice&)>& paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setColorMode(QPrinter::GrayScale);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Rapport afdrukken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return paint(printer);
+}
+
+} // namespace
+
+bool AdultsWindow::notPlayedForAWeek(const QDateTime& lastPlayed, const QDate& today)
+{
+    return !lastPlayed.isValid() || lastPlayed.date().daysTo(today) >= 7;
+}
+
+bool AdultsWindow::goingBack(const QList<DayStats>& days, const QDate& today)
+{
+    int recent = 0, recentRight = 0, before = 0, beforeRight = 0;
+    for (const DayStats& d : days) {
+        const qint64 ago = d.day.daysTo(today);
+        if (ago >= 0 && ago < 7) {
+            recent += d.exercises;
+            recentRight += d.fullyRight;
+        } else if (ago >= 7 && ago < 14) {
+            before += d.exercises;
+            beforeRight += d.fullyRight;
+        }
+    }
+    if (recent < 10 || before < 10)
+        return false;
+    // In whole points of 100, compared without rounding.
+    return 100.0 * recentRight / recent <= 100.0 * beforeRight / before - 15.0;
+}
+
+QString AdultsWindow::connectionText(ServerStore::Fault fault)
+{
+    switch (fault) {
+    case ServerStore::Fault::None: return QStringLiteral("Verbonden met de klassenserver.");
+    case ServerStore::Fault::Unreachable: return QStringLiteral("De klassenserver is niet te bereiken.");
+    case ServerStore::Fault::WrongPassword:
+        return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.");
+    case ServerStore::Fault::UnknownDatabase:
+        return QStringLiteral("De klassenserver kent de database van lumo.conf niet.");
+    case ServerStore::Fault::NoAccess:
+        return QStringLiteral("De klassenserver laat Lumo niet doen wat nodig is (geen rechten).");
+    case ServerStore::Fault::Failed: break;
+    }
+    return QStringLiteral("De verbinding met de klassenserver is mislukt.");
+}
+
+AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList pictureNames, double scale,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), rt_(rt), store_(store), pictureNames_(std::move(pictureNames)),
+      scale_(std::clamp(scale, 0.5, 3.0)), settings_(new PlayerSettings(this)), print_(printWithDialog)
+{
+    setObjectName(QStringLiteral("frmOuders"));
+    setWindowTitle(baseTitle());
+    setAccessibleName(baseTitle().trimmed());
+    keepFromMinimizing(this);
+    QFont f = font();
+    f.setPointSizeF(10.0 * scale_);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colors::LightYellow);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    outer->addLayout(top, 3);
+
+    // The players on the left.
+    auto* left = new QVBoxLayout();
+    top->addLayout(left, 2);
+    classNote_ = new QLabel(this);
+    classNote_->setObjectName(QStringLiteral("lblKlaslijst"));
+    classNote_->setWordWrap(true);
+    classNote_->hide();
+    left->addWidget(classNote_);
+    players_ = new QTableWidget(0, 7, this);
+    players_->setObjectName(QStringLiteral("tblSpelers"));
+    players_->setAccessibleName(QStringLiteral("Alle spelers"));
+    players_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    players_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    players_->setSelectionMode(QAbstractItemView::SingleSelection);
+    players_->verticalHeader()->hide();
+    players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    players_->horizontalHeader()->setStretchLastSection(true);
+    // The one who played last first, until a column is clicked.
+    players_->horizontalHeader()->setSortIndicator(LastPlayed, Qt::DescendingOrder);
+    players_->setSortingEnabled(true);
+    left->addWidget(players_);
+    connect(players_, &QTableWidget::itemSelectionChanged, this, [this] {
+        const int row = players_->currentRow();
+        if (row >= 0 && players_->item(row, Name))
+            chooseChild(players_->item(row, Name)->text());
+    });
+    connection_ = new QLabel(this);
+    connection_->setObjectName(QStringLiteral("lblVerbinding"));
+    connection_->setWordWrap(true);
+    testConnection_ = new QPushButton(QStringLiteral("Verbinding testen"), this);
+    testConnection_->setObjectName(QStringLiteral("cmdVerbindingTesten"));
+    auto* conn = new QHBoxLayout();
+    conn->addWidget(connection_, 1);
+    conn->addWidget(testConnection_);
+    left->addLayout(conn);
+    connection_->hide();
+    testConnection_->hide();
+    connect(testConnection_, &QPushButton::clicked, this, [this] { testConnection(); });
+
+    // The chosen child on the right.
+    auto* right = new QVBoxLayout();
+    top->addLayout(right, 3);
+    childTitle_ = new QLabel(this);
+    childTitle_->setObjectName(QStringLiteral("lblKind"));
+    childTitle_->setFont(lumo::font(QStringLiteral("Arial"), 14 * scale_, true));
+    childTitle_->setStyleSheet(QStringLiteral("color: #000080"));
+    right->addWidget(childTitle_);
+    charts_ = new ChildCharts(scale_, this);
+    charts_->hide();
+    right->addWidget(charts_, 3);
+
+    settingsBox_ = new QGroupBox(QStringLiteral("Instellingen van dit kind"), this);
+    settingsBox_->setObjectName(QStringLiteral("fraInstellingen"));
+    auto* form = new QFormLayout(settingsBox_);
+    figures_ = new QComboBox(settingsBox_);
+    figures_->setObjectName(QStringLiteral("cboFiguren"));
+    figures_->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("vanzelf")});
+    timing_ = new QComboBox(settingsBox_);
+    timing_->setObjectName(QStringLiteral("cboTijd"));
+    timing_->addItems({timingName(Timing::Gewoon), timingName(Timing::MeerTijd), timingName(Timing::GeenTijd)});
+    exercises_ = new QComboBox(settingsBox_);
+    exercises_->setObjectName(QStringLiteral("cboOefeningen"));
+    exercises_->addItems({QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")});
+    sounds_ = new QCheckBox(QStringLiteral("Geluiden"), settingsBox_);
+    sounds_->setObjectName(QStringLiteral("chkGeluiden"));
+    speech_ = new QCheckBox(QStringLiteral("Voorlezen"), settingsBox_);
+    speech_->setObjectName(QStringLiteral("chkVoorlezen"));
+    form->addRow(QStringLiteral("Figuren:"), figures_);
+    form->addRow(QStringLiteral("Tijd:"), timing_);
+    form->addRow(QStringLiteral("Oefeningen:"), exercises_);
+    form->addRow(sounds_);
+    form->addRow(speech_);
+    auto* bewaar = new QPushButton(QStringLiteral("Instellingen bewaren"), settingsBox_);
+    bewaar->setObjectName(QStringLiteral("cmdInstellingenBewaren"));
+    form->addRow(bewaar);
+    right->addWidget(settingsBox_);
+    // The widgets edit the model; the model is what is kept.
+    connect(figures_, &QComboBox::activated, this, [this](int i) {
+        if (i == 3)
+            settings_->setFiguresAutomatic(true);
+        else
+            settings_->setFigures(3 + i);
+    });
+    connect(timing_, &QComboBox::activated, this,
+            [this](int i) { settings_->setTiming(timingFromName(timing_->itemText(i))); });
+    connect(exercises_, &QComboBox::activated, this, [this](int i) { settings_->setExercisesPerSeries(10 * (i + 1)); });
+    connect(sounds_, &QCheckBox::toggled, settings_, &PlayerSettings::setSoundsOn);
+    connect(speech_, &QCheckBox::toggled, settings_, &PlayerSettings::setSpeechOn);
+    connect(bewaar, &QPushButton::clicked, this, [this] { saveSettings(); });
+
+    // What is done with the history.
+    auto* buttons = new QHBoxLayout();
+    everyone_ = new QCheckBox(QStringLiteral("Alle kinderen"), this);
+    everyone_->setObjectName(QStringLiteral("chkAlleKinderen"));
+    auto* wissen = new QPushButton(QStringLiteral("Geschiedenis wissen"), this);
+    wissen->setObjectName(QStringLiteral("cmdWissen"));
+    auto* bewaren = new QPushButton(QStringLiteral("Bewaren als CSV ..."), this);
+    bewaren->setObjectName(QStringLiteral("cmdExporteren"));
+    auto* rapport = new QPushButton(QStringLiteral("Rapport bewaren ..."), this);
+    rapport->setObjectName(QStringLiteral("cmdRapport"));
+    auto* afdrukken = new QPushButton(QStringLiteral("Rapport afdrukken ..."), this);
+    afdrukken->setObjectName(QStringLiteral("cmdAfdrukken"));
+    switchPlayer_ = new QPushButton(QStringLiteral("Een ander kind laten spelen"), this);
+    switchPlayer_->setObjectName(QStringLiteral("cmdAnderKind"));
+    switchPlayer_->hide();
+    auto* sluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    sluiten->setObjectName(QStringLiteral("cmdSluiten"));
+    for (QWidget* w : std::initializer_list<QWidget*>{everyone_, wissen, bewaren, rapport, afdrukken})
+        buttons->addWidget(w);
+    buttons->addStretch();
+    buttons->addWidget(switchPlayer_);
+    buttons->addWidget(sluiten);
+    outer->addLayout(buttons);
+    connect(wissen, &QPushButton::clicked, this, [this] { deleteChild(); });
+    connect(bewaren, &QPushButton::clicked, this, [this] { exportCsv(); });
+    connect(rapport, &QPushButton::clicked, this, [this] { saveReport(); });
+    connect(afdrukken, &QPushButton::clicked, this, [this] { printReport(); });
+    connect(switchPlayer_, &QPushButton::clicked, this, [this] {
+        if (switch_) {
+            close();
+            switch_();
+        }
+    });
+    connect(sluiten, &QPushButton::clicked, this, &QWidget::close);
+
+    QSize size(int(900 * scale_), int(620 * scale_));
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() * 0.95);
+    resize(size);
+    refresh();
+}
+
+AdultsWindow::~AdultsWindow() = default;
+
+void AdultsWindow::setSync(SyncWorker* sync)
+{
+    sync_ = sync;
+    classRows_.reset();
+    classFailed_ = false;
+    classClosed_ = false;
+    connection_->setVisible(sync != nullptr);
+    testConnection_->setVisible(sync != nullptr);
+    if (sync)
+        setConnection(QStringLiteral("De verbinding met de klassenserver wordt nagekeken ..."));
+    showPlayers();
+    if (sync)
+        Q_EMIT classOverviewWanted();
+}
+
+void AdultsWindow::setSwitchPlayer(std::function<void()> switchPlayer)
+{
+    switch_ = std::move(switchPlayer);
+    switchPlayer_->setVisible(bool(switch_));
+}
+
+void AdultsWindow::setConnection(const QString& text)
+{
+    connection_->setText(text);
+    connection_->setAccessibleName(text);
+}
+
+void AdultsWindow::testConnection()
+{
+    setConnection(QStringLiteral("De verbinding wordt getest ..."));
+    Q_EMIT connectionTestWanted();
+}
+
+void AdultsWindow::refresh()
+{
+    showPlayers();
+    showChild();
+}
+
+QStringList AdultsWindow::shownNames() const
+{
+    QStringList out;
+    for (int r = 0; r < players_->rowCount(); ++r)
+        if (const QTableWidgetItem* item = players_->item(r, Name))
+            out << item->text();
+    return out;
+}
+
+void AdultsWindow::showPlayers()
+{
+    const bool wholeClass = sync_ && classRows_;
+    const QDate today = QDate::currentDate();
+    QSignalBlocker quiet(players_);
+    players_->setSortingEnabled(false);
+    players_->clearContents();
+    QStringList headers{QStringLiteral("Naam"),           QStringLiteral("Laatst gespeeld"),
+                        QStringLiteral("Oefeningen"),     QStringLiteral("Helemaal juist (van de 100)"),
+                        QStringLiteral("Langste rij"),    QStringLiteral("niet gespeeld in 7 dagen"),
+                        QStringLiteral("gaat achteruit")};
+    if (wholeClass)
+        headers << QStringLiteral("Klas") << QStringLiteral("Computer");
+    players_->setColumnCount(int(headers.size()));
+    players_->setHorizontalHeaderLabels(headers);
+    players_->setAccessibleName(wholeClass ? QStringLiteral("De hele klas") : QStringLiteral("Alle spelers"));
+    auto flag = [](bool on) { return textItem(on ? QStringLiteral("ja") : QString()); };
+    int r = 0;
+    if (wholeClass) {
+        players_->setRowCount(int(classRows_->size()));
+        for (const ClassOverviewRow& o : std::as_const(*classRows_)) {
+            players_->setItem(r, Name, textItem(o.name));
+            players_->setItem(r, LastPlayed, textItem(o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+            players_->setItem(r, Exercises, numberItem(o.exercises));
+            players_->setItem(r, FullyRight, numberItem(qRound(100 * o.shareFullyRight)));
+            players_->setItem(r, Longest, numberItem(o.longestRow));
+            players_->setItem(r, Idle, flag(notPlayedForAWeek(o.lastPlayed, today)));
+            // The days behind the trend are those this computer keeps.
+            players_->setItem(r, Back, flag(goingBack(store_.days(o.name), today)));
+            players_->setItem(r, Back + 1, textItem(o.className));
+            players_->setItem(r, Back + 2, textItem(o.lastMachine));
+            ++r;
+        }
+    } else {
+        const QList<PlayerOverview> all = store_.overview();
+        players_->setRowCount(int(all.size()));
+        for (const PlayerOverview& o : all) {
+            players_->setItem(r, Name, textItem(o.name));
+            players_->setItem(r, LastPlayed, textItem(o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
+            players_->setItem(r, Exercises, numberItem(o.exercises));
+            players_->setItem(r, FullyRight,
+                              numberItem(o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0));
+            players_->setItem(r, Longest, numberItem(o.longestRight));
+            players_->setItem(r, Idle, flag(notPlayedForAWeek(o.lastPlayed, today)));
+            players_->setItem(r, Back, flag(goingBack(store_.days(o.name), today)));
+            ++r;
+        }
+    }
+    players_->setSortingEnabled(true);
+    // The chosen child stays chosen.
+    for (int i = 0; i < players_->rowCount(); ++i)
+        if (players_->item(i, Name) && players_->item(i, Name)->text() == child_)
+            players_->selectRow(i);
+    classNote_->setVisible(sync_ && !wholeClass);
+    classNote_->setText(classClosed_   ? classClosedText()
+                        : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                                       : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+}
+
+void AdultsWindow::chooseChild(const QString& name)
+{
+    if (name == child_)
+        return;
+    child_ = name;
+    showChild();
+}
+
+void AdultsWindow::showChild()
+{
+    const bool chosen = !child_.isEmpty();
+    setWindowTitle(chosen ? baseTitle().chopped(1) + QStringLiteral("  -  ") + child_ : baseTitle());
+    childTitle_->setText(chosen ? QStringLiteral("De voortgang van ") + child_
+                                : QStringLiteral("Kies een kind in de lijst."));
+    charts_->setVisible(chosen);
+    if (chosen) {
+        charts_->setPlayer(child_);
+        charts_->setDays(store_.days(child_), QDate::currentDate());
+        // With a class server, the child's days on every computer of the class.
+        if (sync_)
+            Q_EMIT childExercisesWanted(child_);
+    }
+    // Settings only for a child this computer keeps.
+    const bool here = chosen && !store_.knownName(child_).isEmpty();
+    settingsBox_->setEnabled(here);
+    if (here) {
+        const QSignalBlocker q1(figures_), q2(timing_), q3(exercises_), q4(sounds_), q5(speech_);
+        settings_->setValues(settingsFromMap(store_.settings(child_)));
+        const SettingsValues& v = settings_->values();
+        figures_->setCurrentIndex(v.automatic ? 3 : std::clamp(v.figures - 3, 0, 2));
+        timing_->setCurrentIndex(timing_->findText(timingName(v.timing)));
+        exercises_->setCurrentIndex(std::clamp(v.exercises / 10 - 1, 0, 2));
+        sounds_->setChecked(v.sounds);
+        speech_->setChecked(v.speech);
+    }
+}
+
+void AdultsWindow::setChildExercises(const QString& player, const QList<ExerciseRecord>& rows, bool ok)
+{
+    if (!ok || player != child_ || rows.isEmpty())
+        return;
+    // What this computer has not sent yet is not on the server: both, once each.
+    QList<ExerciseRecord> all = rows;
+    QSet<QString> known;
+    for (const ExerciseRecord& r : rows)
+        known.insert(r.uuid);
+    // (An empty name would read every player's.)
+    if (const QString here = store_.knownName(child_); !here.isEmpty())
+        for (const ExerciseRecord& r : store_.exercises(here))
+            if (!known.contains(r.uuid))
+                all << r;
+    charts_->setExercises(all, QDate::currentDate());
+}
+
+void AdultsWindow::tell(const QString& text)
+{
+    rt_.messageBox(this, text, baseTitle().trimmed(), BoxButtons::Ok, BoxIcon::Information);
+}
+
+void AdultsWindow::saveSettings()
+{
+    if (child_.isEmpty() || store_.knownName(child_).isEmpty())
+        return;
+    // Only the settings the model knows change; any other stays.
+    SettingsMap map = store_.settings(child_);
+    const SettingsMap changed = settings_->toMap();
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it)
+        map.insert(it.key(), it.value());
+    if (store_.setSettings(child_, map))
+        tell(QStringLiteral("De instellingen van ") + child_
+             + QStringLiteral(" zijn bewaard. Ze gelden de volgende keer dat ") + child_
+             + QStringLiteral(" begint."));
+    else
+        tell(QStringLiteral("De instellingen konden niet worden bewaard."));
+}
+
+void AdultsWindow::deleteChild()
+{
+    if (child_.isEmpty()) {
+        tell(QStringLiteral("Kies eerst een kind in de lijst."));
+        return;
+    }
+    const QString name = store_.knownName(child_);
+    // The class's list holds children of other computers too; only what
+    // this one keeps can be deleted here.
+    if (name.isEmpty()) {
+        tell(QStringLiteral("Op deze computer is niets van ") + child_ + QStringLiteral(" bewaard."));
+        return;
+    }
+    const qsizetype count = store_.exercises(name).size();
+    const BoxAnswer answer = rt_.messageBox(
+        this,
+        QStringLiteral("Wilt u alles wissen wat Lumo van ") + name + QStringLiteral(" bewaard heeft (")
+            + QString::number(count) + (count == 1 ? QStringLiteral(" oefening") : QStringLiteral(" oefeningen"))
+            + QStringLiteral(") ?"),
+        baseTitle().trimmed(), BoxButtons::YesNoDefaultNo, BoxIcon::Information);
+    if (answer != BoxAnswer::Yes)
+        return;
+    if (!store_.deletePlayer(name))
+        tell(QStringLiteral("Het wissen is niet gelukt."));
+    child_.clear();
+    refresh();
+}
+
+void AdultsWindow::exportCsv()
+{
+    const bool all = everyone_->isChecked() || child_.isEmpty();
+    const QString suggested = QDir::homePath()
+        + (all ? QStringLiteral("/lumo-oefeningen.csv") : QStringLiteral("/lumo-") + fileWord(child_) + ".csv");
+    const QString file = rt_.saveFileName(this, QStringLiteral("Bewaren als CSV"), suggested,
+                                          QStringLiteral("CSV (*.csv)"));
+    if (file.isEmpty())
+        return;
+    if (all && sync_ && !classClosed_) {
+        // The whole class comes from the server; the window stays free.
+        const bool asked = !exportFile_.isEmpty();
+        exportFile_ = file;
+        if (!asked)
+            Q_EMIT classExportWanted();
+        return;
+    }
+    const CsvResult saved =
+        exportHistoryCsv(store_, file, pictureNames_, all ? QString() : store_.knownName(child_));
+    if (saved && all && sync_)
+        tell(classClosedText() + QStringLiteral("\r\nBewaard in ") + QDir::toNativeSeparators(file)
+             + QStringLiteral(", met alleen de oefeningen van deze computer."));
+    else if (saved)
+        tell(QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
+    else
+        tell(QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved));
+}
+
+void AdultsWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
+{
+    const QString file = std::exchange(exportFile_, QString());
+    if (file.isEmpty())
+        return;
+    const CsvResult saved = ok ? exportClassCsv(rows, file, pictureNames_) : exportHistoryCsv(store_, file, pictureNames_);
+    if (!saved)
+        tell(QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved));
+    else if (ok)
+        tell(QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
+    else
+        tell(QStringLiteral("De oefeningen van de klas konden niet worden opgehaald.\r\nBewaard in ")
+             + QDir::toNativeSeparators(file) + QStringLiteral(", met alleen de oefeningen van deze computer."));
+}
+
+void AdultsWindow::setClassOverview(const QList<ClassOverviewRow>& rows, bool ok)
+{
+    if (!sync_ || classClosed_)
+        return;
+    classFailed_ = !ok;
+    if (ok)
+        classRows_ = rows;
+    else
+        classRows_.reset();
+    showPlayers();
+}
+
+void AdultsWindow::setClassClosed()
+{
+    if (!sync_ || classClosed_)
+        return;
+    classClosed_ = true;
+    classRows_.reset();
+    showPlayers();
+}
+
+QStringList AdultsWindow::reportChildren() const
+{
+    if (!everyone_->isChecked() && !child_.isEmpty())
+        return {child_};
+    // The class's report: every child this computer keeps.
+    return store_.players();
+}
+
+void AdultsWindow::saveReport()
+{
+    const QStringList children = reportChildren();
+    if (children.isEmpty()) {
+        tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
+        return;
+    }
+    const QString suggested = QDir::homePath()
+        + (children.size() == 1 ? QStringLiteral("/rapport-") + fileWord(children.first()) + ".pdf"
+                                : QStringLiteral("/rapport-klas.pdf"));
+    const QString file =
+        rt_.saveFileName(this, QStringLiteral("Rapport bewaren"), suggested, QStringLiteral("PDF (*.pdf)"));
+    if (file.isEmpty())
+        return;
+    QList<ReportData> data;
+    for (const QString& c : children)
+        data << reportData(store_, c);
+    const QString why = writeReportPdf(file, data);
+    if (why.isEmpty())
+        tell(QStringLiteral("Het rapport is bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
+    else
+        tell(QStringLiteral("Het rapport kon niet worden bewaard:") + QStringLiteral("\r\n") + why);
+}
+
+void AdultsWindow::printReport()
+{
+    const QStringList children = reportChildren();
+    if (children.isEmpty()) {
+        tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
+        return;
+    }
+    QList<ReportData> data;
+    for (const QString& c : children)
+        data << reportData(store_, c);
+    if (print_)
+        print_(this, [&data](QPagedPaintDevice& device) { return paintReport(device, data); });
+}
+
+void AdultsWindow::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+} // namespace lumo
