@@ -32,7 +32,8 @@ QString unknownArgument(const QStringList& args)
             continue;
         const QString name =
             a.startsWith(QLatin1String("--")) ? a.mid(2).section(QLatin1Char('='), 0, 0) : QString();
-        if (name == QLatin1String("help") || name == QLatin1String("version") || name == QLatin1String("reset-pin"))
+        if (name == QLatin1String("help") || name == QLatin1String("version")
+            || name == QLatin1String("reset-pin"))
             continue;
         if (name == QLatin1String("export-history") || name == QLatin1String("teacher")) {
             if (!a.contains(QLatin1Char('=')))

@@ -3,9 +3,12 @@
 // 30 exercises on each of 200 school days (180,000 rows in a real history
 // file). Reading one child's days from the history and drawing their charts
 // (8 weeks, and everything) takes at most 300 ms, the first time with what
-// Qt Charts sets up once.
+// Qt Charts sets up once; so does opening the adults' place over that
+// history (its table of the class with its flags) and choosing one child.
 #include "history/historystore.h"
+#include "progress/adultswindow.h"
 #include "progress/childcharts.h"
+#include "support/testruntime.h"
 
 #include <QtTest>
 
@@ -14,6 +17,7 @@
 #include <QPixmap>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -179,6 +183,38 @@ private Q_SLOTS:
             charts.setDays(store.days(childName(++child % Children)), today_);
             drawAll(charts);
         }
+    }
+
+    // The adults' place as a parent opens it (past the PIN): the table of
+    // the class with its flags, then one child chosen and drawn.
+    void adultsPlaceOverAYear()
+    {
+        HistoryStore store(path_);
+        QVERIFY(store.open());
+        test::TestRuntime rt;
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = cpuMs();
+        AdultsWindow w(rt, store, {}, 1.0);
+        w.resize(1366, 740);
+        w.show();
+        QCoreApplication::processEvents();
+        const double openMs = cpuMs() - cpu0;
+        const double openWallMs = t.nsecsElapsed() / 1e6;
+        QCOMPARE(w.shownNames().size(), Children);
+        const double cpu1 = cpuMs();
+        t.restart();
+        w.chooseChild(childName(7));
+        auto* charts = w.findChild<ChildCharts*>();
+        QVERIFY(charts);
+        drawAll(*charts);
+        const double chooseMs = cpuMs() - cpu1;
+        qInfo("the adults' place over 180,000 rows: opened with the class's table in %.1f ms CPU (%.1f ms wall), "
+              "one child chosen and drawn in %.1f ms CPU (%.1f ms wall); together %.1f ms CPU (goal at most "
+              "300 ms)",
+              openMs, openWallMs, chooseMs, t.nsecsElapsed() / 1e6, openMs + chooseMs);
+        QVERIFY2(openMs + chooseMs <= 300.0, qPrintable(QString::number(openMs + chooseMs)));
+        QCOMPARE(w.child(), childName(7));
     }
 
 private:

@@ -234,12 +234,13 @@ QList<PlayerOverview> HistoryStore::overview()
     q.setForwardOnly(true);
     // Last played is the last exercise, as on the class's server: choosing
     // a name and playing nothing does not count.
-    if (!q.exec(QStringLiteral("SELECT p.name, MAX(e.played_at) AS last_exercise, COUNT(e.uuid), "
-                               "COALESCE(SUM(e.fully_right), 0), "
-                               "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
-                               "FROM players p LEFT JOIN exercises e ON e.player = p.name "
-                               "GROUP BY p.id, p.name, p.last_played "
-                               "ORDER BY last_exercise IS NULL, last_exercise DESC, p.last_played DESC, p.id DESC")))
+    if (!q.exec(
+            QStringLiteral("SELECT p.name, MAX(e.played_at) AS last_exercise, COUNT(e.uuid), "
+                           "COALESCE(SUM(e.fully_right), 0), "
+                           "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
+                           "FROM players p LEFT JOIN exercises e ON e.player = p.name "
+                           "GROUP BY p.id, p.name, p.last_played "
+                           "ORDER BY last_exercise IS NULL, last_exercise DESC, p.last_played DESC, p.id DESC")))
         return out;
     while (q.next()) {
         PlayerOverview o;
@@ -253,19 +254,24 @@ QList<PlayerOverview> HistoryStore::overview()
     return out;
 }
 
-QList<DayStats> HistoryStore::days(const QString& player)
+QList<DayStats> HistoryStore::days(const QString& player, const QDate& from)
 {
     QList<DayStats> out;
     if (!isOpen())
         return out;
+    // From the first day asked, on the index by player and time: a few
+    // weeks of a year's history are read as quickly as a few weeks alone.
+    const QString name = knownName(player);
+    const QString since = from.isValid() ? from.toString(Qt::ISODate) : QString();
     QSqlQuery q(file_.database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
         "SELECT substr(played_at, 1, 10) AS day, COUNT(*), SUM(fully_right), "
         "MAX(CASE WHEN fully_right = 1 THEN figures ELSE 0 END), SUM(right_positions), SUM(figures), "
         "MAX(CASE WHEN level_mode = 'vanzelf' THEN figures ELSE 0 END) "
-        "FROM exercises WHERE player = ? GROUP BY substr(played_at, 1, 10) ORDER BY day"));
-    q.addBindValue(knownName(player));
+        "FROM exercises WHERE player = ? AND played_at >= ? GROUP BY substr(played_at, 1, 10) ORDER BY day"));
+    q.addBindValue(name);
+    q.addBindValue(since);
     if (!q.exec())
         return out;
     while (q.next()) {
@@ -282,8 +288,10 @@ QList<DayStats> HistoryStore::days(const QString& player)
     // The time played, from each check's time of day, day by day.
     q.prepare(QStringLiteral("SELECT substr(played_at, 1, 10), CAST(substr(played_at, 12, 2) AS INTEGER) * 3600 "
                              "+ CAST(substr(played_at, 15, 2) AS INTEGER) * 60 + CAST(substr(played_at, 18, 2) "
-                             "AS INTEGER), seconds_used FROM exercises WHERE player = ? ORDER BY played_at"));
-    q.addBindValue(knownName(player));
+                             "AS INTEGER), seconds_used FROM exercises WHERE player = ? AND played_at >= ? "
+                             "ORDER BY played_at"));
+    q.addBindValue(name);
+    q.addBindValue(since);
     if (!q.exec())
         return out;
     qsizetype at = -1; // the day in `out` being counted

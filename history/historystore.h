@@ -109,7 +109,8 @@ public:
     QList<ExerciseRecord> exercises(const QString& player = QString());
 
     QList<PlayerOverview> overview();
-    QList<DayStats> days(const QString& player);
+    // The days a player played, the oldest first; from `from` on when given.
+    QList<DayStats> days(const QString& player, const QDate& from = QDate());
     // Forgets a player: exercises, series, settings and name.
     bool deletePlayer(const QString& player);
 

@@ -193,7 +193,8 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     auto* form = new QFormLayout(settingsBox_);
     figures_ = new QComboBox(settingsBox_);
     figures_->setObjectName(QStringLiteral("cboFiguren"));
-    figures_->addItems({QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("vanzelf")});
+    figures_->addItems(
+        {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("vanzelf")});
     timing_ = new QComboBox(settingsBox_);
     timing_->setObjectName(QStringLiteral("cboTijd"));
     timing_->addItems({timingName(Timing::Gewoon), timingName(Timing::MeerTijd), timingName(Timing::GeenTijd)});
@@ -222,7 +223,8 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     });
     connect(timing_, &QComboBox::activated, this,
             [this](int i) { settings_->setTiming(timingFromName(timing_->itemText(i))); });
-    connect(exercises_, &QComboBox::activated, this, [this](int i) { settings_->setExercisesPerSeries(10 * (i + 1)); });
+    connect(exercises_, &QComboBox::activated, this,
+            [this](int i) { settings_->setExercisesPerSeries(10 * (i + 1)); });
     connect(sounds_, &QCheckBox::toggled, settings_, &PlayerSettings::setSoundsOn);
     connect(speech_, &QCheckBox::toggled, settings_, &PlayerSettings::setSpeechOn);
     connect(bewaar, &QPushButton::clicked, this, [this] { saveSettings(); });
@@ -326,9 +328,9 @@ void AdultsWindow::showPlayers()
     QSignalBlocker quiet(players_);
     players_->setSortingEnabled(false);
     players_->clearContents();
-    QStringList headers{QStringLiteral("Naam"),           QStringLiteral("Laatst gespeeld"),
-                        QStringLiteral("Oefeningen"),     QStringLiteral("Helemaal juist (van de 100)"),
-                        QStringLiteral("Langste rij"),    QStringLiteral("niet gespeeld in 7 dagen"),
+    QStringList headers{QStringLiteral("Naam"),          QStringLiteral("Laatst gespeeld"),
+                        QStringLiteral("Oefeningen"),    QStringLiteral("Helemaal juist (van de 100)"),
+                        QStringLiteral("Langste rij"),   QStringLiteral("niet gespeeld in 7 dagen"),
                         QStringLiteral("gaat achteruit")};
     if (wholeClass)
         headers << QStringLiteral("Klas") << QStringLiteral("Computer");
@@ -347,7 +349,7 @@ void AdultsWindow::showPlayers()
             players_->setItem(r, Longest, numberItem(o.longestRow));
             players_->setItem(r, Idle, flag(notPlayedForAWeek(o.lastPlayed, today)));
             // The days behind the trend are those this computer keeps.
-            players_->setItem(r, Back, flag(goingBack(store_.days(o.name), today)));
+            players_->setItem(r, Back, flag(goingBack(store_.days(o.name, today.addDays(-13)), today)));
             players_->setItem(r, Back + 1, textItem(o.className));
             players_->setItem(r, Back + 2, textItem(o.lastMachine));
             ++r;
@@ -359,11 +361,12 @@ void AdultsWindow::showPlayers()
             players_->setItem(r, Name, textItem(o.name));
             players_->setItem(r, LastPlayed, textItem(o.lastPlayed.toString(QStringLiteral("yyyy-MM-dd HH:mm"))));
             players_->setItem(r, Exercises, numberItem(o.exercises));
-            players_->setItem(r, FullyRight,
-                              numberItem(o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0));
+            players_->setItem(
+                r, FullyRight,
+                numberItem(o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0));
             players_->setItem(r, Longest, numberItem(o.longestRight));
             players_->setItem(r, Idle, flag(notPlayedForAWeek(o.lastPlayed, today)));
-            players_->setItem(r, Back, flag(goingBack(store_.days(o.name), today)));
+            players_->setItem(r, Back, flag(goingBack(store_.days(o.name, today.addDays(-13)), today)));
             ++r;
         }
     }
@@ -373,9 +376,9 @@ void AdultsWindow::showPlayers()
         if (players_->item(i, Name) && players_->item(i, Name)->text() == child_)
             players_->selectRow(i);
     classNote_->setVisible(sync_ && !wholeClass);
-    classNote_->setText(classClosed_   ? classClosedText()
-                        : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
-                                       : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+    classNote_->setText(classClosed_       ? classClosedText()
+                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                                           : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
 }
 
 void AdultsWindow::chooseChild(const QString& name)
@@ -487,8 +490,8 @@ void AdultsWindow::exportCsv()
     const bool all = everyone_->isChecked() || child_.isEmpty();
     const QString suggested = QDir::homePath()
         + (all ? QStringLiteral("/lumo-oefeningen.csv") : QStringLiteral("/lumo-") + fileWord(child_) + ".csv");
-    const QString file = rt_.saveFileName(this, QStringLiteral("Bewaren als CSV"), suggested,
-                                          QStringLiteral("CSV (*.csv)"));
+    const QString file =
+        rt_.saveFileName(this, QStringLiteral("Bewaren als CSV"), suggested, QStringLiteral("CSV (*.csv)"));
     if (file.isEmpty())
         return;
     if (all && sync_ && !classClosed_) {
@@ -515,7 +518,8 @@ void AdultsWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     const QString file = std::exchange(exportFile_, QString());
     if (file.isEmpty())
         return;
-    const CsvResult saved = ok ? exportClassCsv(rows, file, pictureNames_) : exportHistoryCsv(store_, file, pictureNames_);
+    const CsvResult saved =
+        ok ? exportClassCsv(rows, file, pictureNames_) : exportHistoryCsv(store_, file, pictureNames_);
     if (!saved)
         tell(QStringLiteral("Het bestand kon niet worden bewaard:") + QStringLiteral("\r\n") + csvWhy(saved));
     else if (ok)

@@ -92,15 +92,16 @@ void PinGate::tell(QWidget* parent, const QString& text)
 bool PinGate::ask(QWidget* parent)
 {
     if (waitLeft_ > 0) {
-        tell(parent, QStringLiteral("De pincode is te vaak verkeerd getypt. Probeer het over ")
-                         + secondsText(waitLeft_) + QStringLiteral(" opnieuw."));
+        tell(parent,
+             QStringLiteral("De pincode is te vaak verkeerd getypt. Probeer het over ") + secondsText(waitLeft_)
+                 + QStringLiteral(" opnieuw."));
         return false;
     }
     const std::optional<QString> hash = readAdultPinHash(file_);
     if (!hash)
         return choose(parent);
-    const QString pin = rt_.secretBox(parent, QStringLiteral("Pincode voor ouders en leerkrachten:"),
-                                      title().trimmed());
+    const QString pin =
+        rt_.secretBox(parent, QStringLiteral("Pincode voor ouders en leerkrachten:"), title().trimmed());
     if (pin.isEmpty())
         return false; // cancelled: no try
     if (pinMatches(*hash, pin)) {
@@ -111,8 +112,9 @@ bool PinGate::ask(QWidget* parent)
     waitLeft_ = waitAfter(misses_);
     if (waitLeft_ > 0) {
         tick_->setEnabled(true);
-        tell(parent, QStringLiteral("De pincode klopt niet. Probeer het over ") + secondsText(waitLeft_)
-                         + QStringLiteral(" opnieuw."));
+        tell(parent,
+             QStringLiteral("De pincode klopt niet. Probeer het over ") + secondsText(waitLeft_)
+                 + QStringLiteral(" opnieuw."));
     } else {
         tell(parent, QStringLiteral("De pincode klopt niet."));
     }
@@ -122,7 +124,8 @@ bool PinGate::ask(QWidget* parent)
 bool PinGate::choose(QWidget* parent)
 {
     const QString first = rt_.secretBox(
-        parent, QStringLiteral("Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder."),
+        parent,
+        QStringLiteral("Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder."),
         title().trimmed());
     if (first.isEmpty())
         return false;
@@ -130,8 +133,8 @@ bool PinGate::choose(QWidget* parent)
         tell(parent, QStringLiteral("Een pincode heeft 4 tot 8 cijfers, en niets anders."));
         return false;
     }
-    const QString second = rt_.secretBox(parent, QStringLiteral("Typ dezelfde pincode nog een keer."),
-                                         title().trimmed());
+    const QString second =
+        rt_.secretBox(parent, QStringLiteral("Typ dezelfde pincode nog een keer."), title().trimmed());
     if (second.isEmpty())
         return false;
     if (second != first) {

@@ -43,8 +43,9 @@ void openAdults(ProgressWindow* w, const ProgressContext& c, QPointer<AdultsWind
             adults->setConnection(AdultsWindow::connectionText(ServerStore::Fault::None));
             sync->requestClassOverview();
         });
-        QObject::connect(sync, &SyncWorker::serverRefused, adults,
-                         [adults](ServerStore::Fault f) { adults->setConnection(AdultsWindow::connectionText(f)); });
+        QObject::connect(sync, &SyncWorker::serverRefused, adults, [adults](ServerStore::Fault f) {
+            adults->setConnection(AdultsWindow::connectionText(f));
+        });
         QObject::connect(adults, &AdultsWindow::connectionTestWanted, sync, &SyncWorker::kick);
         QObject::connect(adults, &AdultsWindow::childExercisesWanted, sync, &SyncWorker::requestOwnExercises);
         QObject::connect(sync, &SyncWorker::ownExercisesReady, adults, &AdultsWindow::setChildExercises);

@@ -14,7 +14,6 @@
 
 #include <QWidget>
 
-
 class QLabel;
 class QPushButton;
 
@@ -60,7 +59,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-
     Runtime& rt_;
     HistoryStore& store_;
     QString player_;

@@ -42,8 +42,9 @@ int secondsPlayed(HistoryStore& store, const QString& player)
         return 0;
     QSqlQuery q(store.file().database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT s.started_at, COALESCE(s.ended_at, (SELECT MAX(e.played_at) FROM exercises e "
-                             "WHERE e.series_id = s.id)) FROM series s WHERE s.player = ?"));
+    q.prepare(
+        QStringLiteral("SELECT s.started_at, COALESCE(s.ended_at, (SELECT MAX(e.played_at) FROM exercises e "
+                       "WHERE e.series_id = s.id)) FROM series s WHERE s.player = ?"));
     q.addBindValue(player);
     if (!q.exec())
         return 0;
@@ -89,9 +90,9 @@ void paintAutomaticChart(QPainter& p, const QRect& box, const ReportData& data, 
     const QDate first = data.automatic.first().first;
     const qint64 span = std::max<qint64>(1, first.daysTo(data.automatic.last().first));
     auto xOf = [&](const QDate& d) {
-        return data.automatic.size() == 1 ? (left + right) / 2
-                                          : int(left + fm.height() + (right - left - 2 * fm.height())
-                                                                         * first.daysTo(d) / span);
+        return data.automatic.size() == 1
+            ? (left + right) / 2
+            : int(left + fm.height() + (right - left - 2 * fm.height()) * first.daysTo(d) / span);
     };
     QPen line(Qt::black);
     line.setWidthF(box.width() / 300.0);
@@ -132,8 +133,7 @@ void paintPage(QPainter& p, const QRect& page, const ReportData& d)
     int y = page.top();
     auto line = [&](const QFont& f, const QString& text, int flags = Qt::AlignLeft | Qt::TextWordWrap) {
         p.setFont(f);
-        const QRect r =
-            p.boundingRect(QRect(page.left(), y, page.width(), page.bottom() - y), flags, text);
+        const QRect r = p.boundingRect(QRect(page.left(), y, page.width(), page.bottom() - y), flags, text);
         p.drawText(QRect(page.left(), y, page.width(), r.height()), flags, text);
         y += r.height();
     };
@@ -147,8 +147,9 @@ void paintPage(QPainter& p, const QRect& page, const ReportData& d)
         {QStringLiteral("Dagen gespeeld"), QString::number(d.daysPlayed)},
         {QStringLiteral("Tijd gespeeld"), playedTimeText(d.secondsPlayed)},
         {QStringLiteral("Helemaal juist"),
-         d.exercises > 0 ? QString::number(percent(double(d.fullyRight) / d.exercises)) + QStringLiteral(" van de 100")
-                         : QStringLiteral("-")},
+         d.exercises > 0
+             ? QString::number(percent(double(d.fullyRight) / d.exercises)) + QStringLiteral(" van de 100")
+             : QStringLiteral("-")},
         {QStringLiteral("Langste rij helemaal juist"),
          d.longestRight > 0 ? count(d.longestRight, "figuur", "figuren") : QStringLiteral("nog geen")},
     };
@@ -165,9 +166,10 @@ void paintPage(QPainter& p, const QRect& page, const ReportData& d)
     }
     y += int(3 * unit);
     line(bold, QStringLiteral("De rij \"vanzelf\" per dag"));
-    line(small, QStringLiteral("Met \"vanzelf\" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als "
-                               "het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is "
-                               "niet met \"vanzelf\" gespeeld."));
+    line(small,
+         QStringLiteral("Met \"vanzelf\" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als "
+                        "het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is "
+                        "niet met \"vanzelf\" gespeeld."));
     y += int(unit);
     const QRect chart(page.left(), y, page.width(), int(45 * unit));
     paintAutomaticChart(p, chart, d, small);
@@ -254,12 +256,12 @@ QStringList reportSentences(const ReportData& d)
                 QStringLiteral("Samen beginnen met een korte rij maakt het makkelijk.")};
     QStringList out;
     out << d.name + QStringLiteral(" heeft op ") + count(d.daysPlayed, "dag", "dagen") + QLatin1Char(' ')
-               + count(d.exercises, "oefening", "oefeningen") + QStringLiteral(" gedaan.");
-    out << QStringLiteral("Van elke 100 oefeningen waren er ") + QString::number(percent(double(d.fullyRight) / d.exercises))
-               + QStringLiteral(" helemaal juist")
-               + (d.longestRight > 0 ? QStringLiteral(", en de langste rij helemaal juist had ")
-                                           + count(d.longestRight, "figuur", "figuren") + QLatin1Char('.')
-                                     : QStringLiteral("; een hele rij juist komt nog."));
+            + count(d.exercises, "oefening", "oefeningen") + QStringLiteral(" gedaan.");
+    out << QStringLiteral("Van elke 100 oefeningen waren er ")
+            + QString::number(percent(double(d.fullyRight) / d.exercises)) + QStringLiteral(" helemaal juist")
+            + (d.longestRight > 0 ? QStringLiteral(", en de langste rij helemaal juist had ")
+                       + count(d.longestRight, "figuur", "figuren") + QLatin1Char('.')
+                                  : QStringLiteral("; een hele rij juist komt nog."));
     const int change = percent(d.secondHalfShare) - percent(d.firstHalfShare);
     if (d.exercises < 10)
         out << QStringLiteral("Er is nog te weinig gespeeld om te zien of het beter gaat.");

@@ -53,7 +53,8 @@ private Q_SLOTS:
             << "lumo: onbekende optie: --kleur=rood\n";
         QTest::newRow("export to two files") << QStringList{"--export-history", "@/a.csv", "@/b.csv"} << 2 << ""
                                              << "lumo: --export-history verwacht één bestandsnaam\n";
-        QTest::newRow("reset-pin") << QStringList{"--reset-pin"} << 0 << "De pincode voor ouders en leerkrachten is gewist"
+        QTest::newRow("reset-pin") << QStringList{"--reset-pin"} << 0
+                                   << "De pincode voor ouders en leerkrachten is gewist"
                                    << "";
         QTest::newRow("reset-pin and more") << QStringList{"--reset-pin", "1234"} << 2 << ""
                                             << "lumo: --reset-pin verwacht niets erachter\n";

@@ -46,8 +46,8 @@ ExerciseRecord exercise(const QString& player, const QString& at, QList<int> tas
 // with a blank.
 PictureNames pictureNames()
 {
-    PictureNames names{"hond", "kikker", "vis", "kuiken", "lieveheersbeestje", "olifant", "pinguïn", "inkt vis",
-                       "appel", "banaan"};
+    PictureNames names{"hond",    "kikker",  "vis",      "kuiken", "lieveheersbeestje",
+                       "olifant", "pinguïn", "inkt vis", "appel",  "banaan"};
     while (names.size() < 25)
         names << QString();
     return names;

@@ -160,7 +160,8 @@ private Q_SLOTS:
         AdultsWindow w(c.rt, c.store, {}, 1.0);
         w.chooseChild(QStringLiteral("Bram"));
         QVERIFY(w.windowTitle().endsWith(QStringLiteral("-  Bram")));
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblKind"))->text(), QStringLiteral("De voortgang van Bram"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblKind"))->text(),
+                 QStringLiteral("De voortgang van Bram"));
         auto* table = w.findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         table->sortItems(2, Qt::AscendingOrder); // exercises
         QCOMPARE(w.shownNames(), (QStringList{"Bram", "Anna"}));
@@ -204,9 +205,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("before");
         QTest::addColumn<int>("beforeRight");
         QTest::addColumn<bool>("goingBack");
-        QTest::newRow("10 down") << 10 << 5 << 10 << 6 << false;                    // 50 vs 60
-        QTest::newRow("exactly 15 down") << 20 << 9 << 20 << 12 << true;            // 45 vs 60
-        QTest::newRow("14 down") << 50 << 23 << 50 << 30 << false;                  // 46 vs 60
+        QTest::newRow("10 down") << 10 << 5 << 10 << 6 << false;         // 50 vs 60
+        QTest::newRow("exactly 15 down") << 20 << 9 << 20 << 12 << true; // 45 vs 60
+        QTest::newRow("14 down") << 50 << 23 << 50 << 30 << false;       // 46 vs 60
         QTest::newRow("9 exercises this week") << 9 << 0 << 20 << 20 << false;
         QTest::newRow("9 the week before") << 20 << 0 << 9 << 9 << false;
         QTest::newRow("better") << 10 << 10 << 10 << 0 << false;
@@ -283,7 +284,8 @@ private Q_SLOTS:
         }
         QVERIFY(!gate.ask(nullptr));
         QCOMPARE(gate.secondsToWait(), 30);
-        QCOMPARE(rt.boxes.back().text, QStringLiteral("De pincode klopt niet. Probeer het over 30 seconden opnieuw."));
+        QCOMPARE(rt.boxes.back().text,
+                 QStringLiteral("De pincode klopt niet. Probeer het over 30 seconden opnieuw."));
         // While it waits not even the right PIN is asked for.
         typed = QStringLiteral("2468");
         rt.clock.advance(29000);
@@ -369,7 +371,8 @@ private Q_SLOTS:
         w.findChild<QPushButton*>(QStringLiteral("cmdRapport"))->click();
         QCOMPARE(c.rt.boxes.back().text, QStringLiteral("Het rapport is bewaard in ") + saved + QLatin1Char('.'));
         const QString text = pdfText(saved);
-        QVERIFY(text.contains(QStringLiteral("rapport van Anna")) && text.contains(QStringLiteral("rapport van Bram")));
+        QVERIFY(text.contains(QStringLiteral("rapport van Anna"))
+                && text.contains(QStringLiteral("rapport van Bram")));
     }
 
     // The CSV of one child, with the pictures' names, and where it went.
