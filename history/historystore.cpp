@@ -262,7 +262,7 @@ QList<DayStats> HistoryStore::days(const QString& player, const QDate& from)
     // From the first day asked, on the index by player and time: a few
     // weeks of a year's history are read as quickly as a few weeks alone.
     const QString name = knownName(player);
-    const QString since = from.isValid() ? from.toString(Qt::ISODate) : QString();
+    const QString since = from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral("0000");
     QSqlQuery q(file_.database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
