@@ -261,19 +261,24 @@ QList<PlayerOverview> HistoryStore::overview()
     return out;
 }
 
-QList<DayStats> HistoryStore::days(const QString& player)
+QList<DayStats> HistoryStore::days(const QString& player, const QDate& from)
 {
     QList<DayStats> out;
     if (!isOpen())
         return out;
+    // From the first day asked, on the index by player and time: a few
+    // weeks of a year's history are read as quickly as a few weeks alone.
+    const QString name = knownName(player);
+    const QString since = from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral("0000");
     QSqlQuery q(file_.database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
         "SELECT substr(played_at, 1, 10) AS day, COUNT(*), SUM(fully_right), "
         "MAX(CASE WHEN fully_right = 1 THEN figures ELSE 0 END), SUM(right_positions), SUM(figures), "
-        "MAX(CASE WHEN level_mode = 'vanzelf' THEN figures ELSE 0 END), SUM(seconds_used) "
-        "FROM exercises WHERE player = ? GROUP BY substr(played_at, 1, 10) ORDER BY day"));
-    q.addBindValue(knownName(player));
+        "MAX(CASE WHEN level_mode = 'vanzelf' THEN figures ELSE 0 END) "
+        "FROM exercises WHERE player = ? AND played_at >= ? GROUP BY substr(played_at, 1, 10) ORDER BY day"));
+    q.addBindValue(name);
+    q.addBindValue(since);
     if (!q.exec())
         return out;
     while (q.next()) {
@@ -285,9 +290,36 @@ QList<DayStats> HistoryStore::days(const QString& player)
         d.rightPositions = q.value(4).toInt();
         d.positions = q.value(5).toInt();
         d.automaticLength = q.value(6).toInt();
-        d.secondsPlayed = q.value(7).toInt();
         out << d;
     }
+    // The time played, from each check's time of day, day by day.
+    q.prepare(QStringLiteral("SELECT substr(played_at, 1, 10), CAST(substr(played_at, 12, 2) AS INTEGER) * 3600 "
+                             "+ CAST(substr(played_at, 15, 2) AS INTEGER) * 60 + CAST(substr(played_at, 18, 2) "
+                             "AS INTEGER), seconds_used FROM exercises WHERE player = ? AND played_at >= ? "
+                             "ORDER BY played_at"));
+    q.addBindValue(name);
+    q.addBindValue(since);
+    if (!q.exec())
+        return out;
+    qsizetype at = -1; // the day in `out` being counted
+    qsizetype next = 0;
+    QString dayText;
+    PlayTime time;
+    while (q.next()) {
+        if (q.value(0).toString() != dayText) {
+            if (at >= 0)
+                out[at].secondsPlayed = time.seconds();
+            dayText = q.value(0).toString();
+            const QDate day = QDate::fromString(dayText, Qt::ISODate);
+            while (next < out.size() && out[next].day < day)
+                ++next;
+            at = next < out.size() && out[next].day == day ? next : -1;
+            time = PlayTime();
+        }
+        time.add(q.value(1).toInt(), q.value(2).toInt());
+    }
+    if (at >= 0)
+        out[at].secondsPlayed = time.seconds();
     return out;
 }
 

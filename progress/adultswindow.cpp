@@ -398,7 +398,7 @@ void AdultsWindow::showPlayers()
             players_->setItem(r, Longest, numberItem(o.longestRow));
             players_->setItem(r, Idle, flag(notPlayedForAWeek(o.lastPlayed, today)));
             // The days behind the trend are those this computer keeps.
-            players_->setItem(r, Back, flag(goingBack(store_.days(o.name), today)));
+            players_->setItem(r, Back, flag(goingBack(store_.days(o.name, today.addDays(-13)), today)));
             players_->setItem(r, Back + 1, textItem(o.className));
             players_->setItem(r, Back + 2, textItem(o.lastMachine));
             ++r;
@@ -415,7 +415,7 @@ void AdultsWindow::showPlayers()
                 numberItem(o.exercises > 0 ? (100 * o.fullyRight + o.exercises / 2) / o.exercises : 0));
             players_->setItem(r, Longest, numberItem(o.longestRight));
             players_->setItem(r, Idle, flag(notPlayedForAWeek(o.lastPlayed, today)));
-            players_->setItem(r, Back, flag(goingBack(store_.days(o.name), today)));
+            players_->setItem(r, Back, flag(goingBack(store_.days(o.name, today.addDays(-13)), today)));
             ++r;
         }
     }

@@ -3,7 +3,6 @@
 
 #include "progress/progresswindow.h"
 
-#include <QAreaSeries>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -12,12 +11,10 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QMap>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -67,8 +64,9 @@ QString minutesText(int seconds)
 
 // The calendar under a chart: one step per day, from first to last, a
 // line on each Monday with its date. Dates stand level; when there are
-// too many weeks for every date, every so many Mondays carry one.
-QCategoryAxis* calendarAxis(const QDate& first, const QDate& last, const QFont& font, QObject* parent)
+// more weeks than `mostDates`, every so many Mondays carry one.
+QCategoryAxis* calendarAxis(const QDate& first, const QDate& last, int mostDates, const QFont& font,
+                            QObject* parent)
 {
     auto* axis = new QCategoryAxis(parent);
     const double days = static_cast<double>(first.daysTo(last));
@@ -86,7 +84,7 @@ QCategoryAxis* calendarAxis(const QDate& first, const QDate& last, const QFont& 
     grid.setWidthF(1.0);
     axis->setGridLinePen(grid);
     const int weeks = static_cast<int>(days / 7) + 1;
-    const int every = weeks <= 10 ? 1 : weeks <= 30 ? 4 : std::max(1, (weeks + 7) / 8);
+    const int every = std::max(1, (weeks + mostDates - 1) / mostDates);
     bool withYear = first.year() != last.year();
     int n = 0;
     for (QDate monday = first.addDays((8 - first.dayOfWeek()) % 7); monday <= last; monday = monday.addDays(7)) {
@@ -218,24 +216,30 @@ ChildCharts::ChildCharts(double scale, QWidget* parent) : QWidget(parent), scale
     weekView_ = makeView(new QChart(), QStringLiteral("chtWeek"), QString());
     weekText_ = makeText(QStringLiteral("lblWeekUitleg"));
 
-    // The row chart is the one a child reads: as wide as the window, and
-    // tall enough for every figure's line at every window size.
+    // The row chart is the one a child reads: the larger, on the left, and
+    // tall enough for every figure's line at every window size (the axis
+    // leaves out a label that would touch the one below it). The minutes
+    // and the weeks stand beside it, one over the other.
     const QFontMetrics fm(font());
     const int line = fm.height();
-    rowView_->setMinimumHeight(static_cast<int>(8 * (line + 8) * 1.15 + 7 * line + 40));
+    rowView_->setMinimumHeight(static_cast<int>(8 * (line + 8) * 1.1 + 5 * line + 40));
     rowView_->setMinimumWidth(static_cast<int>(420 * scale_));
-    timeView_->setMinimumHeight(static_cast<int>(10 * line + 60));
-    weekView_->setMinimumHeight(static_cast<int>(10 * line + 60));
-    outer->addWidget(rowView_, 3);
-    outer->addWidget(rowText_);
-    auto* lower = new QGridLayout();
-    lower->addWidget(timeView_, 0, 0);
-    lower->addWidget(timeText_, 1, 0);
-    lower->addWidget(weekView_, 0, 1);
-    lower->addWidget(weekText_, 1, 1);
-    lower->setColumnStretch(0, 1);
-    lower->setColumnStretch(1, 1);
-    outer->addLayout(lower, 2);
+    timeView_->setMinimumHeight(9 * line + 40);
+    weekView_->setMinimumHeight(9 * line + 40);
+    timeView_->setMinimumWidth(static_cast<int>(260 * scale_));
+    weekView_->setMinimumWidth(static_cast<int>(260 * scale_));
+    auto* columns = new QHBoxLayout();
+    auto* left = new QVBoxLayout();
+    left->addWidget(rowView_, 1);
+    left->addWidget(rowText_);
+    auto* right = new QVBoxLayout();
+    right->addWidget(timeView_, 1);
+    right->addWidget(timeText_);
+    right->addWidget(weekView_, 1);
+    right->addWidget(weekText_);
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+    outer->addLayout(columns, 1);
 
     today_ = QDate::currentDate();
     rebuild();
@@ -257,24 +261,38 @@ QString ChildCharts::who() const
 
 QList<DayStats> ChildCharts::daysOf(const QList<ExerciseRecord>& exercises)
 {
-    QMap<QDate, DayStats> byDay;
-    for (const ExerciseRecord& e : exercises) {
-        const QDate day = e.playedAt.date();
-        if (!day.isValid())
-            continue;
-        DayStats& d = byDay[day];
-        d.day = day;
+    // In the order they were checked, for the time played.
+    // (By the clock on the wall, as the history keeps them.)
+    QList<std::pair<qint64, const ExerciseRecord*>> ordered;
+    ordered.reserve(exercises.size());
+    for (const ExerciseRecord& e : exercises)
+        if (e.playedAt.date().isValid())
+            ordered.append(
+                {e.playedAt.date().toJulianDay() * 86400000 + e.playedAt.time().msecsSinceStartOfDay(), &e});
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<DayStats> out;
+    PlayTime time;
+    for (const auto& [key, e] : std::as_const(ordered)) {
+        const QDate day = e->playedAt.date();
+        if (out.isEmpty() || out.last().day != day) {
+            out << DayStats();
+            out.last().day = day;
+            time = PlayTime();
+        }
+        DayStats& d = out.last();
         ++d.exercises;
-        d.fullyRight += e.fullyRight ? 1 : 0;
-        if (e.fullyRight)
-            d.longestRight = std::max(d.longestRight, e.figures);
-        d.rightPositions += e.rightPositions;
-        d.positions += e.figures;
-        if (e.levelMode == QLatin1String("vanzelf"))
-            d.automaticLength = std::max(d.automaticLength, e.figures);
-        d.secondsPlayed += std::max(0, e.secondsUsed);
+        d.fullyRight += e->fullyRight ? 1 : 0;
+        if (e->fullyRight)
+            d.longestRight = std::max(d.longestRight, e->figures);
+        d.rightPositions += e->rightPositions;
+        d.positions += e->figures;
+        if (e->levelMode == QLatin1String("vanzelf"))
+            d.automaticLength = std::max(d.automaticLength, e->figures);
+        time.add(e->playedAt.time().msecsSinceStartOfDay() / 1000, e->secondsUsed);
+        d.secondsPlayed = time.seconds();
     }
-    return byDay.values();
+    return out;
 }
 
 QDate ChildCharts::spanStart(Span span, const QDate& today, const QDate& firstPlayed)
@@ -349,7 +367,7 @@ void ChildCharts::rebuild()
 
     // The rows: the longest fully right, the right places, "vanzelf".
     QChart* rows = fresh(rowView_, QStringLiteral("Langste rij en juiste plaatsen per dag"));
-    QCategoryAxis* x = calendarAxis(first_, last_, small, rows);
+    QCategoryAxis* x = calendarAxis(first_, last_, 9, small, rows);
     QCategoryAxis* yFig = figuresAxis(small, rows);
     QCategoryAxis* yShare = shareAxis(small, rows);
     rows->addAxis(x, Qt::AlignBottom);
@@ -388,7 +406,8 @@ void ChildCharts::rebuild()
 
     const QString w = who();
     QString rowText = QStringLiteral("Elke stip is een dag waarop ") + w
-        + QStringLiteral(" gespeeld heeft; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag "
+        + (player_.isEmpty() ? QStringLiteral(" gespeeld hebt") : QStringLiteral(" gespeeld heeft"))
+        + QStringLiteral("; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag "
                          "een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). "
                          "Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is "
                          "alles juist.");
@@ -399,27 +418,25 @@ void ChildCharts::rebuild()
     rowText_->setText(rowText);
     rowView_->setAccessibleDescription(rowText);
 
-    // The minutes per day, as bars: a bar is an area that rises at the
-    // day and falls back to nothing after it.
+    // The minutes per day, as bars: one place for each day of the
+    // calendar, empty on a day without play.
     QChart* time = fresh(timeView_, QStringLiteral("Minuten per dag"));
-    QCategoryAxis* tx = calendarAxis(first_, last_, small, time);
+    QCategoryAxis* tx = calendarAxis(first_, last_, 5, small, time);
     time->addAxis(tx, Qt::AlignBottom);
-    auto* upper = new QLineSeries(time);
+    auto* minutes = new QBarSet(QStringLiteral("minuten"));
+    minutes->setColor(TimeColor);
+    minutes->setBorderColor(TimeColor.darker(140));
+    QList<qreal> perDay(first_.daysTo(last_) + 1, 0.0);
     double mostMinutes = 1;
     for (const DayStats& d : std::as_const(shown)) {
         const double m = d.secondsPlayed / 60.0;
         mostMinutes = std::max(mostMinutes, m);
-        const double at = xOf(d.day);
-        upper->append(at - 0.35, 0);
-        upper->append(at - 0.35, m);
-        upper->append(at + 0.35, m);
-        upper->append(at + 0.35, 0);
+        perDay[first_.daysTo(d.day)] = m;
     }
-    auto* bars = new QAreaSeries(upper);
-    bars->setParent(time);
-    bars->setName(QStringLiteral("minuten"));
-    bars->setColor(TimeColor);
-    bars->setBorderColor(TimeColor.darker(140));
+    minutes->append(perDay);
+    auto* bars = new QBarSeries(time);
+    bars->setBarWidth(0.7);
+    bars->append(minutes);
     time->addSeries(bars);
     const ProgressWindow::CountScale minuteScale =
         ProgressWindow::countScale(static_cast<int>(std::ceil(mostMinutes)));
@@ -437,9 +454,11 @@ void ChildCharts::rebuild()
     int secondsShown = 0;
     for (const DayStats& d : std::as_const(shown))
         secondsShown += d.secondsPlayed;
-    const QString timeText = QStringLiteral("Elke balk is een dag: zoveel minuten was ") + w
-        + QStringLiteral(" aan het kiezen. Geen balk: die dag niet gespeeld. Samen: ") + minutesText(secondsShown)
-        + QStringLiteral(".");
+    const QString timeText = QStringLiteral("Elke balk is een dag: zoveel minuten ")
+        + (player_.isEmpty() ? QStringLiteral("heb je") : QStringLiteral("heeft ") + player_)
+        + QStringLiteral(" gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet "
+                         "gespeeld. Samen: ")
+        + minutesText(secondsShown) + QStringLiteral(".");
     timeText_->setText(timeText);
     timeView_->setAccessibleDescription(timeText);
 

@@ -4,7 +4,8 @@
 // any size, and the days counted from exercises are the history's own.
 #include "progress/childcharts.h"
 
-#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
@@ -25,12 +26,13 @@ namespace {
 // Wednesday 16 December 2026.
 const QDate Today(2026, 12, 16);
 
-ExerciseRecord exercise(const QDate& day, int figures, bool right, bool automatic, int seconds = 20)
+ExerciseRecord exercise(const QDate& day, int figures, bool right, bool automatic, int seconds = 20,
+                        QTime at = QTime(16, 0))
 {
     ExerciseRecord r;
     r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     r.player = QStringLiteral("Anna");
-    r.playedAt = QDateTime(day, QTime(16, 0));
+    r.playedAt = QDateTime(day, at);
     r.figures = figures;
     for (int i = 0; i < figures; ++i) {
         r.task << i;
@@ -44,7 +46,8 @@ ExerciseRecord exercise(const QDate& day, int figures, bool right, bool automati
 }
 
 // A fortnight with days off: played on Mon 7, Tue 8, Thu 10, Sat 12, Sun 13,
-// Mon 14 and Wed 16 December, "vanzelf" only on the 8th and the 13th.
+// Mon 14 and Wed 16 December, "vanzelf" only on the 8th and the 13th; two
+// exercises a day, checked two minutes apart (140 seconds played).
 QList<ExerciseRecord> fortnight()
 {
     QList<ExerciseRecord> out;
@@ -52,7 +55,7 @@ QList<ExerciseRecord> fortnight()
     for (int d : played) {
         const QDate day(2026, 12, d);
         const bool automatic = d == 8 || d == 13;
-        out << exercise(day, 3, true, automatic) << exercise(day, 4, d % 2 == 0, automatic, 40);
+        out << exercise(day, 3, true, automatic) << exercise(day, 4, d % 2 == 0, automatic, 40, QTime(16, 2));
     }
     return out;
 }
@@ -111,22 +114,25 @@ private Q_SLOTS:
         QVERIFY(
             c.findChild<QLabel*>(QStringLiteral("lblRijUitleg"))->text().contains(QLatin1String("van de 100")));
 
-        // The minutes stand on the days played only: 1 minute each.
-        auto* bars = qobject_cast<QAreaSeries*>(chartOf(c, "chtSpeeltijd")->series().value(0));
-        QVERIFY(bars);
+        // The minutes stand on the days played only.
+        auto* bars = qobject_cast<QBarSeries*>(chartOf(c, "chtSpeeltijd")->series().value(0));
+        QVERIFY(bars && bars->count() == 1);
+        const QBarSet* minutes = bars->barSets().first();
+        QCOMPARE(minutes->count(), c.firstDay().daysTo(c.lastDay()) + 1);
         QSet<QDate> withTime;
-        for (const QPointF& p : bars->upperSeries()->points())
-            if (p.y() > 0) {
-                QCOMPARE(p.y(), 1.0);
-                withTime << c.dayAt(p.x());
+        for (int i = 0; i < minutes->count(); ++i)
+            if (minutes->at(i) > 0) {
+                QCOMPARE(minutes->at(i), 140 / 60.0);
+                withTime << c.dayAt(i);
             }
-        QCOMPARE(withTime.size(), 7);
-        QVERIFY(!withTime.contains(QDate(2026, 12, 9)) && !withTime.contains(QDate(2026, 12, 15)));
+        QCOMPARE(withTime,
+                 (QSet<QDate>{QDate(2026, 12, 7), QDate(2026, 12, 8), QDate(2026, 12, 10), QDate(2026, 12, 12),
+                              QDate(2026, 12, 13), QDate(2026, 12, 14), QDate(2026, 12, 16)}));
 
         // This week (14 to 16) against last week (7 to 13).
         const QString week = c.findChild<QLabel*>(QStringLiteral("lblWeekUitleg"))->text();
-        QVERIFY2(week.contains(QLatin1String("Deze week: 4 oefeningen in 2 minuten")), qPrintable(week));
-        QVERIFY2(week.contains(QLatin1String("Vorige week: 10 oefeningen in 5 minuten")), qPrintable(week));
+        QVERIFY2(week.contains(QLatin1String("Deze week: 4 oefeningen in 5 minuten")), qPrintable(week));
+        QVERIFY2(week.contains(QLatin1String("Vorige week: 10 oefeningen in 12 minuten")), qPrintable(week));
     }
 
     void weeksStartOnMonday_data()
@@ -205,6 +211,44 @@ private Q_SLOTS:
             QVERIFY2(seen.contains(QString::number(f)), qPrintable(QString::number(f)));
     }
 
+    // The time played: check to check, a pause of more than 5 minutes not
+    // counted, the first exercise after it by its own seconds; the same
+    // from the history's days as from the exercises, in any order.
+    void timePlayed_data()
+    {
+        QTest::addColumn<QStringList>("checks"); // "HH:mm:ss seconds"
+        QTest::addColumn<int>("played");
+        QTest::newRow("one") << QStringList{"10:00:00 20"} << 20;
+        QTest::newRow("one stretch") << QStringList{"10:00:00 20", "10:01:30 25", "10:03:00 5"} << 200;
+        QTest::newRow("out of order") << QStringList{"10:03:00 5", "10:00:00 20", "10:01:30 25"} << 200;
+        QTest::newRow("a pause") << QStringList{"10:00:00 20", "10:02:00 30", "10:30:00 15"} << 155;
+        QTest::newRow("just 5 minutes") << QStringList{"10:00:00 20", "10:05:00 30"} << 320;
+        QTest::newRow("geen tijd: no seconds of its own")
+            << QStringList{"9:00:00 0", "9:00:50 0", "9:01:40 0"} << 100;
+    }
+    void timePlayed()
+    {
+        QFETCH(QStringList, checks);
+        QFETCH(int, played);
+        QList<ExerciseRecord> records;
+        for (const QString& c : checks) {
+            const QStringList parts = c.split(QLatin1Char(' '));
+            records << exercise(Today, 3, true, false, parts[1].toInt(),
+                                QTime::fromString(parts[0], QStringLiteral("H:mm:ss")));
+        }
+        const QList<DayStats> counted = ChildCharts::daysOf(records);
+        QCOMPARE(counted.size(), 1);
+        QCOMPARE(counted[0].secondsPlayed, played);
+
+        QTemporaryDir dir;
+        HistoryStore store(HistoryStore::fileIn(dir.path()));
+        QVERIFY(store.open());
+        QVERIFY(!store.remember(QStringLiteral("Anna"), QDateTime(Today, QTime(8, 0))).isEmpty());
+        for (const ExerciseRecord& r : std::as_const(records))
+            QVERIFY(store.record(r));
+        QCOMPARE(store.days(QStringLiteral("Anna")).value(0).secondsPlayed, played);
+    }
+
     void daysAreTheHistorysOwn()
     {
         QTemporaryDir dir;
@@ -227,7 +271,7 @@ private Q_SLOTS:
             QCOMPARE(counted[i].automaticLength, fromStore[i].automaticLength);
             QCOMPARE(counted[i].secondsPlayed, fromStore[i].secondsPlayed);
         }
-        QCOMPARE(fromStore.first().secondsPlayed, 60);
+        QCOMPARE(fromStore.first().secondsPlayed, 140);
     }
 };
 
