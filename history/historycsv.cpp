@@ -204,7 +204,7 @@ CsvResult saveCsv(const QString& file, Write write)
 {
     if (file == QLatin1String("-"))
         return writeStraight(STDOUT_FILENO, write);
-    struct stat st{};
+    struct stat st {};
     const QByteArray path = QFile::encodeName(file);
     if (::stat(path.constData(), &st) == 0) {
         if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode)) {

@@ -254,7 +254,7 @@ private Q_SLOTS:
         QVERIFY2(toPipe, qPrintable(toPipe.detail));
         QVERIFY(reader.waitForFinished(30000));
         QCOMPARE(readAll(dir.filePath("gelezen.csv")), whole);
-        struct stat st{};
+        struct stat st {};
         QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
 
@@ -275,7 +275,10 @@ private Q_SLOTS:
         QTest::newRow("formula") << "=1+1" << QByteArray("'=1+1");
         QTest::newRow("tab first") << "\t=1+1" << QByteArray("'\t=1+1");
         QTest::newRow("carriage return first") << "\r=1+1" << QByteArray("\"'\r=1+1\"");
-        QTest::newRow("control characters") << QString("a\x01" "b\x1b" "c\x7f") << QByteArray("a b c ");
+        QTest::newRow("control characters") << QString("a\x01"
+                                                       "b\x1b"
+                                                       "c\x7f")
+                                            << QByteArray("a b c ");
         QTest::newRow("plain") << "Anna" << QByteArray("Anna");
     }
     void csvFieldsAreGuarded()
