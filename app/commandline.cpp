@@ -210,8 +210,12 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
     if (given.size() != 1 || !parser.positionalArguments().isEmpty() || parser.isSet(teacher)) {
         if (args.value(1).startsWith(QLatin1String("--export-history")))
             return usageError(oneFile);
-        return usageError(QStringLiteral("onbekende optie: ")
-                          + (args.size() > 2 && given.size() > 0 ? args[2] : args.value(1)));
+        // A word that is no option is named as typed, wherever it stands;
+        // else the option too many.
+        const QString unknown = !parser.positionalArguments().isEmpty()
+            ? parser.positionalArguments().first()
+            : (args.size() > 2 && given.size() > 0 ? args[2] : args.value(1));
+        return usageError(QStringLiteral("onbekende optie: ") + unknown);
     }
     if (parser.isSet(help)) {
         out << usageText();
