@@ -65,6 +65,8 @@ QString GameHistory::serverRefusalText(ServerStore::Fault fault)
         return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
     case ServerStore::Fault::UnknownDatabase:
         return QStringLiteral("De klassenserver kent de database van Lumo niet.") + kept;
+    case ServerStore::Fault::NoTables:
+        return QStringLiteral("De klassenserver is nog niet klaar voor Lumo.") + kept;
     default: return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
     }
 }

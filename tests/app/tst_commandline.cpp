@@ -110,8 +110,8 @@ private Q_SLOTS:
         QString e;
         QTextStream os(&o);
         QTextStream es(&e);
-        QCOMPARE(runCommandLine({"lumo", "--export-history", dir.path() + "/uit.csv"}, dir.path() + "/data", config,
-                                os, es),
+        QCOMPARE(runCommandLine({"lumo", "--export-history", dir.path() + "/uit.csv"}, dir.path() + "/data",
+                                config, os, es),
                  1);
         QVERIFY2(e.contains("lumo.conf is niet te lezen"), qPrintable(e));
         QVERIFY(!QFile::exists(dir.path() + "/uit.csv"));

@@ -6,9 +6,14 @@
 #include "app/commandline.h"
 #include "history/historyconfig.h"
 #include "history/servercheck.h"
+#include "history/serverstore.h"
+#include "history/syncworker.h"
+#include "support/localhistory.h"
 #include "support/pgserver.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
@@ -130,6 +135,87 @@ private Q_SLOTS:
         err.clear();
         QCOMPARE(runCommandLine(args, QString(), HistoryConfig::fromUrl(QStringLiteral("mysql://x/y")), o, e), 1);
         QVERIFY(err.contains(QStringLiteral("postgresql://")));
+    }
+
+    // Lumo's table dropped while a computer has rows waiting: the computer
+    // is told, keeps them, and sends each once when the school's set-up
+    // has made the table again.
+    void droppedTableRestored()
+    {
+        QVERIFY(server_.setUpSchool());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("history.sqlite");
+        test::LocalHistory local(path, QStringLiteral("local"));
+        QList<ExerciseRecord> before;
+        for (int i = 0; i < 3; ++i) {
+            before << test::sampleExercise("Anna", "pc1", "groep 5", i);
+            QVERIFY(local.record(before.last()));
+        }
+        SyncWorker::Pacing quick;
+        quick.firstPauseMs = 100;
+        quick.longestPauseMs = 500;
+        SyncWorker w(path, pupils(), QStringLiteral("pc1"));
+        w.setPacing(quick);
+        QSignalSpy refused(&w, &SyncWorker::serverRefused);
+        w.start();
+        QTRY_COMPARE_WITH_TIMEOUT(w.unsentCount(), 0, 30000);
+        QVERIFY(!server_.sql(QStringLiteral("DROP TABLE lumo.exercises CASCADE")).isNull());
+        QList<ExerciseRecord> waiting;
+        for (int i = 3; i < 8; ++i) {
+            waiting << test::sampleExercise("Anna", "pc1", "groep 5", i);
+            QVERIFY(local.record(waiting.last()));
+        }
+        w.kick();
+        QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), 30000);
+        QCOMPARE(refused[0][0].value<ServerStore::Fault>(), ServerStore::Fault::NoTables);
+        QCOMPARE(local.count(QStringLiteral("sent = 0")), waiting.size());
+        QString why;
+        QVERIFY2(server_.setUpSchool(QStringLiteral("lumo"), &why), qPrintable(why));
+        QTRY_COMPARE_WITH_TIMEOUT(w.unsentCount(), 0, 30000);
+        QCOMPARE(server_.number(QStringLiteral("SELECT COUNT(*) FROM lumo.exercises")), waiting.size());
+        QCOMPARE(server_.number(QStringLiteral("SELECT COUNT(DISTINCT uuid) FROM lumo.exercises")),
+                 waiting.size());
+        for (const ExerciseRecord& r : waiting)
+            QCOMPARE(server_.number(
+                         QStringLiteral("SELECT COUNT(*) FROM lumo.exercises WHERE uuid = '%1'").arg(r.uuid)),
+                     1);
+    }
+
+    // A lock held on the server past the time limit: the class list and
+    // the export fail after it, with the reason, and nothing waits on.
+    void heldLockOnTheClass()
+    {
+        {
+            ServerStore store(QStringLiteral("make"));
+            QVERIFY2(store.open(pupils()), qPrintable(store.errorText()));
+            QVERIFY(store.insert(test::sampleExercise("Anna", "pc1", "groep 5", 0)));
+        }
+        QVERIFY(server_.holdLock());
+        QTemporaryDir dir;
+        SyncWorker w(dir.filePath("history.sqlite"), pupils(1), QStringLiteral("pc1"));
+        QSignalSpy overview(&w, &SyncWorker::classOverviewReady);
+        QSignalSpy exported(&w, &SyncWorker::classExportReady);
+        w.start();
+        w.requestClassOverview();
+        QTRY_COMPARE_WITH_TIMEOUT(overview.size(), 1, 20000);
+        QVERIFY(!overview[0][1].toBool());
+        w.requestClassExport();
+        QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 20000);
+        QVERIFY(!exported[0][1].toBool());
+
+        QString out;
+        QString err;
+        QTextStream o(&out);
+        QTextStream e(&err);
+        QCOMPARE(
+            runCommandLine({"lumo", "--export-history", dir.filePath("klas.csv")}, dir.path(), pupils(1), o, e),
+            1);
+        QVERIFY2(err.contains(QStringLiteral("binnen 1 seconden geen antwoord")), qPrintable(err));
+        QVERIFY(!QFile::exists(dir.filePath("klas.csv")));
+        server_.releaseLock();
+        QCOMPARE(
+            runCommandLine({"lumo", "--export-history", dir.filePath("klas.csv")}, dir.path(), pupils(1), o, e),
+            0);
     }
 
     // libpq's words for a refused connection.
