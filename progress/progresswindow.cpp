@@ -156,12 +156,17 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     players_->setSelectionMode(QAbstractItemView::SingleSelection);
     players_->verticalHeader()->hide();
     players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A very long name is cut short with an ellipsis; the whole name is its
+    // tooltip and what a screen reader says.
+    players_->horizontalHeader()->setMaximumSectionSize(static_cast<int>(300 * scale_));
+    players_->setTextElideMode(Qt::ElideRight);
     players_->horizontalHeader()->setStretchLastSection(true);
     pl->addWidget(players_);
     auto* buttons = new QHBoxLayout();
     auto* wissen = new QPushButton(QStringLiteral("Geschiedenis wissen"), parents);
     wissen->setObjectName(QStringLiteral("cmdWissen"));
     auto* bewaren = new QPushButton(QStringLiteral("Bewaren als CSV ..."), parents);
+    bewaren_ = bewaren;
     bewaren->setObjectName(QStringLiteral("cmdExporteren"));
     buttons->addWidget(wissen);
     buttons->addWidget(bewaren);
@@ -360,7 +365,12 @@ void ProgressWindow::showPlayers()
     players_->setRowCount(static_cast<int>(table.size()));
     for (int r = 0; r < table.size(); ++r)
         for (int c = 0; c < table[r].size(); ++c)
-            players_->setItem(r, c, new QTableWidgetItem(table[r][c]));
+            players_->setItem(r, c, [&text = table[r][c]] {
+                auto* item = new QTableWidgetItem(text);
+                item->setToolTip(text);
+                item->setData(Qt::AccessibleTextRole, text);
+                return item;
+            }());
 
     classNote_->setVisible(classServer_ && !wholeClass);
     // Short, on one line: the table under it says whose players it shows.
@@ -466,6 +476,10 @@ void ProgressWindow::exportCsv()
         // while it does.
         const bool asked = !exportFile_.isEmpty();
         exportFile_ = file;
+        // Busy, and seen to be, until the server answers or its time limit
+        // has passed.
+        bewaren_->setEnabled(false);
+        bewaren_->setText(QStringLiteral("Bezig met bewaren ..."));
         if (!asked)
             Q_EMIT classExportWanted();
         return;
@@ -481,12 +495,16 @@ void ProgressWindow::exportCsv()
 void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
 {
     const QString file = std::exchange(exportFile_, QString());
+    bewaren_->setText(QStringLiteral("Bewaren als CSV ..."));
+    bewaren_->setEnabled(true);
     if (file.isEmpty())
         return;
     if (!ok) {
         saveOwnInstead(file,
                        classClosed_ ? classClosedText()
-                                    : QStringLiteral("De oefeningen van de klas konden niet worden opgehaald."));
+                                    : QStringLiteral("De oefeningen van de klas konden niet worden opgehaald: de "
+                                                     "klassenserver gaf niet op tijd antwoord, of was niet te "
+                                                     "bereiken."));
         return;
     }
     if (const CsvResult saved = exportClassCsv(rows, file); !saved)

@@ -85,6 +85,7 @@ private:
     QLabel* sentences_ = nullptr;
     QWidget* charts_ = nullptr;
     QTableWidget* players_ = nullptr;
+    QPushButton* bewaren_ = nullptr;
     QLabel* unsent_ = nullptr;
     QLabel* classNote_ = nullptr;
     bool classServer_ = false;

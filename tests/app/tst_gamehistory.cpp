@@ -11,6 +11,7 @@
 #include "progress/progresswindow.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -213,6 +214,29 @@ private Q_SLOTS:
         playRightAnswer(m);
         QCOMPARE(f.game->history().store()->overview().size(), 1);
         QCOMPARE(f.game->history().store()->overview().first().exercises, 1);
+    }
+
+    // A very long name is cut short in the table; its tooltip and what a
+    // reader says hold it whole.
+    void longNamesInTheTable()
+    {
+        GameFixture f;
+        f.game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
+        const QString name(900, QLatin1Char('x'));
+        MainScreen& m = f.start(name);
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        m.imgVoortgang_Click();
+        auto* w = qobject_cast<ProgressWindow*>(f.game->progressWindow());
+        QVERIFY(w);
+        w->resize(800, 600);
+        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), name);
+        QCOMPARE(table->item(0, 0)->toolTip(), name);
+        QCOMPARE(table->item(0, 0)->data(Qt::AccessibleTextRole).toString(), name);
+        QVERIFY(table->columnWidth(0) <= table->horizontalHeader()->maximumSectionSize());
+        QVERIFY(table->columnWidth(0) < 1000);
     }
 
     // Without a usable progress library beside the program the child is
