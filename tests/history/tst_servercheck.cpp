@@ -17,8 +17,65 @@
 #include <QTest>
 #include <QTextStream>
 
+#include <cstring>
+#include <functional>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
 using namespace lumo;
 using Kind = ServerCheckResult::Kind;
+
+namespace {
+
+QByteArray pem(const std::function<int(BIO*)>& write)
+{
+    BIO* bio = BIO_new(BIO_s_mem());
+    QByteArray out;
+    if (write(bio) == 1) {
+        char* data = nullptr;
+        const long n = BIO_get_mem_data(bio, &data);
+        out = QByteArray(data, n);
+    }
+    BIO_free(bio);
+    return out;
+}
+
+// A self-signed certificate and its key (PEM) for `altName` ("IP:..." or
+// "DNS:..."), valid from and until so many days from now.
+std::pair<QByteArray, QByteArray> certificate(const char* altName, int fromDays, int untilDays)
+{
+    static int serial = 0;
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* x = X509_new();
+    X509_set_version(x, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(x), ++serial);
+    X509_gmtime_adj(X509_getm_notBefore(x), long(fromDays) * 86400);
+    X509_gmtime_adj(X509_getm_notAfter(x), long(untilDays) * 86400);
+    X509_set_pubkey(x, key);
+    X509_NAME* name = X509_get_subject_name(x);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(std::strchr(altName, ':') + 1), -1, -1, 0);
+    X509_set_issuer_name(x, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, x, x, nullptr, nullptr, 0);
+    if (X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, altName)) {
+        X509_add_ext(x, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    X509_sign(x, key, EVP_sha256());
+    const QByteArray cert = pem([x](BIO* b) { return PEM_write_bio_X509(b, x); });
+    const QByteArray privateKey =
+        pem([key](BIO* b) { return PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr, nullptr); });
+    X509_free(x);
+    EVP_PKEY_free(key);
+    return {cert, privateKey};
+}
+
+} // namespace
 
 class TestServerCheck : public QObject {
     Q_OBJECT
@@ -216,6 +273,41 @@ private Q_SLOTS:
         QCOMPARE(
             runCommandLine({"lumo", "--export-history", dir.filePath("klas.csv")}, dir.path(), pupils(1), o, e),
             0);
+    }
+
+    // A server with a certificate out of date, or made for another name,
+    // checked as a school's computer does (verify-full against the
+    // school's certificate): each told for what it is.
+    void certificates_data()
+    {
+        QTest::addColumn<QString>("altName");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("until");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("good") << "IP:127.0.0.1" << -1 << 30 << Kind::Ok;
+        QTest::newRow("expired") << "IP:127.0.0.1" << -30 << -1 << Kind::CertificateDates;
+        QTest::newRow("not valid yet") << "IP:127.0.0.1" << 2 << 30 << Kind::CertificateDates;
+        QTest::newRow("another name") << "DNS:school.example" << -1 << 30 << Kind::CertificateName;
+    }
+    void certificates()
+    {
+        QFETCH(QString, altName);
+        QFETCH(int, from);
+        QFETCH(int, until);
+        QFETCH(Kind, kind);
+        const auto [cert, key] = certificate(altName.toLatin1().constData(), from, until);
+        QVERIFY(!cert.isEmpty() && !key.isEmpty());
+        QVERIFY(server_.useCertificate(cert, key));
+        QTemporaryDir dir;
+        const QString root = dir.filePath("school-ca.crt");
+        QFile f(root);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cert);
+        f.close();
+        const HistoryConfig config =
+            HistoryConfig::fromUrl(server_.url() + "?sslmode=verify-full&sslrootcert=" + root, "groep 5");
+        const ServerCheckResult r = checkServer(config);
+        QVERIFY2(r.kind == kind, qPrintable(r.words + " / " + r.detail));
     }
 
     // libpq's words for a refused connection.
