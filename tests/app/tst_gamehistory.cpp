@@ -348,6 +348,7 @@ private Q_SLOTS:
         QTest::newRow("a folder") << "folder";
         QTest::newRow("newer schema") << "newer";
         QTest::newRow("damaged") << "damaged";
+        QTest::newRow("another program's database") << "foreign";
     }
     void historyThatCannotBeKept()
     {
@@ -369,12 +370,25 @@ private Q_SLOTS:
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase("newer");
+        } else if (kind == "foreign") {
+            QVERIFY(QDir().mkpath(f.rt.dataDir));
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TABLE agenda (wanneer TEXT)"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("foreign");
         } else {
             QVERIFY(QDir().mkpath(f.rt.dataDir));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("dit is geen database");
         }
+        QFile historyFile(path);
+        const QByteArray fileBefore =
+            historyFile.open(QIODevice::ReadOnly) ? historyFile.readAll() : QByteArray();
+        historyFile.close();
         const QByteArray scoresBefore = f.folder.read("Data/scores1.dat");
         MainScreen& m = f.start(QStringLiteral("Anna"));
         m.series().cmdStarten_Click();
@@ -392,6 +406,15 @@ private Q_SLOTS:
         } else {
             QCOMPARE(boxesTitled(f.rt, NotKept), 1);
             QVERIFY(!f.game->history().store());
+        }
+        if (kind == "foreign") {
+            QVERIFY(historyFile.open(QIODevice::ReadOnly));
+            QCOMPARE(historyFile.readAll(), fileBefore);
+            QCOMPARE(boxesTitled(f.rt,
+                                 NotKept
+                                     + "\r\nWaar Lumo de oefeningen bewaart, staat een bestand van een "
+                                       "ander programma."),
+                     1);
         }
     }
 
