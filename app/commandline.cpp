@@ -66,8 +66,20 @@ int exportOwn(const QString& file, const QString& dataFolder, QTextStream& err)
     return 0;
 }
 
+// A lumo.conf that was not read, or not whole: the school's settings are
+// not known, so nothing is exported as if there were none.
+int configFault(const HistoryConfig& config, QTextStream& err)
+{
+    QStringList words;
+    for (const HistoryConfig::FileProblem& p : config.fileProblems())
+        words << HistoryConfig::fileProblemWords(p);
+    return fail(err, QStringLiteral("de instellingen in lumo.conf zijn niet goed te lezen: ") + words.join("; "));
+}
+
 int exportHistory(const QString& file, const QString& dataFolder, const HistoryConfig& config, QTextStream& err)
 {
+    if (!config.fileProblems().isEmpty())
+        return configFault(config, err);
     // A school that set up a server wants the class, not this computer:
     // a server that cannot be used is an error, never a quiet fallback.
     if (config.problem() != HistoryConfig::Problem::None)
@@ -144,6 +156,8 @@ int resetPin(const QString& dataFolder, QTextStream& out, QTextStream& err)
 // it cannot.
 int checkServerCommand(const HistoryConfig& config, QTextStream& out, QTextStream& err)
 {
+    if (!config.fileProblems().isEmpty())
+        return configFault(config, err);
     const ServerCheckResult r = checkServer(config);
     if (r.ok()) {
         out << r.words << "\n";
@@ -249,6 +263,8 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
             || (teachers == 1 && parser.value(teacher).isEmpty()))
             return usageError(oneFile);
         const QString file = parser.value(exportTo);
+        if (!config.fileProblems().isEmpty())
+            return configFault(config, err);
         if (teachers == 1)
             return exportForTeacher(file, parser.value(teacher), config, err, ask);
         return exportHistory(file, dataFolder, config, err);
@@ -256,8 +272,12 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
     if (given.size() != 1 || !parser.positionalArguments().isEmpty() || parser.isSet(teacher)) {
         if (args.value(1).startsWith(QLatin1String("--export-history")))
             return usageError(oneFile);
-        return usageError(QStringLiteral("onbekende optie: ")
-                          + (args.size() > 2 && given.size() > 0 ? args[2] : args.value(1)));
+        // A word that is no option is named as typed, wherever it stands;
+        // else the option too many.
+        const QString unknown = !parser.positionalArguments().isEmpty()
+            ? parser.positionalArguments().first()
+            : (args.size() > 2 && given.size() > 0 ? args[2] : args.value(1));
+        return usageError(QStringLiteral("onbekende optie: ") + unknown);
     }
     if (parser.isSet(help)) {
         out << usageText();

@@ -32,6 +32,12 @@ QString serverSettingWrongText()
 }
 
 // Why, when the file itself says it; and the top 10 only when it is kept.
+QString configUnreadText()
+{
+    return QStringLiteral("Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.") + CrLf
+        + QStringLiteral("Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
+}
+
 QString notKeptText(HistoryFile::Fault why, bool scoresKept)
 {
     QString text = QStringLiteral("Lumo kan deze keer niet bewaren welke oefeningen je maakt.") + CrLf;
@@ -59,6 +65,8 @@ QString GameHistory::serverRefusalText(ServerStore::Fault fault)
         return QStringLiteral("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
     case ServerStore::Fault::UnknownDatabase:
         return QStringLiteral("De klassenserver kent de database van Lumo niet.") + kept;
+    case ServerStore::Fault::NoTables:
+        return QStringLiteral("De klassenserver is nog niet klaar voor Lumo.") + kept;
     default: return QStringLiteral("De klassenserver geeft Lumo geen toegang.") + kept;
     }
 }
@@ -99,6 +107,8 @@ void GameHistory::open()
     const QString folder = rt_.dataFolder();
     store_ =
         std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
+    if (!classConfig_)
+        classConfig_ = std::make_unique<HistoryConfig>(HistoryConfig::load());
     if (!store_->open() || !store_->isWritable())
         return;
     writer_ = std::make_unique<HistoryWriter>(*store_);
@@ -137,8 +147,6 @@ QStringList GameHistory::players() const
 
 void GameHistory::startSending()
 {
-    if (!classConfig_)
-        classConfig_ = std::make_unique<HistoryConfig>(HistoryConfig::load());
     if (!classConfig_->hasServer() || sync_)
         return;
     sync_ = std::make_unique<SyncWorker>(store_->filePath(), *classConfig_, machine());
@@ -154,7 +162,9 @@ bool GameHistory::startPlayer(const QString& name)
     named_ = true;
     if (first && store_ && !store_->movedAside().isEmpty())
         Q_EMIT tell(movedAsideText(store_->movedAside()));
-    if (first && kept() && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
+    if (first && classConfig_ && !classConfig_->fileProblems().isEmpty())
+        Q_EMIT tell(configUnreadText());
+    else if (first && kept() && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
         Q_EMIT tell(serverSettingWrongText());
     if (refusal_)
         serverRefused(*refusal_);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/historyconfig.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -134,7 +135,45 @@ bool isPort(const QString& text)
     return ok && port >= 1 && port <= 65535;
 }
 
+// The keys of [history] whose value INI cuts at a ';' (the start of a
+// comment to it) because the value is not in double quotes.
+QStringList cutKeys(const QByteArray& text)
+{
+    QStringList keys;
+    bool inHistory = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inHistory = line == "[history]";
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (!inHistory || eq < 0 || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        const QByteArray value = line.mid(eq + 1).trimmed();
+        if (value.contains(';') && !(value.startsWith('"') && value.endsWith('"') && value.size() >= 2))
+            keys << QString::fromUtf8(line.left(eq).trimmed());
+    }
+    return keys;
+}
+
 } // namespace
+
+QString HistoryConfig::fileProblemWords(const FileProblem& problem)
+{
+    switch (problem.fault) {
+    case FileFault::Unreadable: return QStringLiteral("%1 is niet te lezen").arg(problem.path);
+    case FileFault::TooLarge:
+        return QStringLiteral("%1 is groter dan %2 MB en wordt niet gelezen")
+            .arg(problem.path)
+            .arg(largestFile / (1024 * 1024));
+    case FileFault::CutValue:
+        return QStringLiteral("in %1 is de waarde van %2 afgekapt bij de ';': zet de waarde tussen "
+                              "aanhalingstekens (\"...\")")
+            .arg(problem.path, problem.key);
+    }
+    return QString();
+}
 
 QString HistoryConfig::problemText(Problem problem)
 {
@@ -178,9 +217,29 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
     QString machine;
     QString timeout;
     bool serverSet = false;
+    QList<FileProblem> problems;
     for (const QString& path : {systemPath, userPath}) {
-        if (path.isEmpty() || !QFileInfo(path).isFile())
+        const QFileInfo info(path);
+        if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
             continue;
+        // Read by hand first: QSettings says nothing of a file it cannot
+        // read, and holds all of a large one in memory several times.
+        QFile file(path);
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+            problems << FileProblem{path, FileFault::Unreadable, {}};
+            continue;
+        }
+        if (file.size() > largestFile) {
+            problems << FileProblem{path, FileFault::TooLarge, {}};
+            continue;
+        }
+        const QByteArray text = file.read(largestFile + 1);
+        if (text.size() > largestFile) {
+            problems << FileProblem{path, FileFault::TooLarge, {}};
+            continue;
+        }
+        for (const QString& key : cutKeys(text))
+            problems << FileProblem{path, FileFault::CutValue, key};
         QSettings ini(path, QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("history"));
         if (ini.contains(QStringLiteral("server"))) {
@@ -195,6 +254,7 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
             timeout = settingText(ini.value(QStringLiteral("timeout"))).trimmed();
     }
     HistoryConfig config;
+    config.fileProblems_ = problems;
     config.className_ = className;
     // A name with a line break in it would break the CSV's lines.
     for (QChar c : std::as_const(machine)) {

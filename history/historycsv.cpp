@@ -4,12 +4,21 @@
 #include "history/exercisetable.h"
 #include "history/historystore.h"
 
+#include <QFile>
 #include <QHash>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumo {
 
@@ -17,11 +26,18 @@ namespace {
 
 // A field as a spreadsheet reads it back: quoted when it holds the
 // separator, a quote or a line break; a text that a spreadsheet would take
-// for a formula starts with an apostrophe, so a name is never run.
+// for a formula starts with an apostrophe, so a name is never run (a tab
+// or a carriage return before the formula counts as its start). Other
+// control characters have no place in a name and become blanks.
 QString csvField(const QString& text)
 {
     QString t = text;
-    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()))
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7f || (u >= 0x80 && u < 0xa0))
+            c = QLatin1Char(' ');
+    }
+    if (!t.isEmpty() && QStringLiteral("=+-@\t\r").contains(t.front()))
         t.prepend(QLatin1Char('\''));
     if (t.contains(QLatin1Char(';')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
         || t.contains(QLatin1Char('\r'))) {
@@ -164,9 +180,66 @@ private:
     Made player_, timing_, level_, class_, machine_;
 };
 
+// The system's words for errno.
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes into what is there: a named pipe, a terminal or another device,
+// or standard output ("-"), whose reader takes the lines as they come.
+template <typename Write>
+CsvResult writeStraight(int fd, Write write)
+{
+    // A reader that goes away early makes the write fail (EPIPE) rather
+    // than end the program: SIGPIPE is held back on this thread, and one
+    // that came is taken away before it is let through again.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    QFile out;
+    bool ok = out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    int error = 0;
+    if (ok) {
+        errno = 0;
+        ok = write(out);
+        error = errno;
+    }
+    if (!ok && error == EPIPE) {
+        const timespec now{0, 0};
+        sigtimedwait(&pipe, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!ok)
+        return {CsvFault::CannotWrite, error != 0 ? systemError(error) : out.errorString()};
+    return {};
+}
+
 template <typename Write>
 CsvResult saveCsv(const QString& file, Write write)
 {
+    if (file == QLatin1String("-"))
+        return writeStraight(STDOUT_FILENO, write);
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(file);
+    if (::stat(path.constData(), &st) == 0) {
+        if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode)) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+            if (fd < 0)
+                return {CsvFault::CannotWrite, systemError(errno)};
+            CsvResult r = writeStraight(fd, write);
+            if (::close(fd) != 0 && r)
+                r = {CsvFault::CannotWrite, systemError(errno)};
+            return r;
+        }
+        // A disk or a partition is never written over.
+        if (S_ISBLK(st.st_mode))
+            return {CsvFault::CannotWrite, QStringLiteral("geen gewoon bestand")};
+    }
+    // A regular file (or none yet) is replaced in one step: a half-written
+    // export is never left behind.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return {CsvFault::CannotWrite, out.errorString()};

@@ -51,7 +51,9 @@ bool writeHistoryCsv(const HistoryStore& store, QIODevice& out, const PictureNam
 bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out, const PictureNames& names);
 
 // The same into a file, whole or not at all: a half-written export is
-// never left behind.
+// never left behind. A named pipe, a terminal or another character device,
+// and standard output ("-"), are written straight, never replaced; a write
+// that fails there (a full device, a reader gone) fails the export.
 CsvResult exportHistoryCsv(const HistoryStore& store, const QString& file, const PictureNames& names,
                            const QString& player = QString());
 CsvResult exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file, const PictureNames& names);

@@ -180,8 +180,9 @@ HistoryFile::Fault HistoryFile::inspect(int* version)
         db.setDatabaseName(folderWritable ? path_
                                           : QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded)
                                    + QStringLiteral("?immutable=1"));
-        db.setConnectOptions(folderWritable ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
-                                            : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+        db.setConnectOptions(
+            folderWritable ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs)
+                           : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
         if (!db.open()) {
             f = Fault::ReadOnly;
         } else {
@@ -235,8 +236,9 @@ bool HistoryFile::openReadOnly()
     db.setDatabaseName(folderWritable ? path_
                                       : QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded)
                                + QStringLiteral("?immutable=1"));
-    db.setConnectOptions(folderWritable ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
-                                        : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    db.setConnectOptions(folderWritable
+                             ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs)
+                             : QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
     if (!db.open()) {
         db = QSqlDatabase();
         closeConnection();
@@ -253,7 +255,7 @@ bool HistoryFile::attach()
     readOnly_ = false;
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!db.open())
         return fail(Fault::ReadOnly);
     QSqlQuery q(db);
@@ -315,7 +317,7 @@ HistoryFile::Fault HistoryFile::connect()
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     db.setDatabaseName(path_);
     // Another game on the same account may be writing a moment.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
     if (!db.open())
         return Fault::ReadOnly;
     open_ = true; // for beginWrite(); fail() undoes it
@@ -328,7 +330,7 @@ HistoryFile::Fault HistoryFile::connect()
     // Switching a new file to it needs the file alone for a moment: a
     // second game starting at the same moment is told "busy" at once, not
     // after the busy timeout, and tries again.
-    const QDeadlineTimer patience(5000);
+    const QDeadlineTimer patience(BusyTimeoutMs);
     while (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) {
         const QString code = q.lastError().nativeErrorCode();
         if ((code != QLatin1String("5") && code != QLatin1String("6")) || patience.hasExpired())

@@ -71,7 +71,9 @@ public:
     // the write lock.
     bool wasBusy() const { return busy_; }
     void clearBusy() { busy_ = false; }
-    // How long a write waits for another connection's lock (5 s at first).
+    // How long a write waits for another connection's lock (BusyTimeoutMs
+    // at first).
+    static constexpr int BusyTimeoutMs = 5000;
     void setBusyTimeout(int ms);
     Fault fault() const { return fault_; }
     const QString& path() const { return path_; }

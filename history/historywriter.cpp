@@ -58,7 +58,7 @@ void HistoryWriter::write(Step step)
     store_.setBusyTimeout(0);
     const bool done = runStep(step, store_);
     const bool busy = !done && store_.wasBusy();
-    store_.setBusyTimeout(5000);
+    store_.setBusyTimeout(HistoryFile::BusyTimeoutMs);
     if (done) {
         Q_EMIT written();
         return;

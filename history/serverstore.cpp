@@ -331,9 +331,19 @@ bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>
     if (!ok && fault)
         *fault = !connected && store.fault() == ServerStore::Fault::NoAccess ? ServerStore::Fault::Failed
                                                                              : store.fault();
-    if (!ok && why)
-        *why = config.hasServer() ? config.displayUrl() + QStringLiteral(": ") + store.errorText().simplified()
-                                  : store.errorText();
+    if (!ok && why) {
+        // The two faults an administrator can act on are said in Lumo's
+        // words; the rest in the server's own.
+        QString detail = store.errorText().simplified();
+        if (store.fault() == Fault::TimeLimit)
+            detail = QStringLiteral("de server gaf binnen %1 seconden geen antwoord (%2)")
+                         .arg(config.timeoutSeconds())
+                         .arg(detail);
+        else if (store.fault() == Fault::NoTables)
+            detail = QStringLiteral("de tabellen van Lumo staan niet op de server: voer lumo --school-setup uit "
+                                    "als beheerder van de server");
+        *why = config.hasServer() ? config.displayUrl() + QStringLiteral(": ") + detail : store.errorText();
+    }
     return ok;
 }
 

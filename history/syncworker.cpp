@@ -184,7 +184,7 @@ private:
     {
         const ServerStore::Fault f = store_->fault();
         const bool refused = f == ServerStore::Fault::WrongPassword || f == ServerStore::Fault::UnknownDatabase
-            || f == ServerStore::Fault::NoAccess;
+            || f == ServerStore::Fault::NoAccess || f == ServerStore::Fault::NoTables;
         if (refused && !told_) {
             told_ = true;
             Q_EMIT serverRefused(f);

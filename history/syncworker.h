@@ -86,7 +86,9 @@ public:
 Q_SIGNALS:
     void unsentChanged(int count);
     // The server will not let Lumo in (wrong password, unknown database, no
-    // rights). Emitted once a run; sending is tried again all the same.
+    // rights), or has no tables for Lumo. Emitted once a run; sending is
+    // tried again all the same, and goes on by itself once the school's
+    // set-up has made them again.
     void serverRefused(lumo::ServerStore::Fault fault);
     // A connection to the server is open (again), its tables ready.
     void serverConnected();

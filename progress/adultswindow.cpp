@@ -47,7 +47,10 @@ QTableWidgetItem* numberItem(int n)
 
 QTableWidgetItem* textItem(const QString& text)
 {
-    return new QTableWidgetItem(text);
+    auto* item = new QTableWidgetItem(text);
+    item->setToolTip(text);
+    item->setData(Qt::AccessibleTextRole, text);
+    return item;
 }
 
 QString csvWhy(const CsvResult& result)
@@ -159,6 +162,10 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     players_->setSelectionMode(QAbstractItemView::SingleSelection);
     players_->verticalHeader()->hide();
     players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // A very long name is cut short with an ellipsis; the whole name is its
+    // tooltip and what a screen reader says.
+    players_->horizontalHeader()->setMaximumSectionSize(int(300 * scale_));
+    players_->setTextElideMode(Qt::ElideRight);
     players_->horizontalHeader()->setStretchLastSection(true);
     // The one who played last first, until a column is clicked.
     players_->horizontalHeader()->setSortIndicator(LastPlayed, Qt::DescendingOrder);
@@ -252,6 +259,7 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     wissen->setObjectName(QStringLiteral("cmdWissen"));
     auto* bewaren = new QPushButton(QStringLiteral("Bewaren als CSV ..."), this);
     bewaren->setObjectName(QStringLiteral("cmdExporteren"));
+    bewaren_ = bewaren;
     auto* rapport = new QPushButton(QStringLiteral("Rapport bewaren ..."), this);
     rapport->setObjectName(QStringLiteral("cmdRapport"));
     auto* afdrukken = new QPushButton(QStringLiteral("Rapport afdrukken ..."), this);
@@ -547,6 +555,10 @@ void AdultsWindow::exportCsv()
         // The whole class comes from the server; the window stays free.
         const bool asked = !exportFile_.isEmpty() || pendingReport_ != ReportTo::None;
         exportFile_ = file;
+        // Busy, and seen to be, until the server answers or its time limit
+        // has passed.
+        bewaren_->setEnabled(false);
+        bewaren_->setText(QStringLiteral("Bezig met bewaren ..."));
         if (!asked)
             Q_EMIT classExportWanted();
         return;
@@ -567,6 +579,8 @@ void AdultsWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     const QString file = std::exchange(exportFile_, QString());
     const ReportTo report = std::exchange(pendingReport_, ReportTo::None);
     const QString reportFile = std::exchange(reportFile_, QString());
+    bewaren_->setText(QStringLiteral("Bewaren als CSV ..."));
+    bewaren_->setEnabled(true);
     if (report != ReportTo::None) {
         // Without the class's exercises, this computer's children.
         if (!ok)
@@ -590,8 +604,10 @@ void AdultsWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     else if (ok)
         tell(QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
     else
-        tell(QStringLiteral("De oefeningen van de klas konden niet worden opgehaald.\r\nBewaard in ")
-             + QDir::toNativeSeparators(file) + QStringLiteral(", met alleen de oefeningen van deze computer."));
+        tell(
+            QStringLiteral("De oefeningen van de klas konden niet worden opgehaald: de klassenserver gaf niet op "
+                           "tijd antwoord, of was niet te bereiken.\r\nBewaard in ")
+            + QDir::toNativeSeparators(file) + QStringLiteral(", met alleen de oefeningen van deze computer."));
 }
 
 void AdultsWindow::setClassOverview(const QList<ClassOverviewRow>& rows, bool ok)

@@ -135,6 +135,7 @@ private:
     QLabel* connection_ = nullptr;
     QPushButton* testConnection_ = nullptr;
     QPushButton* switchPlayer_ = nullptr;
+    QPushButton* bewaren_ = nullptr;
     PlayerSettings* settings_ = nullptr;
     SyncWorker* sync_ = nullptr;
     bool classClosed_ = false;

@@ -46,6 +46,10 @@ private Q_SLOTS:
                                        << "lumo: onbekende optie";
         QTest::newRow("no short forms") << QStringList{"-help"} << 2 << ""
                                         << "lumo: onbekende optie: -help\nGebruik:";
+        QTest::newRow("help and a word") << QStringList{"--help", "x"} << 2 << ""
+                                         << "lumo: onbekende optie: x\n";
+        QTest::newRow("a word and help") << QStringList{"x", "--help"} << 2 << ""
+                                         << "lumo: onbekende optie: x\n";
         QTest::newRow("a word") << QStringList{"klas"} << 2 << ""
                                 << "lumo: onbekende optie: klas\n";
         QTest::newRow("an unknown option after a known one")
@@ -107,6 +111,24 @@ private Q_SLOTS:
             QCOMPARE(lines.size(), 3);
             QVERIFY(lines[1].startsWith("Anna;2026-03-01;10:00:00;3;1 2 3;1 2 3;"));
         }
+    }
+
+    // A lumo.conf that cannot be read fails the export: the school's
+    // settings are not known, and one computer's rows are no class.
+    void aConfigFaultFailsTheExport()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + "/lumo.conf"));
+        const HistoryConfig config = HistoryConfig::load(QString(), dir.path() + "/lumo.conf");
+        QString o;
+        QString e;
+        QTextStream os(&o);
+        QTextStream es(&e);
+        QCOMPARE(runCommandLine({"lumo", "--export-history", dir.path() + "/uit.csv"}, dir.path() + "/data",
+                                config, os, es),
+                 1);
+        QVERIFY2(e.contains("lumo.conf is niet te lezen"), qPrintable(e));
+        QVERIFY(!QFile::exists(dir.path() + "/uit.csv"));
     }
 
     // A class server in lumo.conf that cannot be used is told in the

@@ -12,6 +12,7 @@
 #include "progress/progresswindow.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -307,6 +308,36 @@ private Q_SLOTS:
         QCOMPARE(f.game->history().store()->overview().first().exercises, 1);
     }
 
+    // A very long name is cut short in the table; its tooltip and what a
+    // reader says hold it whole.
+    void longNamesInTheTable()
+    {
+        GameFixture f;
+        f.game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
+        const QString name(900, QLatin1Char('x'));
+        MainScreen& m = f.start(name);
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        m.imgVoortgang_Click();
+        auto* w = qobject_cast<ProgressWindow*>(f.game->progressWindow());
+        QVERIFY(w);
+        // The table is the adults' place's.
+        f.rt.onInput = [](const BoxRecord& b) {
+            return b.kind == BoxRecord::Secret ? QStringLiteral("2468") : QString();
+        };
+        w->findChild<QPushButton*>(QStringLiteral("cmdOuders"))->click();
+        auto* adults = w->findChild<AdultsWindow*>();
+        QVERIFY(adults);
+        adults->resize(800, 600);
+        auto* table = adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), name);
+        QCOMPARE(table->item(0, 0)->toolTip(), name);
+        QCOMPARE(table->item(0, 0)->data(Qt::AccessibleTextRole).toString(), name);
+        QVERIFY(table->columnWidth(0) <= table->horizontalHeader()->maximumSectionSize());
+        QVERIFY(table->columnWidth(0) < 1000);
+    }
+
     // Without a usable progress library beside the program the child is
     // told why "Mijn voortgang" does not open, the adult at the terminal
     // reads the reason, and the exercise goes on.
@@ -416,6 +447,7 @@ private Q_SLOTS:
         QTest::newRow("a folder") << "folder";
         QTest::newRow("newer schema") << "newer";
         QTest::newRow("damaged") << "damaged";
+        QTest::newRow("another program's database") << "foreign";
     }
     void historyThatCannotBeKept()
     {
@@ -437,12 +469,25 @@ private Q_SLOTS:
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase("newer");
+        } else if (kind == "foreign") {
+            QVERIFY(QDir().mkpath(f.rt.dataDir));
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TABLE agenda (wanneer TEXT)"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("foreign");
         } else {
             QVERIFY(QDir().mkpath(f.rt.dataDir));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("dit is geen database");
         }
+        QFile historyFile(path);
+        const QByteArray fileBefore =
+            historyFile.open(QIODevice::ReadOnly) ? historyFile.readAll() : QByteArray();
+        historyFile.close();
         const QByteArray scoresBefore = f.folder.read("Data/scores1.dat");
         MainScreen& m = f.start(QStringLiteral("Anna"));
         m.series().cmdStarten_Click();
@@ -460,6 +505,15 @@ private Q_SLOTS:
         } else {
             QCOMPARE(boxesTitled(f.rt, NotKept), 1);
             QVERIFY(!f.game->history().store());
+        }
+        if (kind == "foreign") {
+            QVERIFY(historyFile.open(QIODevice::ReadOnly));
+            QCOMPARE(historyFile.readAll(), fileBefore);
+            QCOMPARE(boxesTitled(f.rt,
+                                 NotKept
+                                     + "\r\nWaar Lumo de oefeningen bewaart, staat een bestand van een "
+                                       "ander programma."),
+                     1);
         }
     }
 

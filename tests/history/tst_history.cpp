@@ -6,6 +6,7 @@
 #include "history/historystore.h"
 #include "history/historywriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lumo;
@@ -252,6 +254,73 @@ private Q_SLOTS:
         HistoryStore closed(HistoryStore::fileIn(dir.path() + "/nooit"));
         QCOMPARE(exportHistoryCsv(closed, dir.path() + "/uit.csv", {}).fault, CsvFault::NoHistory);
         QVERIFY(!QFile::exists(dir.path() + "/uit.csv"));
+    }
+
+    // A pipe, a device and a regular file: the first two are written into,
+    // the last replaced in one step; a full device fails with its reason.
+    void exportTargets()
+    {
+        QTemporaryDir dir;
+        HistoryStore s(HistoryStore::fileIn(dir.path()));
+        QVERIFY(s.open());
+        for (int i = 0; i < 3000; ++i)
+            QVERIFY(s.record(exercise("Anna", "2026-03-01T10:00:00", {1, 2, 3}, {1, 2, 3})));
+        const QString file = dir.filePath("uit.csv");
+        QVERIFY(writeAll(file, "oud"));
+        QVERIFY(exportHistoryCsv(s, file, {}));
+        const QByteArray whole = readAll(file);
+        QVERIFY(whole.size() > 100000); // more than a pipe holds at once
+        QVERIFY(QFileInfo(file).isFile());
+
+        const QString fifo = dir.filePath("pijp");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess reader;
+        reader.setStandardOutputFile(dir.filePath("gelezen.csv"));
+        reader.start("cat", {fifo});
+        QVERIFY(reader.waitForStarted());
+        const CsvResult toPipe = exportHistoryCsv(s, fifo, {});
+        QVERIFY2(toPipe, qPrintable(toPipe.detail));
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(readAll(dir.filePath("gelezen.csv")), whole);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+
+        if (QFileInfo::exists("/dev/full")) {
+            const CsvResult full = exportHistoryCsv(s, "/dev/full", {});
+            QCOMPARE(full.fault, CsvFault::CannotWrite);
+            QVERIFY(!full.detail.isEmpty());
+            QCOMPARE(::stat("/dev/full", &st), 0);
+            QVERIFY(S_ISCHR(st.st_mode));
+        }
+    }
+
+    // Names that a spreadsheet would run, or that hold control characters.
+    void csvFieldsAreGuarded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("formula") << "=1+1" << QByteArray("'=1+1");
+        QTest::newRow("tab first") << "\t=1+1" << QByteArray("'\t=1+1");
+        QTest::newRow("carriage return first") << "\r=1+1" << QByteArray("\"'\r=1+1\"");
+        QTest::newRow("control characters") << QString("a\x01"
+                                                       "b\x1b"
+                                                       "c\x7f")
+                                            << QByteArray("a b c ");
+        QTest::newRow("plain") << "Anna" << QByteArray("Anna");
+    }
+    void csvFieldsAreGuarded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, field);
+        ExerciseRecord r = exercise(name, "2026-03-01T10:00:00", {1}, {1});
+        r.className = name;
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(writeClassCsv({r}, out, {}));
+        const QByteArray line = out.data().split('\n').value(1);
+        QVERIFY2(line.startsWith(QByteArray(field + ';')), line.constData());
+        QVERIFY(line.contains(QByteArray(';' + field + ';')));
     }
 
     // This computer's export and a class's, of the same exercises, are the

@@ -6,14 +6,76 @@
 #include "app/commandline.h"
 #include "history/historyconfig.h"
 #include "history/servercheck.h"
+#include "history/serverstore.h"
+#include "history/syncworker.h"
+#include "support/localhistory.h"
 #include "support/pgserver.h"
 
 #include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
 
+#include <cstring>
+#include <functional>
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
 using namespace lumo;
 using Kind = ServerCheckResult::Kind;
+
+namespace {
+
+QByteArray pem(const std::function<int(BIO*)>& write)
+{
+    BIO* bio = BIO_new(BIO_s_mem());
+    QByteArray out;
+    if (write(bio) == 1) {
+        char* data = nullptr;
+        const long n = BIO_get_mem_data(bio, &data);
+        out = QByteArray(data, n);
+    }
+    BIO_free(bio);
+    return out;
+}
+
+// A self-signed certificate and its key (PEM) for `altName` ("IP:..." or
+// "DNS:..."), valid from and until so many days from now.
+std::pair<QByteArray, QByteArray> certificate(const char* altName, int fromDays, int untilDays)
+{
+    static int serial = 0;
+    EVP_PKEY* key = EVP_RSA_gen(2048);
+    X509* x = X509_new();
+    X509_set_version(x, 2);
+    ASN1_INTEGER_set(X509_get_serialNumber(x), ++serial);
+    X509_gmtime_adj(X509_getm_notBefore(x), long(fromDays) * 86400);
+    X509_gmtime_adj(X509_getm_notAfter(x), long(untilDays) * 86400);
+    X509_set_pubkey(x, key);
+    X509_NAME* name = X509_get_subject_name(x);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC,
+                               reinterpret_cast<const unsigned char*>(std::strchr(altName, ':') + 1), -1, -1, 0);
+    X509_set_issuer_name(x, name);
+    X509V3_CTX context;
+    X509V3_set_ctx_nodb(&context);
+    X509V3_set_ctx(&context, x, x, nullptr, nullptr, 0);
+    if (X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, altName)) {
+        X509_add_ext(x, ext, -1);
+        X509_EXTENSION_free(ext);
+    }
+    X509_sign(x, key, EVP_sha256());
+    const QByteArray cert = pem([x](BIO* b) { return PEM_write_bio_X509(b, x); });
+    const QByteArray privateKey =
+        pem([key](BIO* b) { return PEM_write_bio_PrivateKey(b, key, nullptr, nullptr, 0, nullptr, nullptr); });
+    X509_free(x);
+    EVP_PKEY_free(key);
+    return {cert, privateKey};
+}
+
+} // namespace
 
 class TestServerCheck : public QObject {
     Q_OBJECT
@@ -130,6 +192,122 @@ private Q_SLOTS:
         err.clear();
         QCOMPARE(runCommandLine(args, QString(), HistoryConfig::fromUrl(QStringLiteral("mysql://x/y")), o, e), 1);
         QVERIFY(err.contains(QStringLiteral("postgresql://")));
+    }
+
+    // Lumo's table dropped while a computer has rows waiting: the computer
+    // is told, keeps them, and sends each once when the school's set-up
+    // has made the table again.
+    void droppedTableRestored()
+    {
+        QVERIFY(server_.setUpSchool());
+        QTemporaryDir dir;
+        const QString path = dir.filePath("history.sqlite");
+        test::LocalHistory local(path, QStringLiteral("local"));
+        QList<ExerciseRecord> before;
+        for (int i = 0; i < 3; ++i) {
+            before << test::sampleExercise("Anna", "pc1", "groep 5", i);
+            QVERIFY(local.record(before.last()));
+        }
+        SyncWorker::Pacing quick;
+        quick.firstPauseMs = 100;
+        quick.longestPauseMs = 500;
+        SyncWorker w(path, pupils(), QStringLiteral("pc1"));
+        w.setPacing(quick);
+        QSignalSpy refused(&w, &SyncWorker::serverRefused);
+        w.start();
+        QTRY_COMPARE_WITH_TIMEOUT(w.unsentCount(), 0, 30000);
+        QVERIFY(!server_.sql(QStringLiteral("DROP TABLE lumo.exercises CASCADE")).isNull());
+        QList<ExerciseRecord> waiting;
+        for (int i = 3; i < 8; ++i) {
+            waiting << test::sampleExercise("Anna", "pc1", "groep 5", i);
+            QVERIFY(local.record(waiting.last()));
+        }
+        w.kick();
+        QTRY_VERIFY_WITH_TIMEOUT(!refused.isEmpty(), 30000);
+        QCOMPARE(refused[0][0].value<ServerStore::Fault>(), ServerStore::Fault::NoTables);
+        QCOMPARE(local.count(QStringLiteral("sent = 0")), waiting.size());
+        QString why;
+        QVERIFY2(server_.setUpSchool(QStringLiteral("lumo"), &why), qPrintable(why));
+        QTRY_COMPARE_WITH_TIMEOUT(w.unsentCount(), 0, 30000);
+        QCOMPARE(server_.number(QStringLiteral("SELECT COUNT(*) FROM lumo.exercises")), waiting.size());
+        QCOMPARE(server_.number(QStringLiteral("SELECT COUNT(DISTINCT uuid) FROM lumo.exercises")),
+                 waiting.size());
+        for (const ExerciseRecord& r : waiting)
+            QCOMPARE(server_.number(
+                         QStringLiteral("SELECT COUNT(*) FROM lumo.exercises WHERE uuid = '%1'").arg(r.uuid)),
+                     1);
+    }
+
+    // A lock held on the server past the time limit: the class list and
+    // the export fail after it, with the reason, and nothing waits on.
+    void heldLockOnTheClass()
+    {
+        {
+            ServerStore store(QStringLiteral("make"));
+            QVERIFY2(store.open(pupils()), qPrintable(store.errorText()));
+            QVERIFY(store.insert(test::sampleExercise("Anna", "pc1", "groep 5", 0)));
+        }
+        QVERIFY(server_.holdLock());
+        QTemporaryDir dir;
+        SyncWorker w(dir.filePath("history.sqlite"), pupils(1), QStringLiteral("pc1"));
+        QSignalSpy overview(&w, &SyncWorker::classOverviewReady);
+        QSignalSpy exported(&w, &SyncWorker::classExportReady);
+        w.start();
+        w.requestClassOverview();
+        QTRY_COMPARE_WITH_TIMEOUT(overview.size(), 1, 20000);
+        QVERIFY(!overview[0][1].toBool());
+        w.requestClassExport();
+        QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 20000);
+        QVERIFY(!exported[0][1].toBool());
+
+        QString out;
+        QString err;
+        QTextStream o(&out);
+        QTextStream e(&err);
+        QCOMPARE(
+            runCommandLine({"lumo", "--export-history", dir.filePath("klas.csv")}, dir.path(), pupils(1), o, e),
+            1);
+        QVERIFY2(err.contains(QStringLiteral("binnen 1 seconden geen antwoord")), qPrintable(err));
+        QVERIFY(!QFile::exists(dir.filePath("klas.csv")));
+        server_.releaseLock();
+        QCOMPARE(
+            runCommandLine({"lumo", "--export-history", dir.filePath("klas.csv")}, dir.path(), pupils(1), o, e),
+            0);
+    }
+
+    // A server with a certificate out of date, or made for another name,
+    // checked as a school's computer does (verify-full against the
+    // school's certificate): each told for what it is.
+    void certificates_data()
+    {
+        QTest::addColumn<QString>("altName");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("until");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("good") << "IP:127.0.0.1" << -1 << 30 << Kind::Ok;
+        QTest::newRow("expired") << "IP:127.0.0.1" << -30 << -1 << Kind::CertificateDates;
+        QTest::newRow("not valid yet") << "IP:127.0.0.1" << 2 << 30 << Kind::CertificateDates;
+        QTest::newRow("another name") << "DNS:school.example" << -1 << 30 << Kind::CertificateName;
+    }
+    void certificates()
+    {
+        QFETCH(QString, altName);
+        QFETCH(int, from);
+        QFETCH(int, until);
+        QFETCH(Kind, kind);
+        const auto [cert, key] = certificate(altName.toLatin1().constData(), from, until);
+        QVERIFY(!cert.isEmpty() && !key.isEmpty());
+        QVERIFY(server_.useCertificate(cert, key));
+        QTemporaryDir dir;
+        const QString root = dir.filePath("school-ca.crt");
+        QFile f(root);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cert);
+        f.close();
+        const HistoryConfig config =
+            HistoryConfig::fromUrl(server_.url() + "?sslmode=verify-full&sslrootcert=" + root, "groep 5");
+        const ServerCheckResult r = checkServer(config);
+        QVERIFY2(r.kind == kind, qPrintable(r.words + " / " + r.detail));
     }
 
     // libpq's words for a refused connection.

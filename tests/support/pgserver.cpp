@@ -292,6 +292,28 @@ QString PgServer::sql(const QString& statements, const QString& database) const
     return out.isNull() ? QStringLiteral("") : out; // null means failed
 }
 
+bool PgServer::useCertificate(const QByteArray& certificatePem, const QByteArray& keyPem)
+{
+    const QString crt = dataDir() + QStringLiteral("/lumo-test.crt");
+    const QString key = dataDir() + QStringLiteral("/lumo-test.key");
+    if (!writeFile(crt, certificatePem, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !writeFile(key, keyPem, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    if (!runAs_.isEmpty()) {
+        const passwd* pw = ::getpwnam(runAs_.toLocal8Bit().constData());
+        if (!pw)
+            return false;
+        for (const QString& f : {crt, key})
+            if (::chown(f.toLocal8Bit().constData(), pw->pw_uid, pw->pw_gid) != 0)
+                return false;
+    }
+    return !sql(QStringLiteral("ALTER SYSTEM SET ssl_cert_file = '%1';ALTER SYSTEM SET ssl_key_file = '%2';"
+                               "ALTER SYSTEM SET ssl = on;SELECT pg_reload_conf()")
+                    .arg(crt, key),
+                QStringLiteral("postgres"))
+                .isNull();
+}
+
 bool PgServer::holdLock(const QString& table, const QString& mode)
 {
     releaseLock();

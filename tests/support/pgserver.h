@@ -77,6 +77,10 @@ public:
                   const QString& mode = QStringLiteral("ACCESS EXCLUSIVE"));
     void releaseLock();
 
+    // Lets the server speak TLS with this certificate and key (PEM), as a
+    // school's server does; again with others to change them.
+    bool useCertificate(const QByteArray& certificatePem, const QByteArray& keyPem);
+
     static QString binDir();
     static inline const QString lumoPassword = QStringLiteral("klas-geheim-5");
 
