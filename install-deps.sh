@@ -7,7 +7,7 @@ set -euo pipefail
 runtime_pkgs=(qt6-base-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
               timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n
               libespeak-ng1 espeak-ng-data
-              qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
+              qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libssl-dev
               libsodium-dev
               cmake g++ make pkg-config)
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick

@@ -7,6 +7,7 @@
 #include "history/historyconfig.h"
 #include "history/historycsv.h"
 #include "history/historystore.h"
+#include "history/servercheck.h"
 #include "history/serverstore.h"
 #include "loadable/progresslibrary.h"
 
@@ -33,7 +34,7 @@ QString unknownArgument(const QStringList& args)
         const QString name =
             a.startsWith(QLatin1String("--")) ? a.mid(2).section(QLatin1Char('='), 0, 0) : QString();
         if (name == QLatin1String("help") || name == QLatin1String("version")
-            || name == QLatin1String("reset-pin"))
+            || name == QLatin1String("check-server") || name == QLatin1String("reset-pin"))
             continue;
         if (name == QLatin1String("export-history") || name == QLatin1String("teacher")) {
             if (!a.contains(QLatin1Char('=')))
@@ -139,6 +140,26 @@ int resetPin(const QString& dataFolder, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// Whether this computer can send to the class's server; the reason when
+// it cannot.
+int checkServerCommand(const HistoryConfig& config, QTextStream& out, QTextStream& err)
+{
+    const ServerCheckResult r = checkServer(config);
+    if (r.ok()) {
+        out << r.words << "\n";
+        out.flush();
+        return 0;
+    }
+    QString why = r.words;
+    if (r.kind == ServerCheckResult::Kind::BadAddress)
+        why += QLatin1Char(' ') + serverProblemWords(config.problem()) + QLatin1Char('.');
+    err << "lumo: " << why << "\n";
+    if (!r.detail.isEmpty() && r.kind != ServerCheckResult::Kind::BadAddress)
+        err << "lumo: (" << r.detail << ")\n";
+    err.flush();
+    return 1;
+}
+
 } // namespace
 
 QString usageText()
@@ -156,7 +177,9 @@ QString usageText()
                           "  --report NAAM BESTAND.pdf het rapport van een kind als PDF schrijven,\n"
                           "                            zonder venster\n"
                           "  --reset-pin               de pincode voor ouders en leerkrachten\n"
-                          "                            wissen; Lumo vraagt dan om een nieuwe\n")
+                          "                            wissen; Lumo vraagt dan om een nieuwe\n"
+                          "  --check-server            nagaan of deze computer zijn oefeningen naar\n"
+                          "                            de klassenserver van lumo.conf kan sturen\n")
         + schoolUsageText();
 }
 
@@ -196,8 +219,9 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
     const QCommandLineOption version(QStringLiteral("version"));
     const QCommandLineOption exportTo(QStringLiteral("export-history"), QString(), QStringLiteral("BESTAND"));
     const QCommandLineOption teacher(QStringLiteral("teacher"), QString(), QStringLiteral("NAAM"));
+    const QCommandLineOption checkServerOption(QStringLiteral("check-server"));
     QCommandLineParser parser;
-    parser.addOptions({help, version, exportTo, teacher});
+    parser.addOptions({help, version, exportTo, teacher, checkServerOption});
 
     auto usageError = [&err](const QString& why) {
         err << "lumo: " << why << "\n" << usageText();
@@ -240,6 +264,8 @@ int runCommandLine(const QStringList& args, const QString& dataFolder, const His
         out.flush();
         return 0;
     }
+    if (parser.isSet(checkServerOption))
+        return checkServerCommand(config, out, err);
     if (parser.isSet(version)) {
         out << "lumo " << QStringLiteral(LUMO_VERSION) << "\n";
         out.flush();

@@ -64,6 +64,7 @@ Game::Game(Runtime& rt)
     // Voorlezen follows the setting, whoever changed it.
     connect(&settings_, &PlayerSettings::changed, this, [this] { rt_.setSpeechOn(settings_.speechOn()); });
     connect(history_.get(), &GameHistory::tell, this, &Game::tell);
+    history_->setScoresKept([this] { return scoreFile_.programFolderFound() && !scoreFile_.unsaved(); });
     // Voorlezen names the buttons of every window of the game.
     qApp->installEventFilter(buttonNames_.get());
 }
@@ -433,7 +434,8 @@ void Game::openProgressWindow()
                             },
                             csvPictureNames(rt_.programFolder()),
                             [this] { switchPlayer(); },
-                            this};
+                            this,
+                            history_->classConfig()};
     progress_ = progressLibrary_->makeProgressWindow(context);
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);

@@ -182,6 +182,31 @@ private Q_SLOTS:
         }
     }
 
+    // The report of one child of a class's year (30 children, 180,000
+    // exercises in the file), written as a PDF as `lumo --report` does.
+    void reportOfOneChild()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        fill(path, 30, 180000);
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        QString why;
+        ProgressLibrary* library = loadProgressLibrary(QStringLiteral(LUMO_DIST_DIR), &why);
+        QVERIFY2(library, qPrintable(why));
+        const QString pdf = dir.path() + QStringLiteral("/rapport.pdf");
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = cpuMs();
+        QCOMPARE(library->writeReport(s, QStringLiteral("Speler 0"), pdf), QString());
+        const double ms = cpuMs() - cpu0;
+        qInfo("the report of one child (6,000 of 180,000 exercises) as PDF: %.0f ms CPU, %.0f ms wall (goal at "
+              "most 1000 ms)",
+              ms, t.nsecsElapsed() / 1e6);
+        QVERIFY2(ms <= 1000.0, qPrintable(QString::number(ms)));
+        QVERIFY(QFile(pdf).size() > 1000);
+    }
+
     void export100000Rows()
     {
         QTemporaryDir dir;

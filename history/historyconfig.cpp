@@ -9,6 +9,8 @@
 #include <QUrlQuery>
 #include <QtDebug>
 
+#include <algorithm>
+
 namespace lumo {
 
 namespace {
@@ -174,6 +176,7 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
     QString server;
     QString className;
     QString machine;
+    QString timeout;
     bool serverSet = false;
     for (const QString& path : {systemPath, userPath}) {
         if (path.isEmpty() || !QFileInfo(path).isFile())
@@ -188,6 +191,8 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
             className = settingText(ini.value(QStringLiteral("class"))).trimmed();
         if (ini.contains(QStringLiteral("machine")))
             machine = settingText(ini.value(QStringLiteral("machine"))).trimmed();
+        if (ini.contains(QStringLiteral("timeout")))
+            timeout = settingText(ini.value(QStringLiteral("timeout"))).trimmed();
     }
     HistoryConfig config;
     config.className_ = className;
@@ -200,6 +205,15 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
         }
     }
     config.machine_ = machine.left(100);
+    if (!timeout.isEmpty()) {
+        bool ok = false;
+        const int seconds = timeout.toInt(&ok);
+        if (ok && seconds >= 1 && seconds <= longestTimeout)
+            config.timeout_ = seconds;
+        else
+            qWarning("lumo: the [history] timeout is not a number of seconds from 1 to %d; %d is used",
+                     longestTimeout, defaultTimeout);
+    }
     if (serverSet && !server.isEmpty()) {
         config.parseUrl(server);
         if (config.problem() != Problem::None)
@@ -314,8 +328,9 @@ void HistoryConfig::parseUrl(const QString& url)
         if (!given.contains(QLatin1String(key)))
             options << QLatin1String(key) + QLatin1Char('=') + quoted(value);
     }
-    // Notices ("already exists, skipping") are of no use to a child.
-    options << sessionOption(sessionSettings_);
+    // Notices ("already exists, skipping") are of no use to a child; no
+    // statement waits without end for a lock or a busy server.
+    options << sessionOption(allSessionSettings());
     params_.connectOptions = options.join(QLatin1Char(';'));
     problem_ = Problem::None;
     hasServer_ = true;
@@ -334,12 +349,33 @@ HistoryConfig HistoryConfig::withSessionSetting(const QString& name, const QStri
     if (!hasServer_ || !isPlainIdentifier(name) || !isPlainIdentifier(value))
         return c;
     c.sessionSettings_ << name + QLatin1Char('=') + value;
-    // The options entry is the last one; values never hold a ';'.
-    QStringList options = c.params_.connectOptions.split(QLatin1Char(';'));
-    options.removeIf([](const QString& o) { return o.startsWith(QLatin1String("options=")); });
-    options << sessionOption(c.sessionSettings_);
-    c.params_.connectOptions = options.join(QLatin1Char(';'));
+    c.setOptions(c.allSessionSettings());
     return c;
+}
+
+HistoryConfig HistoryConfig::withTimeout(int seconds) const
+{
+    HistoryConfig c = *this;
+    c.timeout_ = std::clamp(seconds, 1, longestTimeout);
+    if (hasServer_)
+        c.setOptions(c.allSessionSettings());
+    return c;
+}
+
+QStringList HistoryConfig::allSessionSettings() const
+{
+    const QString ms = QString::number(qint64(timeout_) * 1000);
+    return sessionSettings_
+        + QStringList{QStringLiteral("statement_timeout=") + ms, QStringLiteral("lock_timeout=") + ms};
+}
+
+void HistoryConfig::setOptions(const QStringList& settings)
+{
+    // The options entry is the last one; values never hold a ';'.
+    QStringList options = params_.connectOptions.split(QLatin1Char(';'));
+    options.removeIf([](const QString& o) { return o.startsWith(QLatin1String("options=")); });
+    options << sessionOption(settings);
+    params_.connectOptions = options.join(QLatin1Char(';'));
 }
 
 QString HistoryConfig::displayUrl() const

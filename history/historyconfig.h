@@ -8,7 +8,11 @@
 //   server=postgresql://lumo@school.example/lumo?sslmode=verify-full
 //   class=groep 5
 //   machine=lokaal-12-pc3
+//   timeout=10
 //
+// `timeout` is the longest, in seconds, that one statement on the server
+// may run or wait for a lock (statement_timeout and lock_timeout of each
+// connection); 10 when not set.
 // The URL (read with QUrl) becomes QPSQL connection parameters. It never
 // carries a password: libpq reads that from its own password file
 // (~/.pgpass or PGPASSFILE). A password written into the URL anyway is
@@ -78,15 +82,26 @@ public:
 
     // Seconds libpq waits for a connection when the URL does not say.
     static constexpr int defaultConnectTimeout = 5;
+    // Seconds one statement may take on the server, locks waited for
+    // included, when lumo.conf does not say; and the bounds it may say.
+    static constexpr int defaultTimeout = 10;
+    static constexpr int longestTimeout = 3600;
+    int timeoutSeconds() const { return timeout_; }
+    // The same connection with another statement time limit (1 ..
+    // longestTimeout seconds).
+    HistoryConfig withTimeout(int seconds) const;
 
 private:
     void parseUrl(const QString& url);
+    void setOptions(const QStringList& settings);
+    QStringList allSessionSettings() const;
 
     bool hasServer_ = false;
     Problem problem_ = Problem::None;
     QString className_;
     QString machine_;
     ServerParams params_;
+    int timeout_ = defaultTimeout;
     QStringList sessionSettings_{QStringLiteral("client_min_messages=warning")};
     QStringList ignored_;
 };

@@ -39,7 +39,7 @@ QString HistoryStore::remember(const QString& typed, const QDateTime& when)
     QSqlDatabase db = file_.database();
     const QString name = typed.trimmed().left(MaxName);
     const QString key = nameKey(name);
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return QString();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT name FROM players WHERE name_key = ?"));
@@ -119,7 +119,7 @@ bool HistoryStore::setSettings(const QString& player, const SettingsMap& setting
     if (!isOpen())
         return false;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT id FROM players WHERE name_key = ?"));
@@ -149,7 +149,7 @@ qint64 HistoryStore::startSeries(const QString& player, const QDateTime& start, 
     if (!isOpen())
         return 0;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return 0;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO series (player, started_at) VALUES (?, ?)"));
@@ -178,11 +178,18 @@ bool HistoryStore::endSeries(qint64 seriesId, const QDateTime& end)
 {
     if (!isOpen() || seriesId <= 0)
         return false;
-    QSqlQuery q(file_.database());
+    QSqlDatabase db = file_.database();
+    if (!file_.beginWrite())
+        return false;
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE series SET ended_at = ? WHERE id = ?"));
     q.addBindValue(timeText(end));
     q.addBindValue(seriesId);
-    return q.exec();
+    if (!q.exec() || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool HistoryStore::record(const ExerciseRecord& e, qint64 seriesId)
@@ -190,7 +197,7 @@ bool HistoryStore::record(const ExerciseRecord& e, qint64 seriesId)
     if (!isOpen())
         return false;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO exercises (%1, sent, series_id) VALUES (%2, 0, ?)")
@@ -324,7 +331,7 @@ bool HistoryStore::deletePlayer(const QString& player)
     if (name.isEmpty())
         return false;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return false;
     QSqlQuery q(db);
     const QStringList steps = {

@@ -78,6 +78,17 @@ public:
     // when the history cannot be kept.
     bool open() { return file_.open(); }
     bool isOpen() const { return file_.isOpen(); }
+    // Whether what is played is kept: false for a history that can only
+    // be read (fault() ReadOnly).
+    bool isWritable() const { return file_.isWritable(); }
+    // A second connection to a history another store has opened: see
+    // HistoryFile::attach().
+    bool attach() { return file_.attach(); }
+    // Whether the last write failed only because another connection held
+    // the file's write lock: it may be tried again.
+    bool wasBusy() const { return file_.wasBusy(); }
+    void clearBusy() { file_.clearBusy(); }
+    void setBusyTimeout(int ms) { file_.setBusyTimeout(ms); }
     Fault fault() const { return file_.fault(); }
     const QString& filePath() const { return file_.path(); }
     // Where a damaged file went, when open() moved one aside.

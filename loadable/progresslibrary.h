@@ -23,6 +23,7 @@ class QWidget;
 
 namespace lumo {
 
+class HistoryConfig;
 class HistoryStore;
 class Runtime;
 class SyncWorker;
@@ -54,6 +55,8 @@ struct ProgressContext {
     // Lives as long as the game: what must outlast one window (the PIN's
     // wrong tries and wait) is kept under it. Null: under the window.
     QObject* keeper = nullptr;
+    // The class server's settings, for "Verbinding testen"; null without one.
+    const HistoryConfig* classConfig = nullptr;
 };
 
 class ProgressLibrary {

@@ -109,19 +109,19 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 # Linked libraries come from dpkg-shlibdeps, also those of the progress
-# library (Qt Charts); libqt6gui6 among them also
-# brings Qt's ico, gif and jpeg image plugins and the xcb platform on
-# Debian 12 (qt6-qpa-plugins holds only vnc and tuio). What the game loads
+# library (Qt Charts, Qt Print Support, libsodium for the adults' PIN);
+# libqt6gui6 among them also brings Qt's ico, gif and jpeg image plugins
+# and the xcb platform on Debian 12 (qt6-qpa-plugins holds only vnc and
+# tuio). What the game loads
 # without linking: the sound libraries (opened at the first sound, so the
 # program starts sooner; the versions that have every function it uses),
 # the SoundFont for its tunes, the fonts its screens name, Qt's Dutch
 # button texts ("Ja", "Nee", "Annuleren"), eSpeak NG with its voice data
 # for voorlezen (opened when the first text is read) and the SQLite driver
-# the history is kept with (a plugin, loaded once the window is up), and
-# libsodium, which the progress library hashes the adults' PIN with.
+# the history is kept with (a plugin, loaded once the window is up).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libespeak-ng1, espeak-ng-data, libqt6sql6-sqlite, libsodium23")
+    "libsdl2-2.0-0 (>= 2.0.18), libsdl2-mixer-2.0-0 (>= 2.6.0), libfluidsynth3, timgm6mb-soundfont, fonts-liberation2, qt6-translations-l10n, libespeak-ng1, espeak-ng-data, libqt6sql6-sqlite")
 # Qt's PostgreSQL driver, loaded only when a school configures a class
 # server ("In de klas" in README-install.md).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libqt6sql6-psql")

@@ -11,7 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,7 +21,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QThread>
 #include <QSet>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -111,6 +114,9 @@ QString AdultsWindow::connectionText(ServerStore::Fault fault)
         return QStringLiteral("De klassenserver kent de database van lumo.conf niet.");
     case ServerStore::Fault::NoAccess:
         return QStringLiteral("De klassenserver laat Lumo niet doen wat nodig is (geen rechten).");
+    case ServerStore::Fault::NoTables:
+        return QStringLiteral("De tabellen van Lumo staan niet op de klassenserver.");
+    case ServerStore::Fault::TimeLimit: return QStringLiteral("De klassenserver antwoordde niet op tijd.");
     case ServerStore::Fault::Failed: break;
     }
     return QStringLiteral("De verbinding met de klassenserver is mislukt.");
@@ -190,7 +196,8 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
 
     settingsBox_ = new QGroupBox(QStringLiteral("Instellingen van dit kind"), this);
     settingsBox_->setObjectName(QStringLiteral("fraInstellingen"));
-    auto* form = new QFormLayout(settingsBox_);
+    // On one line or two: the charts above keep the room.
+    auto* form = new QGridLayout(settingsBox_);
     figures_ = new QComboBox(settingsBox_);
     figures_->setObjectName(QStringLiteral("cboFiguren"));
     figures_->addItems(
@@ -205,14 +212,22 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     sounds_->setObjectName(QStringLiteral("chkGeluiden"));
     speech_ = new QCheckBox(QStringLiteral("Voorlezen"), settingsBox_);
     speech_->setObjectName(QStringLiteral("chkVoorlezen"));
-    form->addRow(QStringLiteral("Figuren:"), figures_);
-    form->addRow(QStringLiteral("Tijd:"), timing_);
-    form->addRow(QStringLiteral("Oefeningen:"), exercises_);
-    form->addRow(sounds_);
-    form->addRow(speech_);
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, settingsBox_);
+        l->setBuddy(buddy);
+        return l;
+    };
+    form->addWidget(label(QStringLiteral("Figuren:"), figures_), 0, 0);
+    form->addWidget(figures_, 0, 1);
+    form->addWidget(label(QStringLiteral("Tijd:"), timing_), 0, 2);
+    form->addWidget(timing_, 0, 3);
+    form->addWidget(label(QStringLiteral("Oefeningen:"), exercises_), 0, 4);
+    form->addWidget(exercises_, 0, 5);
+    form->addWidget(sounds_, 1, 0, 1, 2);
+    form->addWidget(speech_, 1, 2, 1, 2);
     auto* bewaar = new QPushButton(QStringLiteral("Instellingen bewaren"), settingsBox_);
     bewaar->setObjectName(QStringLiteral("cmdInstellingenBewaren"));
-    form->addRow(bewaar);
+    form->addWidget(bewaar, 1, 4, 1, 2);
     right->addWidget(settingsBox_);
     // The widgets edit the model; the model is what is kept.
     connect(figures_, &QComboBox::activated, this, [this](int i) {
@@ -279,8 +294,8 @@ void AdultsWindow::setSync(SyncWorker* sync)
     classRows_.reset();
     classFailed_ = false;
     classClosed_ = false;
-    connection_->setVisible(sync != nullptr);
-    testConnection_->setVisible(sync != nullptr);
+    connection_->setVisible(sync_ || check_);
+    testConnection_->setVisible(sync_ || check_);
     if (sync)
         setConnection(QStringLiteral("De verbinding met de klassenserver wordt nagekeken ..."));
     showPlayers();
@@ -300,10 +315,44 @@ void AdultsWindow::setConnection(const QString& text)
     connection_->setAccessibleName(text);
 }
 
+void AdultsWindow::setServerCheck(std::function<ServerCheckResult()> check)
+{
+    check_ = std::move(check);
+    connection_->setVisible(sync_ || check_);
+    testConnection_->setVisible(sync_ || check_);
+    if (check_)
+        testConnection();
+}
+
 void AdultsWindow::testConnection()
 {
+    if (!check_) {
+        setConnection(QStringLiteral("De verbinding wordt getest ..."));
+        Q_EMIT connectionTestWanted();
+        return;
+    }
+    if (checking_)
+        return;
+    checking_ = true;
+    testConnection_->setEnabled(false);
     setConnection(QStringLiteral("De verbinding wordt getest ..."));
-    Q_EMIT connectionTestWanted();
+    // The check may wait for the network: never on the UI thread.
+    QPointer<AdultsWindow> self(this);
+    QThread* thread = QThread::create([check = check_, self] {
+        const ServerCheckResult result = check();
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, result] {
+                if (!self)
+                    return;
+                self->checking_ = false;
+                self->testConnection_->setEnabled(true);
+                self->setConnection(result.words);
+            },
+            Qt::QueuedConnection);
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
 }
 
 void AdultsWindow::refresh()
@@ -496,7 +545,7 @@ void AdultsWindow::exportCsv()
         return;
     if (all && sync_ && !classClosed_) {
         // The whole class comes from the server; the window stays free.
-        const bool asked = !exportFile_.isEmpty();
+        const bool asked = !exportFile_.isEmpty() || pendingReport_ != ReportTo::None;
         exportFile_ = file;
         if (!asked)
             Q_EMIT classExportWanted();
@@ -516,6 +565,22 @@ void AdultsWindow::exportCsv()
 void AdultsWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
 {
     const QString file = std::exchange(exportFile_, QString());
+    const ReportTo report = std::exchange(pendingReport_, ReportTo::None);
+    const QString reportFile = std::exchange(reportFile_, QString());
+    if (report != ReportTo::None) {
+        // Without the class's exercises, this computer's children.
+        if (!ok)
+            tell(
+                QStringLiteral("De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen "
+                               "de kinderen van deze computer."));
+        QList<ReportData> data;
+        if (ok)
+            data = classReportData(rows);
+        else
+            for (const QString& c : store_.players())
+                data << reportData(store_, c);
+        deliverReport(report, reportFile, data);
+    }
     if (file.isEmpty())
         return;
     const CsvResult saved =
@@ -558,10 +623,44 @@ QStringList AdultsWindow::reportChildren() const
     return store_.players();
 }
 
+bool AdultsWindow::classReportWanted() const
+{
+    return sync_ && !classClosed_ && (everyone_->isChecked() || child_.isEmpty());
+}
+
+void AdultsWindow::askClassReport(ReportTo to, const QString& file)
+{
+    // The class's exercises come from the server; the window stays free.
+    const bool asked = !exportFile_.isEmpty() || pendingReport_ != ReportTo::None;
+    pendingReport_ = to;
+    reportFile_ = file;
+    if (!asked)
+        Q_EMIT classExportWanted();
+}
+
+void AdultsWindow::deliverReport(ReportTo to, const QString& file, const QList<ReportData>& data)
+{
+    if (data.isEmpty()) {
+        tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
+        return;
+    }
+    if (to == ReportTo::Printer) {
+        if (print_)
+            print_(this, [&data](QPagedPaintDevice& device) { return paintReport(device, data); });
+        return;
+    }
+    const QString why = writeReportPdf(file, data);
+    if (why.isEmpty())
+        tell(QStringLiteral("Het rapport is bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
+    else
+        tell(QStringLiteral("Het rapport kon niet worden bewaard:") + QStringLiteral("\r\n") + why);
+}
+
 void AdultsWindow::saveReport()
 {
-    const QStringList children = reportChildren();
-    if (children.isEmpty()) {
+    const bool wholeClass = classReportWanted();
+    const QStringList children = wholeClass ? QStringList() : reportChildren();
+    if (!wholeClass && children.isEmpty()) {
         tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
         return;
     }
@@ -572,28 +671,26 @@ void AdultsWindow::saveReport()
         rt_.saveFileName(this, QStringLiteral("Rapport bewaren"), suggested, QStringLiteral("PDF (*.pdf)"));
     if (file.isEmpty())
         return;
-    QList<ReportData> data;
-    for (const QString& c : children)
-        data << reportData(store_, c);
-    const QString why = writeReportPdf(file, data);
-    if (why.isEmpty())
-        tell(QStringLiteral("Het rapport is bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
-    else
-        tell(QStringLiteral("Het rapport kon niet worden bewaard:") + QStringLiteral("\r\n") + why);
-}
-
-void AdultsWindow::printReport()
-{
-    const QStringList children = reportChildren();
-    if (children.isEmpty()) {
-        tell(QStringLiteral("Er is nog geen kind om een rapport van te maken."));
+    if (wholeClass) {
+        askClassReport(ReportTo::File, file);
         return;
     }
     QList<ReportData> data;
     for (const QString& c : children)
         data << reportData(store_, c);
-    if (print_)
-        print_(this, [&data](QPagedPaintDevice& device) { return paintReport(device, data); });
+    deliverReport(ReportTo::File, file, data);
+}
+
+void AdultsWindow::printReport()
+{
+    if (classReportWanted()) {
+        askClassReport(ReportTo::Printer, QString());
+        return;
+    }
+    QList<ReportData> data;
+    for (const QString& c : reportChildren())
+        data << reportData(store_, c);
+    deliverReport(ReportTo::Printer, QString(), data);
 }
 
 void AdultsWindow::keyPressEvent(QKeyEvent* e)

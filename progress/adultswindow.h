@@ -12,6 +12,8 @@
 #include "base/runtime.h"
 #include "history/historycsv.h"
 #include "history/historystore.h"
+#include "progress/report.h"
+#include "history/servercheck.h"
 #include "history/serverstore.h"
 
 #include <QWidget>
@@ -66,6 +68,10 @@ public:
     // A way to hand the game to another child; without one the button hides.
     void setSwitchPlayer(std::function<void()> switchPlayer);
     void setPrintHook(PrintHook hook) { print_ = std::move(hook); }
+    // How the connection is checked (history/servercheck.h with the class
+    // server's settings): run off the UI thread when the window opens and
+    // at "Verbinding testen"; its words are shown.
+    void setServerCheck(std::function<ServerCheckResult()> check);
     // The chosen child, or empty.
     QString child() const { return child_; }
     void chooseChild(const QString& name);
@@ -104,6 +110,11 @@ private:
     void showChild();
     void tell(const QString& text);
     QStringList reportChildren() const;
+    enum class ReportTo { None, File, Printer };
+    // The class's report waits for the class's exercises from the server.
+    bool classReportWanted() const;
+    void askClassReport(ReportTo to, const QString& file);
+    void deliverReport(ReportTo to, const QString& file, const QList<ReportData>& data);
 
     Runtime& rt_;
     HistoryStore& store_;
@@ -130,7 +141,11 @@ private:
     bool classFailed_ = false;
     std::optional<QList<ClassOverviewRow>> classRows_;
     QString exportFile_;
+    ReportTo pendingReport_ = ReportTo::None;
+    QString reportFile_;
     std::function<void()> switch_;
+    std::function<ServerCheckResult()> check_;
+    bool checking_ = false;
     PrintHook print_;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress library's entry point (see loadable/progresslibrary.h).
 #include "history/adultpin.h"
+#include "history/historyconfig.h"
+#include "history/servercheck.h"
 #include "history/syncworker.h"
 #include "loadable/progresslibrary.h"
 #include "progress/adultswindow.h"
@@ -39,18 +41,25 @@ void openAdults(ProgressWindow* w, const ProgressContext& c, QPointer<AdultsWind
         QObject::connect(sync, &SyncWorker::classExportReady, adults, &AdultsWindow::setClassExport);
         QObject::connect(sync, &SyncWorker::classClosed, adults, &AdultsWindow::setClassClosed);
         QObject::connect(adults, &AdultsWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
-        QObject::connect(sync, &SyncWorker::serverConnected, adults, [adults, sync] {
-            adults->setConnection(AdultsWindow::connectionText(ServerStore::Fault::None));
+        // The sender's news of the connection, where the check (with its
+        // reasons) is not at hand.
+        const bool checked = c.classConfig && c.classConfig->hasServer();
+        QObject::connect(sync, &SyncWorker::serverConnected, adults, [adults, sync, checked] {
+            if (!checked)
+                adults->setConnection(AdultsWindow::connectionText(ServerStore::Fault::None));
             sync->requestClassOverview();
         });
-        QObject::connect(sync, &SyncWorker::serverRefused, adults, [adults](ServerStore::Fault f) {
-            adults->setConnection(AdultsWindow::connectionText(f));
-        });
+        if (!checked)
+            QObject::connect(sync, &SyncWorker::serverRefused, adults, [adults](ServerStore::Fault f) {
+                adults->setConnection(AdultsWindow::connectionText(f));
+            });
         QObject::connect(adults, &AdultsWindow::connectionTestWanted, sync, &SyncWorker::kick);
         QObject::connect(adults, &AdultsWindow::childExercisesWanted, sync, &SyncWorker::requestOwnExercises);
         QObject::connect(sync, &SyncWorker::ownExercisesReady, adults, &AdultsWindow::setChildExercises);
         adults->setSync(sync);
     }
+    if (const HistoryConfig* config = c.classConfig; config && config->hasServer())
+        adults->setServerCheck([config = *config] { return checkServer(config); });
     open = adults;
     adults->show();
     adults->activateWindow();

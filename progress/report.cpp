@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMap>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -186,6 +187,8 @@ void paintPage(QPainter& p, const QRect& page, const ReportData& d)
 
 QString playedTimeText(int seconds)
 {
+    if (seconds < 0)
+        return QStringLiteral("niet bekend");
     const int minutes = seconds / 60;
     if (minutes == 0)
         return seconds > 0 ? QStringLiteral("minder dan een minuut") : QStringLiteral("0 minuten");
@@ -207,18 +210,31 @@ QString periodText(const ReportData& d)
 
 ReportData reportData(HistoryStore& store, const QString& player)
 {
-    ReportData d;
     const QString name = store.knownName(player);
-    d.name = name.isEmpty() ? player : name;
-    if (name.isEmpty())
-        return d; // nothing kept of this name (and an empty one would read everyone's)
-    const QList<ExerciseRecord> rows = store.exercises(d.name);
+    if (name.isEmpty()) {
+        // Nothing kept of this name (and an empty one would read everyone's).
+        ReportData d;
+        d.name = player;
+        return d;
+    }
+    ReportData d = reportDataOf(name, store.exercises(name));
+    d.secondsPlayed = secondsPlayed(store, d.name);
+    return d;
+}
+
+ReportData reportDataOf(const QString& name, QList<ExerciseRecord> rows)
+{
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const ExerciseRecord& a, const ExerciseRecord& b) { return a.playedAt < b.playedAt; });
+    ReportData d;
+    d.name = name;
+    d.secondsPlayed = -1;
     d.exercises = int(rows.size());
     QDate last;
     int half = 0;
     int firstRight = 0;
     int secondRight = 0;
-    for (const ExerciseRecord& r : rows) {
+    for (const ExerciseRecord& r : std::as_const(rows)) {
         const QDate day = r.playedAt.date();
         if (day != last) {
             ++d.daysPlayed;
@@ -244,8 +260,18 @@ ReportData reportData(HistoryStore& store, const QString& player)
     const int secondCount = d.exercises - firstCount;
     d.firstHalfShare = firstCount > 0 ? double(firstRight) / firstCount : 0;
     d.secondHalfShare = secondCount > 0 ? double(secondRight) / secondCount : 0;
-    d.secondsPlayed = secondsPlayed(store, d.name);
     return d;
+}
+
+QList<ReportData> classReportData(const QList<ExerciseRecord>& rows)
+{
+    QMap<QString, QList<ExerciseRecord>> byName;
+    for (const ExerciseRecord& r : rows)
+        byName[r.player] << r;
+    QList<ReportData> out;
+    for (auto it = byName.cbegin(); it != byName.cend(); ++it)
+        out << reportDataOf(it.key(), it.value());
+    return out;
 }
 
 QStringList reportSentences(const ReportData& d)

@@ -25,7 +25,8 @@ struct ReportData {
     QDate to;
     int exercises = 0;
     int daysPlayed = 0;
-    int secondsPlayed = 0; // the series' time, start to end
+    int secondsPlayed =
+        0; // the series' time, start to end; -1 where not known (the class server keeps no series)
     int fullyRight = 0;
     int longestRight = 0;
     QList<QPair<QDate, int>> automatic; // the longest row "vanzelf" gave, on the days it was used
@@ -36,9 +37,15 @@ struct ReportData {
 
 // What the history holds of one player (as the history knows them).
 ReportData reportData(HistoryStore& store, const QString& player);
+// The same from one player's exercises, in any order (from the class
+// server): the time played is not known from them.
+ReportData reportDataOf(const QString& name, QList<ExerciseRecord> rows);
+// A class's exercises, per child, by name.
+QList<ReportData> classReportData(const QList<ExerciseRecord>& rows);
 // The three sentences.
 QStringList reportSentences(const ReportData& data);
-// "1 uur 5 minuten", "12 minuten", "minder dan een minuut".
+// "1 uur 5 minuten", "12 minuten", "minder dan een minuut"; "niet bekend"
+// for -1.
 QString playedTimeText(int seconds);
 QString periodText(const ReportData& data);
 

@@ -210,6 +210,21 @@ private Q_SLOTS:
         adults->findChild<QCheckBox*>(QStringLiteral("chkAlleKinderen"))->setChecked(true);
         adults->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fromWindow), 20000);
+        // And the class's report, from the same rows: a page per child.
+        const QString report = juf->rt.dataHome.path() + QStringLiteral("/klas.pdf");
+        juf->rt.onSaveFile = [report](const QString&) { return report; };
+        adults->findChild<QPushButton*>(QStringLiteral("cmdRapport"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report), 20000);
+        {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString read = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(read.contains(QStringLiteral("rapport van Anna"))
+                         && read.contains(QStringLiteral("rapport van Bram"))
+                         && !read.contains(QStringLiteral("Cas")),
+                     qPrintable(read));
+        }
 
         // The built program, as the teacher runs it in her own account.
         const QString home = juf->rt.dataHome.path();

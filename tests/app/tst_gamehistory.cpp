@@ -7,6 +7,7 @@
 #include "base/readernotice.h"
 
 #include "history/historystore.h"
+#include "history/historywriter.h"
 #include "progress/adultswindow.h"
 #include "progress/progresswindow.h"
 
@@ -460,6 +461,88 @@ private Q_SLOTS:
             QCOMPARE(boxesTitled(f.rt, NotKept), 1);
             QVERIFY(!f.game->history().store());
         }
+    }
+
+    // Another program holds the history's write lock (a backup, a second
+    // game): each check shows its message at once, the exercises wait in
+    // order, and all are in the history once the lock goes.
+    void busyHistoryLosesNothing()
+    {
+        GameFixture f;
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        const QString path = HistoryStore::fileIn(f.rt.dataDir);
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "backup");
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+        int messages = 0;
+        f.rt.onMessage = [&](const BoxRecord& b) {
+            messages += b.title == QLatin1String("PRIMA !") ? 1 : 0;
+            return BoxAnswer::Ok;
+        };
+        m.series().cmdStarten_Click();
+        for (int i = 0; i < 4; ++i)
+            playRightAnswer(m);
+        QCOMPARE(messages, 4);
+        QCOMPARE(state(m).ExercisesDone, 4);
+        QVERIFY(f.game->history().writer()->waiting() > 0);
+        QCOMPARE(f.game->history().store()->exercises(QStringLiteral("Anna")).size(), 0);
+        QVERIFY(QSqlQuery(other).exec("COMMIT"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("backup");
+        QVERIFY(f.game->history().writer()->waitUntilWritten(20000));
+        // One more, now that the file is free, goes in at once.
+        playRightAnswer(m);
+        const QList<ExerciseRecord> done = f.game->history().store()->exercises(QStringLiteral("Anna"));
+        QCOMPARE(done.size(), 5);
+        for (qsizetype i = 1; i < done.size(); ++i)
+            QVERIFY(done[i - 1].playedAt <= done[i].playedAt);
+        QCOMPARE(boxesTitled(f.rt, NotKept), 0);
+    }
+
+    // Without a voice this run is silent; the child's saved choice stays.
+    void voorlezenStaysTheChilds()
+    {
+        GameFixture f;
+        f.start(QStringLiteral("Anna"));
+        f.game->setSpeechOn(true);
+        QVERIFY(f.game->history().keepSettings());
+        f.game.reset();
+        f.rt.speakerStandIn.voice = false;
+        f.newGame();
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        QVERIFY(!f.game->settings().speechOn());
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        QVERIFY(f.game->history().keepSettings());
+        QCOMPARE(f.game->history().store()->settings(QStringLiteral("Anna")).value("voorlezen"),
+                 QStringLiteral("aan"));
+    }
+
+    // The box says the top 10 is kept only when it is.
+    void notKeptTellsOfTheScores_data()
+    {
+        QTest::addColumn<bool>("scoresKept");
+        QTest::newRow("kept") << true;
+        QTest::newRow("not kept") << false;
+    }
+    void notKeptTellsOfTheScores()
+    {
+        QFETCH(bool, scoresKept);
+        TestRuntime rt;
+        PlayerSettings settings;
+        QVERIFY(QDir().mkpath(HistoryStore::fileIn(rt.dataDir)));
+        GameHistory history(rt, settings);
+        history.setClassServer(HistoryConfig());
+        history.setScoresKept([scoresKept] { return scoresKept; });
+        QStringList told;
+        connect(&history, &GameHistory::tell, this, [&](const QString& t) { told << t; });
+        history.open();
+        QVERIFY(!history.startPlayer(QStringLiteral("Anna")));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0].startsWith(NotKept));
+        QCOMPARE(told[0].contains(QStringLiteral("10 hoogste scores blijven bewaard")), scoresKept);
     }
 };
 

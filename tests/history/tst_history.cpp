@@ -4,6 +4,7 @@
 // kind of broken file, a full disk and a writer killed at random moments.
 #include "history/historycsv.h"
 #include "history/historystore.h"
+#include "history/historywriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <QUuid>
 
 #include <csignal>
@@ -180,6 +182,13 @@ private Q_SLOTS:
         QCOMPARE(o[0].longestRight, 4);
         QCOMPARE(o[1].name, "Bram");
         QCOMPARE(o[1].exercises, 0);
+        // Last played is the last exercise: choosing the name again, later,
+        // and playing nothing does not change it; without any it is empty.
+        const QDateTime lastExercise = all[3].playedAt;
+        QCOMPARE(o[0].lastPlayed, lastExercise);
+        QVERIFY(!o[1].lastPlayed.isValid());
+        s.remember("Anna", lastExercise.addDays(3));
+        QCOMPARE(s.overview()[0].lastPlayed, lastExercise);
 
         QVERIFY(s.deletePlayer("ANNA"));
         QVERIFY(s.exercises().isEmpty());
@@ -339,9 +348,9 @@ private Q_SLOTS:
         QCOMPARE(s.remember("Anna", QDateTime::currentDateTime()).isEmpty(), !s.isOpen());
     }
 
-    // A file (and folder) this user cannot write. As root every file can
-    // be written, so the store is then opened by a helper running as
-    // nobody.
+    // A file (and folder) this user cannot write: read as it is, never
+    // written, and nothing made beside it. As root every file can be
+    // written, so the store is then opened by a helper running as nobody.
     void readOnlyFile()
     {
         QTemporaryDir dir;
@@ -353,10 +362,14 @@ private Q_SLOTS:
                                   | QFile::ReadOther | QFile::ExeOther);
         const QByteArray before = readAll(path);
         int fault = 0;
+        QByteArray seen;
         if (::geteuid() != 0) {
             HistoryStore s(path);
-            QVERIFY(!s.open());
+            QVERIFY(s.open());
+            QVERIFY(!s.isWritable());
             fault = int(s.fault());
+            seen = QByteArray::number(s.exercises().size()) + ' '
+                + (s.record(exercise("Anna", "2026-03-02T10:00:00", {1}, {1})) ? '1' : '0');
         } else {
             QProcess p;
             p.setChildProcessModifier([] {
@@ -366,11 +379,179 @@ private Q_SLOTS:
             p.start(LUMO_HISTORYWRITER, {"--open", path});
             QVERIFY(p.waitForFinished(30000));
             fault = p.exitCode();
+            seen = p.readAllStandardOutput().trimmed();
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(fault, int(HistoryStore::Fault::ReadOnly));
+        QCOMPARE(seen, QByteArray("3 0"));
         QCOMPARE(readAll(path), before);
         QCOMPARE(filesIn(dir.path()), QStringList({"history.sqlite"}));
+    }
+
+    // A history path that leads to another program's database, or to the
+    // file of a newer Lumo: looked at, never written, byte for byte.
+    void notOurs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("marked as another program's") << "marked" << int(HistoryStore::Fault::Foreign);
+        QTest::newRow("tables that are not Lumo's") << "tables" << int(HistoryStore::Fault::Foreign);
+        QTest::newRow("a newer Lumo") << "newer" << int(HistoryStore::Fault::Newer);
+    }
+    void notOurs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, fault);
+        QTemporaryDir home;
+        QTemporaryDir elsewhere;
+        const QString path = HistoryStore::fileIn(home.path());
+        QString target = elsewhere.filePath("agenda.sqlite");
+        if (kind == "newer") {
+            target = path;
+            fillStore(path, 2);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(target);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            if (kind == "marked") {
+                QVERIFY(q.exec("PRAGMA application_id=1234567"));
+                QVERIFY(q.exec("CREATE TABLE players (id INTEGER PRIMARY KEY)"));
+            } else if (kind == "tables") {
+                // Lumo's own names beside one of its own.
+                QVERIFY(q.exec("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY)"));
+                QVERIFY(q.exec("CREATE TABLE IF NOT EXISTS afspraken (wanneer TEXT)"));
+            } else {
+                QVERIFY(q.exec("PRAGMA user_version=99"));
+                QVERIFY(q.exec("PRAGMA journal_mode=DELETE"));
+            }
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        if (kind != "newer")
+            QVERIFY(QFile::link(target, path));
+        const QByteArray before = readAll(target);
+        const QStringList filesBefore = filesIn(elsewhere.path()) + filesIn(home.path());
+        {
+            HistoryStore s(path);
+            QVERIFY(!s.open());
+            QCOMPARE(int(s.fault()), fault);
+            QVERIFY(s.remember("Anna", QDateTime::currentDateTime()).isEmpty());
+        }
+        QCOMPARE(readAll(target), before);
+        QCOMPARE(filesIn(elsewhere.path()) + filesIn(home.path()), filesBefore);
+    }
+
+    // Lumo's file carries Lumo's mark, also one an older Lumo made
+    // without it.
+    void ourFileIsMarked()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        fillStore(path, 2);
+        auto mark = [&path](const char* set = nullptr) {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "mark");
+            db.setDatabaseName(path);
+            qint64 id = -1;
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (set)
+                    q.exec(set);
+                if (q.exec("PRAGMA application_id") && q.next())
+                    id = q.value(0).toLongLong();
+                q.finish();
+                db.close();
+            }
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("mark");
+            return id;
+        };
+        QCOMPARE(mark(), qint64(HistoryFile::ApplicationId));
+        QCOMPARE(mark("PRAGMA application_id=0"), 0);
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        QCOMPARE(s.exercises().size(), 2);
+        QCOMPARE(mark(), qint64(HistoryFile::ApplicationId));
+    }
+
+    // Another connection holds the write lock: writes return at once and
+    // wait, in order, until it goes. A write that fails otherwise is said
+    // once, and nothing after it is written.
+    void writerWaitsForTheLock()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        const QString anna = s.remember("Anna", QDateTime::currentDateTime());
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+        QStringList uuids;
+        {
+            HistoryWriter writer(s, 20);
+            QSignalSpy written(&writer, &HistoryWriter::written);
+            QSignalSpy failed(&writer, &HistoryWriter::failed);
+            for (int i = 0; i < 5; ++i) {
+                const ExerciseRecord r = exercise(anna, QStringLiteral("2026-03-01T10:00:0%1").arg(i), {1}, {1});
+                uuids << r.uuid;
+                writer.write([r](HistoryStore& on) { return on.record(r); });
+            }
+            QCOMPARE(writer.waiting(), 5);
+            QCOMPARE(s.exercises().size(), 0);
+            QVERIFY(!writer.waitUntilWritten(100));
+            QVERIFY(QSqlQuery(other).exec("COMMIT"));
+            QVERIFY(writer.waitUntilWritten(20000));
+            QTRY_COMPARE(written.size(), 5);
+            QStringList stored;
+            for (const ExerciseRecord& r : s.exercises())
+                stored << r.uuid;
+            QCOMPARE(stored, uuids);
+
+            writer.write([](HistoryStore&) { return false; });
+            writer.write(
+                [&](HistoryStore& on) { return on.record(exercise(anna, "2026-03-02T10:00:00", {1}, {1})); });
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(s.exercises().size(), 5);
+        }
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+    }
+
+    // Two games started at the same moment on a new account: both make
+    // or find the history, and both record.
+    void twoGamesOnAFreshHome()
+    {
+        for (int round = 0; round < 20; ++round) {
+            QTemporaryDir dir;
+            const QString path = HistoryStore::fileIn(dir.path());
+            QProcess a;
+            QProcess b;
+            a.start(LUMO_HISTORYWRITER, {path});
+            b.start(LUMO_HISTORYWRITER, {path});
+            for (QProcess* p : {&a, &b}) {
+                QVERIFY(p->waitForStarted());
+                int lines = 0;
+                while (lines < 3 && p->state() == QProcess::Running) {
+                    if (!p->canReadLine())
+                        p->waitForReadyRead(10000);
+                    while (p->canReadLine()) {
+                        p->readLine();
+                        ++lines;
+                    }
+                }
+                QVERIFY2(lines >= 3,
+                         qPrintable(QStringLiteral("round %1: exit %2").arg(round).arg(p->exitCode())));
+            }
+            for (QProcess* p : {&a, &b}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
     }
 
     // A disk that fills up while a series is played: the write that does

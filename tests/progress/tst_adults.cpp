@@ -22,7 +22,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QUuid>
+
+#include <atomic>
 
 using namespace lumo;
 using namespace lumo::test;
@@ -169,6 +172,23 @@ private Q_SLOTS:
         QCOMPARE(w.shownNames(), (QStringList{"Anna", "Bram"}));
         // Bram has not played in a week; Anna's last day is long ago too.
         QCOMPARE(table->item(1, 5)->text(), QStringLiteral("ja"));
+    }
+
+    // "Een ander kind laten spelen" hands over through the game and closes
+    // the adults' place; without a game to hand over it is not there.
+    void handingOver()
+    {
+        TwoChildren c;
+        AdultsWindow w(c.rt, c.store, {}, 1.0);
+        auto* button = w.findChild<QPushButton*>(QStringLiteral("cmdAnderKind"));
+        QVERIFY(button->isHidden());
+        int handed = 0;
+        w.setSwitchPlayer([&handed] { ++handed; });
+        w.show();
+        QVERIFY(!button->isHidden());
+        button->click();
+        QCOMPARE(handed, 1);
+        QVERIFY(!w.isVisible());
     }
 
     // The settings changed here are the child's at the next start.
@@ -346,6 +366,23 @@ private Q_SLOTS:
         QVERIFY(!writeReportPdf(c.dir.filePath(QStringLiteral("geen/map/r.pdf")), {anna}).isEmpty());
     }
 
+    // The class's report from the server's rows, in any order: a page per
+    // child, the time played not known (the server keeps no series).
+    void classReportFromRows()
+    {
+        const QDateTime at(QDate(2026, 3, 2), QTime(9, 0));
+        const QList<ExerciseRecord> rows{exercise("Bram", at.addDays(1), 4, true), exercise("Anna", at, 3, true),
+                                         exercise("Bram", at, 3, false)};
+        const QList<ReportData> data = classReportData(rows);
+        QCOMPARE(data.size(), 2);
+        QCOMPARE(data[1].name, QStringLiteral("Bram"));
+        QCOMPARE(data[1].exercises, 2);
+        QCOMPARE(data[1].daysPlayed, 2);
+        QCOMPARE(data[1].from, at.date());
+        QCOMPARE(data[1].longestRight, 4);
+        QCOMPARE(playedTimeText(data[1].secondsPlayed), QStringLiteral("niet bekend"));
+    }
+
     // Printing goes through the print hook (the system's dialog in the
     // game); the window saves the report where it is asked and says so.
     void reportFromTheWindow()
@@ -373,6 +410,37 @@ private Q_SLOTS:
         const QString text = pdfText(saved);
         QVERIFY(text.contains(QStringLiteral("rapport van Anna"))
                 && text.contains(QStringLiteral("rapport van Bram")));
+    }
+
+    // With a class server the connection's state is told with its reason,
+    // from a check that runs off the UI thread, again at "Verbinding testen".
+    void connectionState()
+    {
+        TwoChildren c;
+        AdultsWindow w(c.rt, c.store, {}, 1.0);
+        auto* label = w.findChild<QLabel*>(QStringLiteral("lblVerbinding"));
+        auto* test = w.findChild<QPushButton*>(QStringLiteral("cmdVerbindingTesten"));
+        QVERIFY(label->isHidden() && test->isHidden()); // no class server
+        std::atomic<int> checks{0};
+        QThread* ui = QThread::currentThread();
+        std::atomic<bool> offTheUiThread{true};
+        w.setServerCheck([&] {
+            if (QThread::currentThread() == ui)
+                offTheUiThread = false;
+            ServerCheckResult r;
+            r.kind = ++checks == 1 ? ServerCheckResult::Kind::CertificateName : ServerCheckResult::Kind::Ok;
+            r.words = checks == 1 ? QStringLiteral("Het certificaat van de server is voor een andere naam.")
+                                  : QStringLiteral("De klassenserver is goed te bereiken.");
+            return r;
+        });
+        QVERIFY(!label->isHidden() && !test->isHidden());
+        QTRY_COMPARE(label->text(), QStringLiteral("Het certificaat van de server is voor een andere naam."));
+        QTRY_VERIFY(test->isEnabled());
+        test->click();
+        QTRY_COMPARE(label->text(), QStringLiteral("De klassenserver is goed te bereiken."));
+        QCOMPARE(checks.load(), 2);
+        QVERIFY(offTheUiThread);
+        QTRY_VERIFY(test->isEnabled());
     }
 
     // The CSV of one child, with the pictures' names, and where it went.
