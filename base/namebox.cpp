@@ -44,9 +44,11 @@ NameBox::NameBox(QWidget* parent, const QString& prompt, const QString& title, c
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listLabel->setBuddy(list_);
     list_->installEventFilter(this);
-    // As tall as the names need, within the screen (the runtime fits the
-    // box on it); a long class list scrolls.
+    // As tall as the names need, up to a handful: a long class list
+    // scrolls, and the box keeps its letters large (fitting a box on the
+    // screen makes them smaller while the box is too tall).
     list_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    fitList();
     layout->addWidget(list_);
     // A click is enough for a child: the name is chosen and the box goes.
     connect(list_, &QListWidget::itemClicked, this, &NameBox::pick);
@@ -64,6 +66,19 @@ NameBox::NameBox(QWidget* parent, const QString& prompt, const QString& title, c
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     edit_->setFocus();
+}
+
+void NameBox::fitList()
+{
+    const int row = std::max(list_->sizeHintForRow(0), QFontMetrics(font()).height() + 2);
+    list_->setMaximumHeight(MostRowsShown * row + 2 * list_->frameWidth());
+}
+
+void NameBox::changeEvent(QEvent* e)
+{
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::FontChange)
+        fitList();
 }
 
 QString NameBox::name() const

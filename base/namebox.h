@@ -26,11 +26,16 @@ public:
 
     static QString listText() { return QStringLiteral("Of klik op je naam:"); }
 
+    // The most names in sight at once; more scroll.
+    static constexpr int MostRowsShown = 8;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void pick(QListWidgetItem* item);
+    void fitList();
 
     QLineEdit* edit_ = nullptr;
     QListWidget* list_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -170,6 +171,37 @@ private Q_SLOTS:
                  answer);
         QCOMPARE(offered, QStringList({"Bram", "Anna"}));
         QCOMPARE(listName, QStringLiteral("Of klik op je naam:"));
+    }
+
+    // A class's worth of names: the list scrolls, and the box keeps its
+    // letters as large as they were (it fits on the screen as it is).
+    void nameBoxWithAClassKeepsItsSize()
+    {
+        QtRuntime rt(nullptr, nullptr);
+        QStringList names;
+        for (int i = 1; i <= 30; ++i)
+            names << QStringLiteral("Kind %1").arg(i);
+        double points = 0;
+        int listed = 0;
+        bool scrolls = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QCoreApplication::processEvents();
+            points = box->font().pointSizeF();
+            auto* list = box->findChild<QListWidget*>(QStringLiteral("lstSpelers"));
+            listed = list->count();
+            scrolls = list->verticalScrollBar()->maximum() > 0;
+            QVERIFY(box->frameGeometry().height() <= box->screen()->availableGeometry().height());
+            box->reject();
+        });
+        QCOMPARE(
+            rt.inputBox(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."), names),
+            QString());
+        QCOMPARE(points, QApplication::font().pointSizeF());
+        QCOMPARE(listed, 30);
+        QVERIFY(scrolls);
     }
 
     // A box without a screen behind it is drawn at the normal size.
