@@ -19,9 +19,18 @@ public:
         if (SyncWorker* sync = c.sync) {
             // The window shows what the sender reports; it never waits for it.
             QObject::connect(sync, &SyncWorker::unsentChanged, w, &ProgressWindow::setUnsentCount);
-            QObject::connect(sync, &SyncWorker::classOverviewReady, w, &ProgressWindow::setClassOverview);
+            // A failure brings its reason along.
+            QObject::connect(sync, &SyncWorker::classOverviewReady, w,
+                             [w, sync](const QList<ClassOverviewRow>& rows, bool ok) {
+                                 w->setServerFault(ok ? ServerStore::Fault::None : sync->lastFault());
+                                 w->setClassOverview(rows, ok);
+                             });
             QObject::connect(w, &ProgressWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
-            QObject::connect(sync, &SyncWorker::classExportReady, w, &ProgressWindow::setClassExport);
+            QObject::connect(sync, &SyncWorker::classExportReady, w,
+                             [w, sync](const QList<ExerciseRecord>& rows, bool ok) {
+                                 w->setServerFault(ok ? ServerStore::Fault::None : sync->lastFault());
+                                 w->setClassExport(rows, ok);
+                             });
             QObject::connect(sync, &SyncWorker::classClosed, w, &ProgressWindow::setClassClosed);
             QObject::connect(w, &ProgressWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
             // A server back after a gap brings the class's list as well.

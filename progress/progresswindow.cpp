@@ -375,8 +375,20 @@ void ProgressWindow::showPlayers()
     classNote_->setVisible(classServer_ && !wholeClass);
     // Short, on one line: the table under it says whose players it shows.
     classNote_->setText(classClosed_       ? classClosedText()
-                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald")
+                                + failedWhy(serverFault_)
                                            : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
+}
+
+QString ProgressWindow::failedWhy(ServerStore::Fault fault)
+{
+    switch (fault) {
+    case ServerStore::Fault::TimeLimit: return QStringLiteral(": de klassenserver gaf niet op tijd antwoord.");
+    case ServerStore::Fault::NoTables:
+        return QStringLiteral(": de tabellen van Lumo staan niet op de klassenserver.");
+    case ServerStore::Fault::Unreachable: return QStringLiteral(": de klassenserver is niet te bereiken.");
+    default: return QStringLiteral(".");
+    }
 }
 
 QString ProgressWindow::classClosedText()
@@ -502,9 +514,8 @@ void ProgressWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     if (!ok) {
         saveOwnInstead(file,
                        classClosed_ ? classClosedText()
-                                    : QStringLiteral("De oefeningen van de klas konden niet worden opgehaald: de "
-                                                     "klassenserver gaf niet op tijd antwoord, of was niet te "
-                                                     "bereiken."));
+                                    : QStringLiteral("De oefeningen van de klas konden niet worden opgehaald")
+                               + failedWhy(serverFault_));
         return;
     }
     if (const CsvResult saved = exportClassCsv(rows, file); !saved)

@@ -55,6 +55,12 @@ public:
     void setUnsentCount(int count);
     // The class's players, or ok false when they could not be fetched.
     void setClassOverview(const QList<ClassOverviewRow>& rows, bool ok);
+    // Why the server failed the list or the export that comes next; said
+    // with it where it is one the school can act on.
+    void setServerFault(ServerStore::Fault fault) { serverFault_ = fault; }
+    // The end of the sentence that says a fetch failed: its reason, or a
+    // full stop.
+    static QString failedWhy(ServerStore::Fault fault);
     static QString unsentText(int count);
     // Every exercise of the class, for the file the parents' button chose
     // (classExportWanted), or ok false when they could not be fetched.
@@ -90,6 +96,7 @@ private:
     QLabel* classNote_ = nullptr;
     bool classServer_ = false;
     bool classFailed_ = false;
+    ServerStore::Fault serverFault_ = ServerStore::Fault::None;
     bool classClosed_ = false;
     std::optional<QList<ClassOverviewRow>> classRows_; // as last fetched
     QString exportFile_;                               // waiting for the class's exercises
