@@ -82,6 +82,10 @@ public:
     // this object's thread (-1 before the first count). Safe from any
     // thread.
     int unsentCount() const { return state_->unsent.load(); }
+    // Why the server last failed the worker (None before any failure), as
+    // noted before the ok false of a list or an export reaches this
+    // object's thread. Safe from any thread.
+    ServerStore::Fault lastFault() const { return ServerStore::Fault(state_->fault.load()); }
 
 Q_SIGNALS:
     void unsentChanged(int count);
@@ -115,6 +119,7 @@ private:
         // A kick is on its way to the thread: more checks meanwhile need
         // no event of their own, as that kick reads every unsent row.
         std::atomic<bool> kicked{false};
+        std::atomic<int> fault{0};
     };
     std::shared_ptr<Shared> state_;
     QString historyPath_;

@@ -106,6 +106,17 @@ bool AdultsWindow::goingBack(const QList<DayStats>& days, const QDate& today)
     return 100.0 * recentRight / recent <= 100.0 * beforeRight / before - 15.0;
 }
 
+QString AdultsWindow::failedWhy(ServerStore::Fault fault)
+{
+    switch (fault) {
+    case ServerStore::Fault::TimeLimit: return QStringLiteral(": de klassenserver gaf niet op tijd antwoord.");
+    case ServerStore::Fault::NoTables:
+        return QStringLiteral(": de tabellen van Lumo staan niet op de klassenserver.");
+    case ServerStore::Fault::Unreachable: return QStringLiteral(": de klassenserver is niet te bereiken.");
+    default: return QStringLiteral(".");
+    }
+}
+
 QString AdultsWindow::connectionText(ServerStore::Fault fault)
 {
     switch (fault) {
@@ -434,7 +445,8 @@ void AdultsWindow::showPlayers()
             players_->selectRow(i);
     classNote_->setVisible(sync_ && !wholeClass);
     classNote_->setText(classClosed_       ? classClosedText()
-                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald.")
+                            : classFailed_ ? QStringLiteral("De lijst van de klas kon niet worden opgehaald")
+                                + failedWhy(serverFault_)
                                            : QStringLiteral("De lijst van de klas wordt opgehaald ..."));
 }
 
@@ -604,10 +616,9 @@ void AdultsWindow::setClassExport(const QList<ExerciseRecord>& rows, bool ok)
     else if (ok)
         tell(QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(file) + QLatin1Char('.'));
     else
-        tell(
-            QStringLiteral("De oefeningen van de klas konden niet worden opgehaald: de klassenserver gaf niet op "
-                           "tijd antwoord, of was niet te bereiken.\r\nBewaard in ")
-            + QDir::toNativeSeparators(file) + QStringLiteral(", met alleen de oefeningen van deze computer."));
+        tell(QStringLiteral("De oefeningen van de klas konden niet worden opgehaald") + failedWhy(serverFault_)
+             + QStringLiteral("\r\nBewaard in ") + QDir::toNativeSeparators(file)
+             + QStringLiteral(", met alleen de oefeningen van deze computer."));
 }
 
 void AdultsWindow::setClassOverview(const QList<ClassOverviewRow>& rows, bool ok)

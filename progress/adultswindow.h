@@ -91,6 +91,12 @@ public:
     void setClassOverview(const QList<ClassOverviewRow>& rows, bool ok);
     void setClassExport(const QList<ExerciseRecord>& rows, bool ok);
     void setClassClosed();
+    // Why the server failed the list or the export that comes next; said
+    // with it where it is one the school can act on.
+    void setServerFault(ServerStore::Fault fault) { serverFault_ = fault; }
+    // The end of the sentence that says a fetch failed: its reason, or a
+    // full stop.
+    static QString failedWhy(ServerStore::Fault fault);
     void setConnection(const QString& text);
     // A child's exercises from the class server (every computer of the
     // class), for the charts; ignored when another child is chosen by now.
@@ -140,6 +146,7 @@ private:
     SyncWorker* sync_ = nullptr;
     bool classClosed_ = false;
     bool classFailed_ = false;
+    ServerStore::Fault serverFault_ = ServerStore::Fault::None;
     std::optional<QList<ClassOverviewRow>> classRows_;
     QString exportFile_;
     ReportTo pendingReport_ = ReportTo::None;

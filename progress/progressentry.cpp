@@ -36,9 +36,18 @@ void openAdults(ProgressWindow* w, const ProgressContext& c, QPointer<AdultsWind
     if (c.switchPlayer)
         adults->setSwitchPlayer(c.switchPlayer);
     if (SyncWorker* sync = c.sync) {
-        QObject::connect(sync, &SyncWorker::classOverviewReady, adults, &AdultsWindow::setClassOverview);
+        // A failure brings its reason along.
+        QObject::connect(sync, &SyncWorker::classOverviewReady, adults,
+                         [adults, sync](const QList<ClassOverviewRow>& rows, bool ok) {
+                             adults->setServerFault(ok ? ServerStore::Fault::None : sync->lastFault());
+                             adults->setClassOverview(rows, ok);
+                         });
         QObject::connect(adults, &AdultsWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
-        QObject::connect(sync, &SyncWorker::classExportReady, adults, &AdultsWindow::setClassExport);
+        QObject::connect(sync, &SyncWorker::classExportReady, adults,
+                         [adults, sync](const QList<ExerciseRecord>& rows, bool ok) {
+                             adults->setServerFault(ok ? ServerStore::Fault::None : sync->lastFault());
+                             adults->setClassExport(rows, ok);
+                         });
         QObject::connect(sync, &SyncWorker::classClosed, adults, &AdultsWindow::setClassClosed);
         QObject::connect(adults, &AdultsWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
         // The sender's news of the connection, where the check (with its

@@ -292,8 +292,11 @@ private Q_SLOTS:
                                   QStringLiteral("Nog niet naar de school gestuurd: 3 oefeningen."), 30000);
         AdultsWindow* adults = openAdults(anna->rt, w);
         QVERIFY(adults);
-        QTRY_COMPARE_WITH_TIMEOUT(text(adults, "lblKlaslijst"),
-                                  QStringLiteral("De lijst van de klas kon niet worden opgehaald."), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text(adults, "lblKlaslijst"),
+            QStringLiteral("De lijst van de klas kon niet worden opgehaald: de klassenserver is niet "
+                           "te bereiken."),
+            30000);
         // Saving the class now keeps this computer's exercises, and says so.
         const QString saved = anna->rt.dataHome.path() + QStringLiteral("/klas.csv");
         anna->rt.onSaveFile = [saved](const QString&) { return saved; };

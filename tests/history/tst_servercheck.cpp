@@ -256,6 +256,7 @@ private Q_SLOTS:
         w.requestClassOverview();
         QTRY_COMPARE_WITH_TIMEOUT(overview.size(), 1, 20000);
         QVERIFY(!overview[0][1].toBool());
+        QCOMPARE(w.lastFault(), ServerStore::Fault::TimeLimit);
         w.requestClassExport();
         QTRY_COMPARE_WITH_TIMEOUT(exported.size(), 1, 20000);
         QVERIFY(!exported[0][1].toBool());
