@@ -8,13 +8,15 @@ runtime_pkgs=(qt6-base-dev libsdl2-dev libsdl2-mixer-dev libfluidsynth-dev
               timgm6mb-soundfont fonts-liberation2 qt6-translations-l10n
               qt6-tools-dev qt6-l10n-tools
               libespeak-ng1 espeak-ng-data
-              qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql
+              qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite libqt6sql6-psql libssl-dev
+              libsodium-dev
               cmake g++ make pkg-config)
 test_pkgs=(xvfb openbox xdotool x11-utils imagemagick
            desktop-file-utils appstream dpkg-dev file lintian
            clang libclang-rt-14-dev
            dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0
-           orca python3-speechd procps postgresql clang-format heaptrack)
+           orca python3-speechd procps postgresql clang-format heaptrack
+           poppler-utils)
 
 want=("${runtime_pkgs[@]}")
 if [ "${1:-}" = "--test" ]; then

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/commandwords.h"
 
+#include "exercise/figurenames.h"
 #include "history/historycsv.h"
+
+#include <QCoreApplication>
 
 namespace lumo {
 
@@ -24,6 +27,16 @@ QString csvFaultWords(const CsvResult& result)
     if (result.fault == CsvFault::NoHistory)
         return QStringLiteral("de geschiedenis kan niet worden gelezen");
     return result.detail.isEmpty() ? QStringLiteral("schrijven mislukt") : result.detail;
+}
+
+QStringList csvPictureNames(const QString& programFolder)
+{
+    const QString folder = programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder;
+    const FigureNames names = loadFigureNames(folder + QStringLiteral("/Beeld/namen.txt"));
+    QStringList out;
+    for (int n = 0; n < int(names.size()); ++n)
+        out << (names[size_t(n)] == unnamedFigure(n) ? QString() : names[size_t(n)]);
+    return out;
 }
 
 } // namespace lumo

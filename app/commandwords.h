@@ -6,6 +6,7 @@
 #include "history/historyconfig.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lumo {
 
@@ -15,5 +16,10 @@ struct CsvResult;
 QString serverProblemWords(HistoryConfig::Problem problem);
 // Why a CSV file was not written: the system's own words where it has any.
 QString csvFaultWords(const CsvResult& result);
+
+// The pictures' names for a CSV file, from Beeld/namen.txt in `programFolder`
+// (the running program's folder when empty); a figure the file does not
+// name is left empty, so that the file shows its number.
+QStringList csvPictureNames(const QString& programFolder = QString());
 
 } // namespace lumo

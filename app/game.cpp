@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/game.h"
 
+#include "app/commandwords.h"
 #include "app/endscreen.h"
 #include "app/gamehistory.h"
 #include "app/introscreen.h"
@@ -67,6 +68,7 @@ Game::Game(Runtime& rt)
         useLanguage(settings_.language());
     });
     connect(history_.get(), &GameHistory::tell, this, &Game::tell);
+    history_->setScoresKept([this] { return scoreFile_.programFolderFound() && !scoreFile_.unsaved(); });
     // Voorlezen names the buttons of every window of the game.
     qApp->installEventFilter(buttonNames_.get());
 }
@@ -157,13 +159,25 @@ void Game::startupSequence()
         rt_.messageBox(main_, FilesNotFoundText(), ProgramTitle, BoxButtons::Ok, BoxIcon::Information);
 
     // The history is opened once the window is up: the name box offers
-    // the earlier players of this account, in the language of the last.
+    // the earlier players of this account.
     history_->open();
-    const QStringList earlier = history_->players();
+    askPlayer(false);
+
+    // The intro goes now; it is deleted once its timer's tick has returned.
+    if (IntroScreen* intro = intro_.data()) {
+        intro_ = nullptr;
+        intro->close();
+    }
+}
+
+void Game::askPlayer(bool newSeries)
+{
+    // The name box speaks the language of the computer's last player.
     useLanguage(history_->lastPlayerLanguage());
     const QString prompt = tr("Vul even je naam in. (maximum 15 tekens a.u.b.)") + QStringLiteral("\r\n")
         + QStringLiteral("\r\n") + tr("Gebruik in dit scherm even de knop 'HELP'") + QStringLiteral("\r\n")
         + tr("voor iets meer uitleg bij dit programma.");
+    const QStringList earlier = history_->players();
     // Voorlezen at the name box: as the computer's last player left it.
     if (history_->lastPlayerListened())
         setSpeechOn(true);
@@ -178,15 +192,36 @@ void Game::startupSequence()
     // player's own (a new player's is Dutch).
     useLanguage(settings_.language());
     const bool listening = timeToListen();
-    if ((ownSettings || listening) && main_)
+    if ((newSeries || ownSettings || listening) && main_)
         main_->Load();
     history_->keepSettings();
+}
 
-    // The intro goes now; it is deleted once its timer's tick has returned.
-    if (IntroScreen* intro = intro_.data()) {
-        intro_ = nullptr;
-        intro->close();
-    }
+void Game::switchPlayer()
+{
+    if (!main_ || handingOver_ || end_)
+        return;
+    handingOver_ = true;
+    // The windows of the child who played go; the series stops where it
+    // stands, as quitting stops it.
+    if (QWidget* progress = progress_.data())
+        progress->close();
+    closeAllHelpScreens();
+    main_->series().stopTimers();
+    if (offerTopTen())
+        return; // the name box follows the top 10's "Sluiten"
+    askNextPlayer();
+}
+
+void Game::askNextPlayer()
+{
+    handingOver_ = false;
+    if (!main_)
+        return;
+    // The next child starts from the game's own settings; their own, if
+    // the history has any, come over them.
+    settings_.setValues(SettingsValues());
+    askPlayer(true);
 }
 
 bool Game::timeToListen()
@@ -235,27 +270,34 @@ void Game::setPlayerName(const QString& name)
 
 void Game::quit()
 {
+    if (handingOver_)
+        return;
+    if (!offerTopTen())
+        showEndScreen();
+    closeAllHelpScreens();
+    if (main_)
+        main_->closeFromQuit();
+}
+
+bool Game::offerTopTen()
+{
     const QString question = tr("Wil je de 10 hoogste scores zien ?");
     const QString title = tr("EINDE van %1.").arg(ProgramTitle);
     rt_.speak(title + QLatin1Char('\n') + question);
     const BoxAnswer answer = rt_.messageBox(main_, question, title, BoxButtons::YesNo, BoxIcon::Information);
     lastScale_ = screenScale();
-    if (answer == BoxAnswer::Yes) {
-        ScoresScreen& top = scoresScreen();
-        // The series' running score stands in the table if it entered: a
-        // reader hears which row is the child's.
-        if (main_ && main_->series().state().ExercisesDone > 0)
-            top.setPlayer(playerName_, main_->series().state().Score);
-        // Read before "Sluiten" takes the keyboard, whose name then waits.
-        rt_.speak(top.windowTitle().trimmed() + QLatin1Char('\n') + top.heardRows());
-        top.setScale(lastScale_);
-        top.showCentred();
-    } else {
-        showEndScreen();
-    }
-    closeAllHelpScreens();
-    if (main_)
-        main_->closeFromQuit();
+    if (answer != BoxAnswer::Yes)
+        return false;
+    ScoresScreen& top = scoresScreen();
+    // The series' running score stands in the table if it entered: a
+    // reader hears which row is the child's.
+    if (main_ && main_->series().state().ExercisesDone > 0)
+        top.setPlayer(playerName_, main_->series().state().Score);
+    // Read before "Sluiten" takes the keyboard, whose name then waits.
+    rt_.speak(top.windowTitle().trimmed() + QLatin1Char('\n') + top.heardRows());
+    top.setScale(lastScale_);
+    top.showCentred();
+    return true;
 }
 
 ScoresScreen& Game::scoresScreen()
@@ -263,7 +305,11 @@ ScoresScreen& Game::scoresScreen()
     if (!scores_) {
         scores_ = makeWindow<ScoresScreen>(scoreFile_);
         connect(scores_, &ScoresScreen::sluitenClicked, this, [this] {
-            showEndScreen();
+            // After the top 10 comes the end, or the next child's name.
+            if (handingOver_)
+                askNextPlayer();
+            else
+                showEndScreen();
             if (scores_)
                 scores_->close();
         });
@@ -383,10 +429,19 @@ void Game::openProgressWindow()
             return;
         }
     }
-    ProgressContext context{rt_, *h, history_->player(), screenScale(), history_->syncWorker(), [this] {
+    ProgressContext context{rt_,
+                            *h,
+                            history_->player(),
+                            screenScale(),
+                            history_->syncWorker(),
+                            [this] {
                                 if (main_)
                                     main_->holdExercise(Series::Hold::ProgressWindow, false);
-                            }};
+                            },
+                            csvPictureNames(rt_.programFolder()),
+                            [this] { switchPlayer(); },
+                            this,
+                            history_->classConfig()};
     progress_ = progressLibrary_->makeProgressWindow(context);
     if (main_)
         main_->holdExercise(Series::Hold::ProgressWindow, true);

@@ -47,6 +47,12 @@ public:
 
     // The quit question and what follows it.
     void quit();
+    // "Een ander kind laten spelen", from the adults' place: the series
+    // ends as quitting ends it, the top 10 offered included, and the name
+    // box asks for the next child, who starts from the game's own settings
+    // (their own, if the history has any). The game goes on meanwhile.
+    void switchPlayer();
+    bool handingOver() const { return handingOver_; }
     void showEndScreen();
 
     void openHelpScreen();
@@ -100,6 +106,12 @@ public:
 
 private:
     void connectMainScreen();
+    // The name box and what follows it; a new series also when the
+    // player's settings changed nothing.
+    void askPlayer(bool newSeries);
+    void askNextPlayer();
+    // The quit question's top 10: whether it is shown.
+    bool offerTopTen();
     // A sentence of the history's, in a box over the main screen.
     void tell(const QString& text);
     // A child with a screen reader needs time to listen: a player without
@@ -123,6 +135,7 @@ private:
     quint64 readingText_ = 0;      // and which text that was
     QString playerName_;
     double lastScale_ = 1.0;
+    bool handingOver_ = false; // from switchPlayer() until the next name
     std::unique_ptr<GameHistory> history_;
     std::unique_ptr<ButtonNames> buttonNames_;
     std::unique_ptr<Timer> listenNotice_;

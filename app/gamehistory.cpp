@@ -4,9 +4,11 @@
 #include "exercise/series.h"
 #include "history/historyconfig.h"
 #include "history/historystore.h"
+#include "history/historywriter.h"
 #include "history/syncworker.h"
 #include "settings/playersettings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUuid>
 
@@ -25,17 +27,49 @@ QString movedAsideText(const QString& file)
 
 QString serverSettingWrongText()
 {
-    return GameHistory::tr(
+    return QCoreApplication::translate(
+               "lumo::GameHistory",
                "De instelling voor de klassenserver klopt niet, dus Lumo stuurt niets naar de school.")
         + CrLf
-        + GameHistory::tr("Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
+        + QCoreApplication::translate(
+               "lumo::GameHistory",
+               "Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
 }
 
-QString notKeptText()
+// Why, when the file itself says it; and the top 10 only when it is kept.
+QString configUnreadText()
 {
-    return GameHistory::tr("Lumo kan deze keer niet bewaren welke oefeningen je maakt.") + CrLf
-        + GameHistory::tr("Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard.");
+    return QCoreApplication::translate("lumo::GameHistory",
+                                       "Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.")
+        + CrLf
+        + QCoreApplication::translate(
+               "lumo::GameHistory",
+               "Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
 }
+
+QString notKeptText(HistoryFile::Fault why, bool scoresKept)
+{
+    QString text = QCoreApplication::translate("lumo::GameHistory",
+                                               "Lumo kan deze keer niet bewaren welke oefeningen je maakt.")
+        + CrLf;
+    if (why == HistoryFile::Fault::ReadOnly)
+        text += QCoreApplication::translate("lumo::GameHistory",
+                                            "Het bestand met je oefeningen mag alleen gelezen worden.")
+            + CrLf
+            + QCoreApplication::translate("lumo::GameHistory", "Wat je eerder deed, kun je nog wel bekijken.")
+            + CrLf;
+    else if (why == HistoryFile::Fault::Foreign)
+        text += QCoreApplication::translate(
+                    "lumo::GameHistory",
+                    "Waar Lumo de oefeningen bewaart, staat een bestand van een ander programma.")
+            + CrLf + QCoreApplication::translate("lumo::GameHistory", "Lumo laat dat bestand met rust.") + CrLf;
+    return text
+        + (scoresKept ? QCoreApplication::translate(
+               "lumo::GameHistory", "Je kunt gewoon spelen, en de 10 hoogste scores blijven bewaard.")
+                      : QCoreApplication::translate("lumo::GameHistory", "Je kunt gewoon spelen."));
+}
+
+const QString SpeechSetting = QCoreApplication::translate("lumo::GameHistory", "voorlezen");
 
 } // namespace
 
@@ -45,10 +79,19 @@ QString GameHistory::serverRefusalText(ServerStore::Fault fault)
         QLatin1Char(' ') + tr("Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.");
     switch (fault) {
     case ServerStore::Fault::WrongPassword:
-        return tr("De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.") + kept;
+        return QCoreApplication::translate("lumo::GameHistory",
+                                           "De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.")
+            + kept;
     case ServerStore::Fault::UnknownDatabase:
-        return tr("De klassenserver kent de database van Lumo niet.") + kept;
-    default: return tr("De klassenserver geeft Lumo geen toegang.") + kept;
+        return QCoreApplication::translate("lumo::GameHistory",
+                                           "De klassenserver kent de database van Lumo niet.")
+            + kept;
+    case ServerStore::Fault::NoTables:
+        return QCoreApplication::translate("lumo::GameHistory", "De klassenserver is nog niet klaar voor Lumo.")
+            + kept;
+    default:
+        return QCoreApplication::translate("lumo::GameHistory", "De klassenserver geeft Lumo geen toegang.")
+            + kept;
     }
 }
 
@@ -60,8 +103,10 @@ GameHistory::GameHistory(Runtime& rt, PlayerSettings& settings, QObject* parent)
 GameHistory::~GameHistory()
 {
     // The sender first: it may still be finishing a network call, and it
-    // waits for that no longer than its own bound.
+    // waits for that no longer than its own bound. Then the writer: what
+    // still waits for another program's lock is lost with the game.
     sync_.reset();
+    writer_.reset();
     store_.reset();
 }
 
@@ -86,13 +131,36 @@ void GameHistory::open()
     const QString folder = rt_.dataFolder();
     store_ =
         std::make_unique<HistoryStore>(HistoryStore::fileIn(folder.isEmpty() ? QStringLiteral(".") : folder));
-    if (store_->open())
-        startSending();
+    if (!classConfig_)
+        classConfig_ = std::make_unique<HistoryConfig>(HistoryConfig::load());
+    if (!store_->open() || !store_->isWritable())
+        return;
+    writer_ = std::make_unique<HistoryWriter>(*store_);
+    connect(writer_.get(), &HistoryWriter::written, this, [this] {
+        if (sync_)
+            sync_->kick();
+    });
+    connect(writer_.get(), &HistoryWriter::failed, this, &GameHistory::notKept);
+    startSending();
 }
 
 HistoryStore* GameHistory::store() const
 {
-    return kept_ && store_ && store_->isOpen() ? store_.get() : nullptr;
+    return store_ && store_->isOpen() ? store_.get() : nullptr;
+}
+
+bool GameHistory::kept() const
+{
+    return kept_ && writer_;
+}
+
+SettingsMap GameHistory::settingsToKeep() const
+{
+    SettingsMap map = settings_.toMap();
+    // Without a voice this run plays in silence; the child's choice stays.
+    if (!rt_.speechAvailable() && savedSpeech_)
+        map.insert(SpeechSetting, *savedSpeech_);
+    return map;
 }
 
 QStringList GameHistory::players() const
@@ -103,8 +171,6 @@ QStringList GameHistory::players() const
 
 void GameHistory::startSending()
 {
-    if (!classConfig_)
-        classConfig_ = std::make_unique<HistoryConfig>(HistoryConfig::load());
     if (!classConfig_->hasServer() || sync_)
         return;
     sync_ = std::make_unique<SyncWorker>(store_->filePath(), *classConfig_, machine());
@@ -114,31 +180,44 @@ void GameHistory::startSending()
 
 bool GameHistory::startPlayer(const QString& name)
 {
+    // What is wrong with the history or its server is told to the first
+    // child only, not again at each change of player.
+    const bool first = !named_;
     named_ = true;
-    // The player's own settings first: what went wrong before is then said
-    // in the player's language.
-    HistoryStore* h = store();
-    if (h)
-        player_ = h->remember(name, QDateTime::currentDateTime());
-    const SettingsValues before = settings_.values();
-    if (h && !player_.isEmpty()) {
-        const SettingsMap saved = h->settings(player_);
-        playerChoseTiming_ = settingsHaveTiming(saved);
-        settings_.load(saved);
-        // A player who had voorlezen on elsewhere plays in silence here.
-        if (!rt_.speechAvailable())
-            settings_.setSpeechOn(false);
-    }
-    if (store_ && !store_->movedAside().isEmpty())
+    if (first && store_ && !store_->movedAside().isEmpty())
         Q_EMIT tell(movedAsideText(store_->movedAside()));
-    if (h && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
+    if (first && classConfig_ && !classConfig_->fileProblems().isEmpty())
+        Q_EMIT tell(configUnreadText());
+    else if (first && kept() && classConfig_ && classConfig_->problem() != HistoryConfig::Problem::None)
         Q_EMIT tell(serverSettingWrongText());
     if (refusal_)
         serverRefused(*refusal_);
-    if (!h || player_.isEmpty()) {
+    HistoryStore* h = store();
+    if (!h) {
         notKept();
         return false;
     }
+    if (kept()) {
+        player_ = h->remember(name, QDateTime::currentDateTime());
+        if (player_.isEmpty()) {
+            notKept();
+            return false;
+        }
+    } else {
+        // Read, not written: a player known here is shown their own.
+        notKept();
+        player_ = h->knownName(name);
+    }
+    const SettingsValues before = settings_.values();
+    const SettingsMap saved = player_.isEmpty() ? SettingsMap() : h->settings(player_);
+    playerChoseTiming_ = settingsHaveTiming(saved);
+    if (saved.contains(SpeechSetting))
+        savedSpeech_ = saved.value(SpeechSetting);
+    settings_.load(saved);
+    // A player who had voorlezen on elsewhere plays in silence here, this
+    // run only.
+    if (!rt_.speechAvailable())
+        settings_.setSpeechOn(false);
     return settings_.values() != before;
 }
 
@@ -166,8 +245,12 @@ Language GameHistory::lastPlayerLanguage() const
 
 bool GameHistory::keepSettings()
 {
-    HistoryStore* h = store();
-    return !h || player_.isEmpty() || h->setSettings(player_, settings_.toMap());
+    if (!kept() || player_.isEmpty())
+        return true;
+    // Written without waiting; a write that fails says so once (notKept).
+    writer_->write(
+        [player = player_, map = settingsToKeep()](HistoryStore& s) { return s.setSettings(player, map); });
+    return true;
 }
 
 void GameHistory::serverRefused(ServerStore::Fault fault)
@@ -189,7 +272,8 @@ void GameHistory::notKept()
     if (!kept_)
         return;
     kept_ = false;
-    Q_EMIT tell(notKeptText());
+    const HistoryFile::Fault why = store_ ? store_->fault() : HistoryFile::Fault::None;
+    Q_EMIT tell(notKeptText(why, !scoresKept_ || scoresKept_()));
 }
 
 void GameHistory::stopSending()
@@ -211,7 +295,7 @@ SeriesEvents GameHistory::seriesEvents()
 
 void GameHistory::seriesStarted()
 {
-    seriesId_ = 0;
+    seriesId_ = std::make_shared<qint64>(0);
     seriesStart_ = QDateTime::currentDateTime();
     // Every new series (also after the settings panel) keeps the player's
     // choices.
@@ -247,34 +331,36 @@ ExerciseRecord GameHistory::recordOf(const CheckedExercise& done) const
 
 void GameHistory::exerciseChecked(const CheckedExercise& done)
 {
-    HistoryStore* h = store();
-    if (!h || player_.isEmpty())
+    if (!kept() || player_.isEmpty())
         return;
-    // A parent may have deleted this player's history meanwhile: the
-    // player plays on, and is known again from this exercise on.
-    if (h->knownName(player_).isEmpty()) {
-        player_ = h->remember(player_, QDateTime::currentDateTime());
-        seriesId_ = 0;
-        if (player_.isEmpty())
-            return notKept();
-    }
-    if (seriesId_ == 0)
-        seriesId_ = h->startSeries(player_, seriesStart_, settings_.toMap());
-    // Kept here, on the UI thread, before the child sees the message: a
-    // kill meanwhile loses nothing.
-    if (seriesId_ == 0 || !h->record(recordOf(done), seriesId_))
-        return notKept();
-    if (sync_)
-        sync_->kick();
+    // Written at once when the file is free, before the child sees the
+    // message, so that a kill meanwhile loses nothing; when another
+    // program holds the file, it waits in memory and the check goes on.
+    writer_->write([record = recordOf(done), player = player_, series = seriesId_, start = seriesStart_,
+                    played = settings_.toMap()](HistoryStore& s) {
+        // A parent may have deleted this player's history meanwhile: the
+        // player plays on, and is known again from this exercise on.
+        if (s.knownName(player).isEmpty()) {
+            if (s.remember(player, QDateTime::currentDateTime()).isEmpty())
+                return false;
+            *series = 0;
+        }
+        if (*series == 0)
+            *series = s.startSeries(player, start, played);
+        return *series != 0 && s.record(record, *series);
+    });
     // The automatic row's next length goes with the player.
     if (automaticFromName(done.levelMode))
-        h->setSettings(player_, settings_.toMap());
+        keepSettings();
 }
 
 void GameHistory::seriesEnded()
 {
-    if (HistoryStore* h = store())
-        h->endSeries(seriesId_, QDateTime::currentDateTime());
+    if (!kept())
+        return;
+    writer_->write([series = seriesId_](HistoryStore& s) {
+        return *series == 0 || s.endSeries(*series, QDateTime::currentDateTime());
+    });
 }
 
 } // namespace lumo

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +30,7 @@ struct ExerciseRecord;
 struct SeriesEvents;
 class HistoryConfig;
 class HistoryStore;
+class HistoryWriter;
 class PlayerSettings;
 class SyncWorker;
 
@@ -44,6 +46,12 @@ public:
     // computer goes by its host name; a test sets a computer of its own
     // before open().
     void setClassServer(const HistoryConfig& config, const QString& machine = QString());
+    // The class server's settings, as set; null without one.
+    const HistoryConfig* classConfig() const { return classConfig_.get(); }
+
+    // Whether the top 10 is kept this run (the box that says the history
+    // is not kept tells so only then). Kept unless told otherwise.
+    void setScoresKept(std::function<bool()> kept) { scoresKept_ = std::move(kept); }
 
     // Opens this account's history, once, and starts sending it where a
     // class's server is set. Nothing is said yet: the name box comes first.
@@ -78,8 +86,13 @@ public:
     // waits for it.
     void stopSending();
 
-    // The history of this account; null when it is not kept this run.
+    // The history of this account, to be read; null when there is none
+    // this run. What is played is kept in it only while kept() holds.
     HistoryStore* store() const;
+    bool kept() const;
+    // Writes what is played without making the check wait; null when
+    // nothing is kept.
+    HistoryWriter* writer() const { return writer_.get(); }
     // The player as the history knows them (the name as first typed).
     const QString& player() const { return player_; }
     // Sends the history to the class's server; null without one.
@@ -100,6 +113,9 @@ private:
     // Once a run: the history is not kept from here on. The store stays
     // until the game ends, for a window that still shows it.
     void notKept();
+    // The player's settings as they are kept: voorlezen as the player chose
+    // it, also when this run has no voice.
+    QMap<QString, QString> settingsToKeep() const;
     QString machine() const;
     void seriesStarted();
     void exerciseChecked(const CheckedExercise& done);
@@ -108,6 +124,9 @@ private:
     Runtime& rt_;
     PlayerSettings& settings_;
     std::unique_ptr<HistoryStore> store_;
+    std::unique_ptr<HistoryWriter> writer_;
+    std::function<bool()> scoresKept_;
+    std::optional<QString> savedSpeech_; // voorlezen as the player's saved settings have it
     std::unique_ptr<HistoryConfig> classConfig_;
     QString machine_; // as a test names it; else lumo.conf's, or the host name
     std::unique_ptr<SyncWorker> sync_;
@@ -118,7 +137,9 @@ private:
     bool ending_ = false;                       // quitting: nothing more is said
     std::optional<ServerStore::Fault> refusal_; // heard before the name was asked
     bool refusalTold_ = false;
-    qint64 seriesId_ = 0;
+    // The series being played, as the history numbers it once written (0
+    // until then); shared with the writes that wait for it.
+    std::shared_ptr<qint64> seriesId_ = std::make_shared<qint64>(0);
     QDateTime seriesStart_;
 };
 

@@ -16,6 +16,16 @@
 int main(int argc, char* argv[])
 {
     lumo::keepLargeBlocksApart();
+    if (argc > 1 && qstrcmp(argv[1], "--report") == 0) {
+        // The report is drawn, with fonts, but shown nowhere: no display is needed.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("lumo"));
+        QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return lumo::runCommandLine(QCoreApplication::arguments(), lumo::Runtime::userDataFolder(), out, err);
+    }
     if (argc > 1) {
         // Options are answered without a window (and without a display).
         QCoreApplication app(argc, argv);

@@ -344,7 +344,7 @@ int exportForTeacher(const QString& file, const QString& teacher, const HistoryC
                               .arg(teacher));
         return failed(err, QStringLiteral("de oefeningen van de klas zijn niet op te halen: ") + why);
     }
-    if (const CsvResult written = exportClassCsv(rows, file); !written)
+    if (const CsvResult written = exportClassCsv(rows, file, csvPictureNames()); !written)
         return failed(err, QStringLiteral("kan %1 niet schrijven: %2").arg(file, csvFaultWords(written)));
     return 0;
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/qtruntime.h"
 
+#include "base/namebox.h"
 #include "base/spoken.h"
 #include "base/twipslayout.h"
 #include "base/widgets.h"
 
 #include <QCoreApplication>
-#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -218,9 +219,9 @@ BoxAnswer QtRuntime::messageBox(QWidget* parent, const QString& text, const QStr
     // The style's icon keeps its size: it holds no larger picture, and a
     // stretched one would be blurred.
     scaleBox(box, parent);
-    if (buttons == BoxButtons::YesNo) {
+    if (buttons == BoxButtons::YesNo || buttons == BoxButtons::YesNoDefaultNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == BoxButtons::YesNo ? QMessageBox::Yes : QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
         box.setDefaultButton(QMessageBox::Ok);
@@ -240,24 +241,40 @@ QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QStrin
 QString QtRuntime::inputBox(QWidget* parent, const QString& prompt, const QString& title,
                             const QStringList& earlier)
 {
+    if (!earlier.isEmpty()) {
+        // The earlier players in sight, each a click away; the edit starts
+        // empty as the plain box does.
+        NameBox box(parent, prompt, title, earlier);
+        keepFromMinimizing(&box);
+        scaleBox(box, parent);
+        fitWhenShown(box);
+        if (box.exec() != QDialog::Accepted)
+            return QString();
+        return box.name();
+    }
     QInputDialog dialog(parent);
     keepFromMinimizing(&dialog);
     dialog.setWindowTitle(title);
     dialog.setLabelText(prompt);
     nameTextForReaders(dialog, prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    if (!earlier.isEmpty()) {
-        // An editable list: the arrows go through the earlier names, the
-        // most recent first, and the edit starts empty as the plain box does.
-        dialog.setComboBoxItems(earlier);
-        dialog.setComboBoxEditable(true);
-        if (auto* combo = dialog.findChild<QComboBox*>()) {
-            combo->setInsertPolicy(QComboBox::NoInsert);
-            combo->setCurrentIndex(-1);
-            combo->setEditText(QString());
-            combo->setAccessibleName(title);
-        }
-    }
+    dialog.setTextValue(QString());
+    scaleBox(dialog, parent);
+    fitWhenShown(dialog);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue();
+}
+
+QString QtRuntime::secretBox(QWidget* parent, const QString& prompt, const QString& title)
+{
+    QInputDialog dialog(parent);
+    keepFromMinimizing(&dialog);
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(prompt);
+    nameTextForReaders(dialog, prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextEchoMode(QLineEdit::Password);
     dialog.setTextValue(QString());
     scaleBox(dialog, parent);
     fitWhenShown(dialog);

@@ -32,6 +32,7 @@ public:
     BoxAnswer messageBox(QWidget* parent, const QString& text, const QString& title, BoxButtons buttons,
                          BoxIcon icon) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
+    QString secretBox(QWidget* parent, const QString& prompt, const QString& title) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QStringList& earlier) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,

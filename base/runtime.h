@@ -43,7 +43,8 @@ private:
     std::function<void()> handler_;
 };
 
-enum class BoxButtons { Ok, YesNo };
+// YesNoDefaultNo: a question whose safe answer is No, which Return gives.
+enum class BoxButtons { Ok, YesNo, YesNoDefaultNo };
 enum class BoxIcon { None, Information };
 enum class BoxAnswer { Ok, Yes, No };
 
@@ -113,6 +114,13 @@ public:
                              const QStringList& earlier)
     {
         (void)earlier;
+        return inputBox(parent, prompt, title);
+    }
+
+    // The input box for a secret (a PIN): what is typed is not shown.
+    // Returns the typed text, or the empty text for Cancel.
+    virtual QString secretBox(QWidget* parent, const QString& prompt, const QString& title)
+    {
         return inputBox(parent, prompt, title);
     }
 

@@ -24,6 +24,15 @@ using namespace lumo;
 
 namespace {
 
+// 25 names as long as the real ones.
+PictureNames benchPictureNames()
+{
+    PictureNames names;
+    for (int n = 0; n < 25; ++n)
+        names << QStringLiteral("figuurnaam%1").arg(n);
+    return names;
+}
+
 ExerciseRecord exercise(const QString& player, const QDateTime& at, int n)
 {
     ExerciseRecord r;
@@ -157,7 +166,7 @@ private Q_SLOTS:
         const double loadWallMs = t.nsecsElapsed() / 1e6;
         {
             std::unique_ptr<QWidget> w(
-                library->makeProgressWindow({rt, s, QStringLiteral("Speler 0"), 1.0, nullptr, {}}));
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 0"), 1.0, nullptr, {}, {}}));
             w->show();
             QCoreApplication::processEvents();
         }
@@ -169,8 +178,33 @@ private Q_SLOTS:
         QBENCHMARK_ONCE
         {
             std::unique_ptr<QWidget> w(
-                library->makeProgressWindow({rt, s, QStringLiteral("Speler 1"), 1.0, nullptr, {}}));
+                library->makeProgressWindow({rt, s, QStringLiteral("Speler 1"), 1.0, nullptr, {}, {}}));
         }
+    }
+
+    // The report of one child of a class's year (30 children, 180,000
+    // exercises in the file), written as a PDF as `lumo --report` does.
+    void reportOfOneChild()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        fill(path, 30, 180000);
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        QString why;
+        ProgressLibrary* library = loadProgressLibrary(QStringLiteral(LUMO_DIST_DIR), &why);
+        QVERIFY2(library, qPrintable(why));
+        const QString pdf = dir.path() + QStringLiteral("/rapport.pdf");
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = cpuMs();
+        QCOMPARE(library->writeReport(s, QStringLiteral("Speler 0"), pdf), QString());
+        const double ms = cpuMs() - cpu0;
+        qInfo("the report of one child (6,000 of 180,000 exercises) as PDF: %.0f ms CPU, %.0f ms wall (goal at "
+              "most 1000 ms)",
+              ms, t.nsecsElapsed() / 1e6);
+        QVERIFY2(ms <= 1000.0, qPrintable(QString::number(ms)));
+        QVERIFY(QFile(pdf).size() > 1000);
     }
 
     void export100000Rows()
@@ -183,7 +217,7 @@ private Q_SLOTS:
         QElapsedTimer t;
         t.start();
         const double cpu0 = cpuMs();
-        QVERIFY(exportHistoryCsv(s, dir.path() + QStringLiteral("/uit.csv")));
+        QVERIFY(exportHistoryCsv(s, dir.path() + QStringLiteral("/uit.csv"), benchPictureNames()));
         const double ms = cpuMs() - cpu0;
         qInfo("exporting 100,000 rows: %.0f ms CPU, %.0f ms wall (goal at most 1000 ms)", ms,
               t.nsecsElapsed() / 1e6);

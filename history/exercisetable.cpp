@@ -90,7 +90,27 @@ QString timestamp(const QDateTime& at)
 
 QDateTime timestampFrom(const QString& text)
 {
-    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    // 'yyyy-MM-ddTHH:mm:ss' read by hand: a year's history is read in one
+    // go, and Qt's reader of a format takes many times as long per row.
+    // Anything else is no time at all, as that reader would say.
+    if (text.size() != 19 || text[4] != QLatin1Char('-') || text[7] != QLatin1Char('-')
+        || text[10] != QLatin1Char('T') || text[13] != QLatin1Char(':') || text[16] != QLatin1Char(':'))
+        return QDateTime();
+    auto number = [&text](int at, int digits) {
+        int n = 0;
+        for (int i = at; i < at + digits; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9')
+                return -1;
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    const QDate day(number(0, 4), number(5, 2), number(8, 2));
+    const QTime time(number(11, 2), number(14, 2), number(17, 2));
+    if (!day.isValid() || !time.isValid())
+        return QDateTime();
+    return QDateTime(day, time);
 }
 
 void bind(QSqlQuery& query, const ExerciseRecord& r)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "history/historyconfig.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -8,6 +9,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QtDebug>
+
+#include <algorithm>
 
 namespace lumo {
 
@@ -132,7 +135,45 @@ bool isPort(const QString& text)
     return ok && port >= 1 && port <= 65535;
 }
 
+// The keys of [history] whose value INI cuts at a ';' (the start of a
+// comment to it) because the value is not in double quotes.
+QStringList cutKeys(const QByteArray& text)
+{
+    QStringList keys;
+    bool inHistory = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('[')) {
+            inHistory = line == "[history]";
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (!inHistory || eq < 0 || line.startsWith(';') || line.startsWith('#'))
+            continue;
+        const QByteArray value = line.mid(eq + 1).trimmed();
+        if (value.contains(';') && !(value.startsWith('"') && value.endsWith('"') && value.size() >= 2))
+            keys << QString::fromUtf8(line.left(eq).trimmed());
+    }
+    return keys;
+}
+
 } // namespace
+
+QString HistoryConfig::fileProblemWords(const FileProblem& problem)
+{
+    switch (problem.fault) {
+    case FileFault::Unreadable: return QStringLiteral("%1 is niet te lezen").arg(problem.path);
+    case FileFault::TooLarge:
+        return QStringLiteral("%1 is groter dan %2 MB en wordt niet gelezen")
+            .arg(problem.path)
+            .arg(largestFile / (1024 * 1024));
+    case FileFault::CutValue:
+        return QStringLiteral("in %1 is de waarde van %2 afgekapt bij de ';': zet de waarde tussen "
+                              "aanhalingstekens (\"...\")")
+            .arg(problem.path, problem.key);
+    }
+    return QString();
+}
 
 QString HistoryConfig::problemText(Problem problem)
 {
@@ -174,10 +215,31 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
     QString server;
     QString className;
     QString machine;
+    QString timeout;
     bool serverSet = false;
+    QList<FileProblem> problems;
     for (const QString& path : {systemPath, userPath}) {
-        if (path.isEmpty() || !QFileInfo(path).isFile())
+        const QFileInfo info(path);
+        if (path.isEmpty() || (!info.exists() && !info.isSymLink()))
             continue;
+        // Read by hand first: QSettings says nothing of a file it cannot
+        // read, and holds all of a large one in memory several times.
+        QFile file(path);
+        if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
+            problems << FileProblem{path, FileFault::Unreadable, {}};
+            continue;
+        }
+        if (file.size() > largestFile) {
+            problems << FileProblem{path, FileFault::TooLarge, {}};
+            continue;
+        }
+        const QByteArray text = file.read(largestFile + 1);
+        if (text.size() > largestFile) {
+            problems << FileProblem{path, FileFault::TooLarge, {}};
+            continue;
+        }
+        for (const QString& key : cutKeys(text))
+            problems << FileProblem{path, FileFault::CutValue, key};
         QSettings ini(path, QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("history"));
         if (ini.contains(QStringLiteral("server"))) {
@@ -188,8 +250,11 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
             className = settingText(ini.value(QStringLiteral("class"))).trimmed();
         if (ini.contains(QStringLiteral("machine")))
             machine = settingText(ini.value(QStringLiteral("machine"))).trimmed();
+        if (ini.contains(QStringLiteral("timeout")))
+            timeout = settingText(ini.value(QStringLiteral("timeout"))).trimmed();
     }
     HistoryConfig config;
+    config.fileProblems_ = problems;
     config.className_ = className;
     // A name with a line break in it would break the CSV's lines.
     for (QChar c : std::as_const(machine)) {
@@ -200,6 +265,15 @@ HistoryConfig HistoryConfig::load(const QString& systemPath, const QString& user
         }
     }
     config.machine_ = machine.left(100);
+    if (!timeout.isEmpty()) {
+        bool ok = false;
+        const int seconds = timeout.toInt(&ok);
+        if (ok && seconds >= 1 && seconds <= longestTimeout)
+            config.timeout_ = seconds;
+        else
+            qWarning("lumo: the [history] timeout is not a number of seconds from 1 to %d; %d is used",
+                     longestTimeout, defaultTimeout);
+    }
     if (serverSet && !server.isEmpty()) {
         config.parseUrl(server);
         if (config.problem() != Problem::None)
@@ -314,8 +388,9 @@ void HistoryConfig::parseUrl(const QString& url)
         if (!given.contains(QLatin1String(key)))
             options << QLatin1String(key) + QLatin1Char('=') + quoted(value);
     }
-    // Notices ("already exists, skipping") are of no use to a child.
-    options << sessionOption(sessionSettings_);
+    // Notices ("already exists, skipping") are of no use to a child; no
+    // statement waits without end for a lock or a busy server.
+    options << sessionOption(allSessionSettings());
     params_.connectOptions = options.join(QLatin1Char(';'));
     problem_ = Problem::None;
     hasServer_ = true;
@@ -334,12 +409,33 @@ HistoryConfig HistoryConfig::withSessionSetting(const QString& name, const QStri
     if (!hasServer_ || !isPlainIdentifier(name) || !isPlainIdentifier(value))
         return c;
     c.sessionSettings_ << name + QLatin1Char('=') + value;
-    // The options entry is the last one; values never hold a ';'.
-    QStringList options = c.params_.connectOptions.split(QLatin1Char(';'));
-    options.removeIf([](const QString& o) { return o.startsWith(QLatin1String("options=")); });
-    options << sessionOption(c.sessionSettings_);
-    c.params_.connectOptions = options.join(QLatin1Char(';'));
+    c.setOptions(c.allSessionSettings());
     return c;
+}
+
+HistoryConfig HistoryConfig::withTimeout(int seconds) const
+{
+    HistoryConfig c = *this;
+    c.timeout_ = std::clamp(seconds, 1, longestTimeout);
+    if (hasServer_)
+        c.setOptions(c.allSessionSettings());
+    return c;
+}
+
+QStringList HistoryConfig::allSessionSettings() const
+{
+    const QString ms = QString::number(qint64(timeout_) * 1000);
+    return sessionSettings_
+        + QStringList{QStringLiteral("statement_timeout=") + ms, QStringLiteral("lock_timeout=") + ms};
+}
+
+void HistoryConfig::setOptions(const QStringList& settings)
+{
+    // The options entry is the last one; values never hold a ';'.
+    QStringList options = params_.connectOptions.split(QLatin1Char(';'));
+    options.removeIf([](const QString& o) { return o.startsWith(QLatin1String("options=")); });
+    options << sessionOption(settings);
+    params_.connectOptions = options.join(QLatin1Char(';'));
 }
 
 QString HistoryConfig::displayUrl() const

@@ -4,11 +4,21 @@
 #include "history/exercisetable.h"
 #include "history/historystore.h"
 
+#include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <cerrno>
 #include <charconv>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace lumo {
 
@@ -16,11 +26,18 @@ namespace {
 
 // A field as a spreadsheet reads it back: quoted when it holds the
 // separator, a quote or a line break; a text that a spreadsheet would take
-// for a formula starts with an apostrophe, so a name is never run.
+// for a formula starts with an apostrophe, so a name is never run (a tab
+// or a carriage return before the formula counts as its start). Other
+// control characters have no place in a name and become blanks.
 QString csvField(const QString& text)
 {
     QString t = text;
-    if (!t.isEmpty() && QStringLiteral("=+-@").contains(t.front()))
+    for (QChar& c : t) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7f || (u >= 0x80 && u < 0xa0))
+            c = QLatin1Char(' ');
+    }
+    if (!t.isEmpty() && QStringLiteral("=+-@\t\r").contains(t.front()))
         t.prepend(QLatin1Char('\''));
     if (t.contains(QLatin1Char(';')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n'))
         || t.contains(QLatin1Char('\r'))) {
@@ -53,7 +70,8 @@ struct CsvLine {
 // to line: each is made into a field once.
 class CsvWriter {
 public:
-    CsvWriter(QIODevice& out, bool classColumns) : out_(out), classColumns_(classColumns)
+    CsvWriter(QIODevice& out, bool classColumns, const PictureNames& names)
+        : out_(out), classColumns_(classColumns), names_(names)
     {
         QStringList header = historyCsvColumns();
         if (classColumns_)
@@ -74,9 +92,9 @@ public:
         chunk_ += ';';
         number(l.figures);
         chunk_ += ';';
-        ascii(l.task);
+        chunk_ += pictures(l.task);
         chunk_ += ';';
-        ascii(l.answer);
+        chunk_ += pictures(l.answer);
         chunk_ += ';';
         number(l.rightPositions);
         chunk_ += l.fullyRight ? ";ja;" : ";nee;";
@@ -124,6 +142,20 @@ private:
         chunk_.append(digits, end - digits);
     }
 
+    // Rows of figures repeat (the same task comes back): the last few
+    // made are kept.
+    QByteArray pictures(const QString& stored)
+    {
+        auto found = pictures_.constFind(stored);
+        if (found != pictures_.cend())
+            return *found;
+        if (pictures_.size() > 4096)
+            pictures_.clear();
+        const QByteArray made = csvField(pictureText(stored, names_)).toUtf8();
+        pictures_.insert(stored, made);
+        return made;
+    }
+
     struct Made {
         QString text;
         QByteArray field;
@@ -142,13 +174,72 @@ private:
     static constexpr const char* Eol = "\r\n";
     QIODevice& out_;
     const bool classColumns_;
+    const PictureNames& names_;
+    QHash<QString, QByteArray> pictures_;
     QByteArray chunk_;
     Made player_, timing_, level_, class_, machine_;
 };
 
+// The system's words for errno.
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Writes into what is there: a named pipe, a terminal or another device,
+// or standard output ("-"), whose reader takes the lines as they come.
+template <typename Write>
+CsvResult writeStraight(int fd, Write write)
+{
+    // A reader that goes away early makes the write fail (EPIPE) rather
+    // than end the program: SIGPIPE is held back on this thread, and one
+    // that came is taken away before it is let through again.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &pipe, &before);
+    QFile out;
+    bool ok = out.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle);
+    int error = 0;
+    if (ok) {
+        errno = 0;
+        ok = write(out);
+        error = errno;
+    }
+    if (!ok && error == EPIPE) {
+        const timespec now{0, 0};
+        sigtimedwait(&pipe, nullptr, &now);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!ok)
+        return {CsvFault::CannotWrite, error != 0 ? systemError(error) : out.errorString()};
+    return {};
+}
+
 template <typename Write>
 CsvResult saveCsv(const QString& file, Write write)
 {
+    if (file == QLatin1String("-"))
+        return writeStraight(STDOUT_FILENO, write);
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(file);
+    if (::stat(path.constData(), &st) == 0) {
+        if (S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode)) {
+            const int fd = ::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+            if (fd < 0)
+                return {CsvFault::CannotWrite, systemError(errno)};
+            CsvResult r = writeStraight(fd, write);
+            if (::close(fd) != 0 && r)
+                r = {CsvFault::CannotWrite, systemError(errno)};
+            return r;
+        }
+        // A disk or a partition is never written over.
+        if (S_ISBLK(st.st_mode))
+            return {CsvFault::CannotWrite, QStringLiteral("geen gewoon bestand")};
+    }
+    // A regular file (or none yet) is replaced in one step: a half-written
+    // export is never left behind.
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         return {CsvFault::CannotWrite, out.errorString()};
@@ -177,21 +268,48 @@ QStringList historyCsvColumns()
             QStringLiteral("punten"),
             QStringLiteral("tijdbonus"),
             QStringLiteral("seconden"),
-            QStringLiteral("tijd"),
+            QStringLiteral("klok"),
             QStringLiteral("niveau")};
 }
 
-bool writeHistoryCsv(const HistoryStore& store, QIODevice& out)
+QString pictureText(const QString& storedFigures, const PictureNames& names)
+{
+    QStringList out;
+    const QStringList figures = storedFigures.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    out.reserve(figures.size());
+    for (const QString& f : figures) {
+        bool ok = false;
+        const int n = f.toInt(&ok);
+        if (!ok || n < 0 || n >= names.size() || names[n].trimmed().isEmpty()) {
+            out << f;
+            continue;
+        }
+        QString name = names[n].trimmed();
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        out << name;
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+bool writeHistoryCsv(const HistoryStore& store, QIODevice& out, const PictureNames& names, const QString& player)
 {
     if (!store.isOpen())
         return false;
     QSqlQuery q(store.file().database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT player, played_at, figures, task, answer, right_positions, fully_right, "
-                               "points, time_bonus, seconds_used, timing, level_mode "
-                               "FROM exercises ORDER BY player, played_at")))
-        return false;
-    CsvWriter writer(out, false);
+    const QString columns = QStringLiteral("SELECT player, played_at, figures, task, answer, right_positions, "
+                                           "fully_right, points, time_bonus, seconds_used, timing, level_mode "
+                                           "FROM exercises ");
+    if (player.isEmpty()) {
+        if (!q.exec(columns + QStringLiteral("ORDER BY player, played_at")))
+            return false;
+    } else {
+        q.prepare(columns + QStringLiteral("WHERE player = ? ORDER BY played_at"));
+        q.addBindValue(player);
+        if (!q.exec())
+            return false;
+    }
+    CsvWriter writer(out, false, names);
     CsvLine l;
     while (q.next()) {
         l.player = q.value(0).toString();
@@ -212,9 +330,9 @@ bool writeHistoryCsv(const HistoryStore& store, QIODevice& out)
     return writer.flush();
 }
 
-bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out)
+bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out, const PictureNames& names)
 {
-    CsvWriter writer(out, true);
+    CsvWriter writer(out, true, names);
     CsvLine l;
     for (const ExerciseRecord& r : rows) {
         l.player = r.player;
@@ -237,16 +355,17 @@ bool writeClassCsv(const QList<ExerciseRecord>& rows, QIODevice& out)
     return writer.flush();
 }
 
-CsvResult exportHistoryCsv(const HistoryStore& store, const QString& file)
+CsvResult exportHistoryCsv(const HistoryStore& store, const QString& file, const PictureNames& names,
+                           const QString& player)
 {
     if (!store.isOpen())
         return {CsvFault::NoHistory, QString()};
-    return saveCsv(file, [&store](QIODevice& out) { return writeHistoryCsv(store, out); });
+    return saveCsv(file, [&](QIODevice& out) { return writeHistoryCsv(store, out, names, player); });
 }
 
-CsvResult exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file)
+CsvResult exportClassCsv(const QList<ExerciseRecord>& rows, const QString& file, const PictureNames& names)
 {
-    return saveCsv(file, [&rows](QIODevice& out) { return writeClassCsv(rows, out); });
+    return saveCsv(file, [&](QIODevice& out) { return writeClassCsv(rows, out, names); });
 }
 
 } // namespace lumo

@@ -7,7 +7,15 @@
 //
 // Each file object has its own database connection, so several (one per
 // thread) can use the same file at once; the WAL journal and a busy timeout
-// keep two games on one account from losing each other's rows.
+// keep two games on one account from losing each other's rows. Every write
+// takes the file's write lock at its start (BEGIN IMMEDIATE): one that
+// would wait past the busy timeout fails at once and says so (wasBusy()),
+// and the caller may try again later.
+//
+// The file is marked as Lumo's (SQLite's application_id). A file that is
+// another program's database, by its mark or by tables that are not Lumo's
+// (a link to it, say), is looked at and never written; so is a file of a
+// newer Lumo, whose version is read before anything else is done with it.
 
 #include <QSqlDatabase>
 #include <QString>
@@ -24,7 +32,11 @@ public:
         Newer,       // written by a newer version of the game
         Damaged,     // damaged and could not be moved aside
         WriteFailed, // a write failed (a full disk, say)
+        Foreign,     // another program's database: left as it is
     };
+
+    // "Lumo" in SQLite's application_id.
+    static constexpr qint32 ApplicationId = 0x4C756D6F;
 
     // The schema this version writes; PRAGMA user_version holds it.
     static constexpr int SchemaVersion = 1;
@@ -40,9 +52,29 @@ public:
     // Opens the file, creating it and its folder when needed, and brings
     // its schema up to date. A damaged file (or one that is no database at
     // all) is renamed aside with the date and a fresh one started. Returns
-    // false, with fault() set, when the history cannot be kept.
+    // false, with fault() set, when the history cannot be kept. A history
+    // this user may read but not write (its file or its folder) is opened
+    // to be read: open() is true, fault() ReadOnly and isWritable() false.
     bool open();
     bool isOpen() const { return open_; }
+    bool isWritable() const { return open_ && !readOnly_; }
+
+    // A second connection to a file another HistoryFile has opened (and so
+    // checked and brought up to date), for a writer on another thread.
+    bool attach();
+
+    // Starts a write transaction holding the write lock (BEGIN IMMEDIATE).
+    // False when the file is busy past the busy timeout (wasBusy()) or
+    // cannot be written.
+    bool beginWrite();
+    // Whether the last beginWrite() failed because another connection held
+    // the write lock.
+    bool wasBusy() const { return busy_; }
+    void clearBusy() { busy_ = false; }
+    // How long a write waits for another connection's lock (BusyTimeoutMs
+    // at first).
+    static constexpr int BusyTimeoutMs = 5000;
+    void setBusyTimeout(int ms);
     Fault fault() const { return fault_; }
     const QString& path() const { return path_; }
     // Where a damaged file went, when open() moved one aside.
@@ -53,8 +85,10 @@ public:
 
 private:
     bool openConnection();
+    Fault inspect(int* version);
+    bool openReadOnly();
     Fault connect();
-    bool migrate(int from);
+    Fault migrate();
     bool fail(Fault f);
     bool moveAside();
     void closeConnection();
@@ -62,6 +96,8 @@ private:
     QString path_;
     QString connection_;
     bool open_ = false;
+    bool readOnly_ = false;
+    bool busy_ = false;
     Fault fault_ = Fault::None;
     QString movedAside_;
 };

@@ -39,7 +39,7 @@ QString HistoryStore::remember(const QString& typed, const QDateTime& when)
     QSqlDatabase db = file_.database();
     const QString name = typed.trimmed().left(MaxName);
     const QString key = nameKey(name);
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return QString();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT name FROM players WHERE name_key = ?"));
@@ -119,7 +119,7 @@ bool HistoryStore::setSettings(const QString& player, const SettingsMap& setting
     if (!isOpen())
         return false;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("SELECT id FROM players WHERE name_key = ?"));
@@ -149,7 +149,7 @@ qint64 HistoryStore::startSeries(const QString& player, const QDateTime& start, 
     if (!isOpen())
         return 0;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return 0;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO series (player, started_at) VALUES (?, ?)"));
@@ -178,11 +178,18 @@ bool HistoryStore::endSeries(qint64 seriesId, const QDateTime& end)
 {
     if (!isOpen() || seriesId <= 0)
         return false;
-    QSqlQuery q(file_.database());
+    QSqlDatabase db = file_.database();
+    if (!file_.beginWrite())
+        return false;
+    QSqlQuery q(db);
     q.prepare(QStringLiteral("UPDATE series SET ended_at = ? WHERE id = ?"));
     q.addBindValue(timeText(end));
     q.addBindValue(seriesId);
-    return q.exec();
+    if (!q.exec() || !db.commit()) {
+        db.rollback();
+        return false;
+    }
+    return true;
 }
 
 bool HistoryStore::record(const ExerciseRecord& e, qint64 seriesId)
@@ -190,7 +197,7 @@ bool HistoryStore::record(const ExerciseRecord& e, qint64 seriesId)
     if (!isOpen())
         return false;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return false;
     QSqlQuery q(db);
     q.prepare(QStringLiteral("INSERT INTO exercises (%1, sent, series_id) VALUES (%2, 0, ?)")
@@ -232,10 +239,15 @@ QList<PlayerOverview> HistoryStore::overview()
         return out;
     QSqlQuery q(file_.database());
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT p.name, p.last_played, COUNT(e.uuid), COALESCE(SUM(e.fully_right), 0), "
-                               "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
-                               "FROM players p LEFT JOIN exercises e ON e.player = p.name "
-                               "GROUP BY p.id, p.name, p.last_played ORDER BY p.last_played DESC, p.id DESC")))
+    // Last played is the last exercise, as on the class's server: choosing
+    // a name and playing nothing does not count.
+    if (!q.exec(
+            QStringLiteral("SELECT p.name, MAX(e.played_at) AS last_exercise, COUNT(e.uuid), "
+                           "COALESCE(SUM(e.fully_right), 0), "
+                           "COALESCE(MAX(CASE WHEN e.fully_right = 1 THEN e.figures ELSE 0 END), 0) "
+                           "FROM players p LEFT JOIN exercises e ON e.player = p.name "
+                           "GROUP BY p.id, p.name, p.last_played "
+                           "ORDER BY last_exercise IS NULL, last_exercise DESC, p.last_played DESC, p.id DESC")))
         return out;
     while (q.next()) {
         PlayerOverview o;
@@ -249,19 +261,24 @@ QList<PlayerOverview> HistoryStore::overview()
     return out;
 }
 
-QList<DayStats> HistoryStore::days(const QString& player)
+QList<DayStats> HistoryStore::days(const QString& player, const QDate& from)
 {
     QList<DayStats> out;
     if (!isOpen())
         return out;
+    // From the first day asked, on the index by player and time: a few
+    // weeks of a year's history are read as quickly as a few weeks alone.
+    const QString name = knownName(player);
+    const QString since = from.isValid() ? from.toString(Qt::ISODate) : QStringLiteral("0000");
     QSqlQuery q(file_.database());
     q.setForwardOnly(true);
     q.prepare(QStringLiteral(
         "SELECT substr(played_at, 1, 10) AS day, COUNT(*), SUM(fully_right), "
         "MAX(CASE WHEN fully_right = 1 THEN figures ELSE 0 END), SUM(right_positions), SUM(figures), "
         "MAX(CASE WHEN level_mode = 'vanzelf' THEN figures ELSE 0 END) "
-        "FROM exercises WHERE player = ? GROUP BY substr(played_at, 1, 10) ORDER BY day"));
-    q.addBindValue(knownName(player));
+        "FROM exercises WHERE player = ? AND played_at >= ? GROUP BY substr(played_at, 1, 10) ORDER BY day"));
+    q.addBindValue(name);
+    q.addBindValue(since);
     if (!q.exec())
         return out;
     while (q.next()) {
@@ -275,6 +292,34 @@ QList<DayStats> HistoryStore::days(const QString& player)
         d.automaticLength = q.value(6).toInt();
         out << d;
     }
+    // The time played, from each check's time of day, day by day.
+    q.prepare(QStringLiteral("SELECT substr(played_at, 1, 10), CAST(substr(played_at, 12, 2) AS INTEGER) * 3600 "
+                             "+ CAST(substr(played_at, 15, 2) AS INTEGER) * 60 + CAST(substr(played_at, 18, 2) "
+                             "AS INTEGER), seconds_used FROM exercises WHERE player = ? AND played_at >= ? "
+                             "ORDER BY played_at"));
+    q.addBindValue(name);
+    q.addBindValue(since);
+    if (!q.exec())
+        return out;
+    qsizetype at = -1; // the day in `out` being counted
+    qsizetype next = 0;
+    QString dayText;
+    PlayTime time;
+    while (q.next()) {
+        if (q.value(0).toString() != dayText) {
+            if (at >= 0)
+                out[at].secondsPlayed = time.seconds();
+            dayText = q.value(0).toString();
+            const QDate day = QDate::fromString(dayText, Qt::ISODate);
+            while (next < out.size() && out[next].day < day)
+                ++next;
+            at = next < out.size() && out[next].day == day ? next : -1;
+            time = PlayTime();
+        }
+        time.add(q.value(1).toInt(), q.value(2).toInt());
+    }
+    if (at >= 0)
+        out[at].secondsPlayed = time.seconds();
     return out;
 }
 
@@ -286,7 +331,7 @@ bool HistoryStore::deletePlayer(const QString& player)
     if (name.isEmpty())
         return false;
     QSqlDatabase db = file_.database();
-    if (!db.transaction())
+    if (!file_.beginWrite())
         return false;
     QSqlQuery q(db);
     const QStringList steps = {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <utility>
 
 namespace lumo {
@@ -37,6 +38,28 @@ struct DayStats {
     int rightPositions = 0;
     int positions = 0;       // figures asked, summed over the exercises
     int automaticLength = 0; // the longest row "vanzelf" gave; 0 when not played so that day
+    int secondsPlayed = 0;   // the time played, as PlayTime counts it
+};
+
+// The time a child played on one day, from their exercises taken in the
+// order they were checked: from one check to the next, unless that is more
+// than PauseSeconds (a pause, not counted), and for the first exercise after
+// a pause (or of the day) the seconds it took to choose, all that is known
+// of it. Times are seconds since midnight, as the clock on the wall said.
+class PlayTime {
+public:
+    static constexpr int PauseSeconds = 5 * 60;
+    void add(int secondOfDay, int secondsUsed)
+    {
+        const int gap = secondOfDay - last_;
+        seconds_ += last_ >= 0 && gap >= 0 && gap <= PauseSeconds ? gap : std::max(0, secondsUsed);
+        last_ = secondOfDay;
+    }
+    int seconds() const { return seconds_; }
+
+private:
+    int last_ = -1;
+    int seconds_ = 0;
 };
 
 class HistoryStore {
@@ -55,6 +78,17 @@ public:
     // when the history cannot be kept.
     bool open() { return file_.open(); }
     bool isOpen() const { return file_.isOpen(); }
+    // Whether what is played is kept: false for a history that can only
+    // be read (fault() ReadOnly).
+    bool isWritable() const { return file_.isWritable(); }
+    // A second connection to a history another store has opened: see
+    // HistoryFile::attach().
+    bool attach() { return file_.attach(); }
+    // Whether the last write failed only because another connection held
+    // the file's write lock: it may be tried again.
+    bool wasBusy() const { return file_.wasBusy(); }
+    void clearBusy() { file_.clearBusy(); }
+    void setBusyTimeout(int ms) { file_.setBusyTimeout(ms); }
     Fault fault() const { return file_.fault(); }
     const QString& filePath() const { return file_.path(); }
     // Where a damaged file went, when open() moved one aside.
@@ -86,7 +120,8 @@ public:
     QList<ExerciseRecord> exercises(const QString& player = QString());
 
     QList<PlayerOverview> overview();
-    QList<DayStats> days(const QString& player);
+    // The days a player played, the oldest first; from `from` on when given.
+    QList<DayStats> days(const QString& player, const QDate& from = QDate());
     // Forgets a player: exercises, series, settings and name.
     bool deletePlayer(const QString& player);
 

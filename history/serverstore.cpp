@@ -121,12 +121,23 @@ bool ServerStore::finishOpen()
 
 bool ServerStore::migrate()
 {
+    bool missing = false;
     {
         QSqlQuery probe(db_);
         if (probe.exec(QStringLiteral("SELECT version FROM lumo_schema")) && probe.next()
-            && probe.value(0).toInt() >= schemaVersion)
+            && probe.value(0).toInt() >= schemaVersion && hasTable(QStringLiteral("exercises")))
             return true;
+        missing = probe.lastError().nativeErrorCode() == QLatin1String("42P01") || probe.isActive();
     }
+    // Tables missing that this login may not make (a school's server whose
+    // tables were dropped, or restored from an old backup): the school's
+    // set-up makes them, and until then nothing can be sent.
+    auto notMade = [this, missing](const QSqlQuery& query) {
+        fail(query);
+        if (missing && fault_ == Fault::NoAccess)
+            fault_ = Fault::NoTables;
+        return false;
+    };
     // Each step is one transaction, under a lock, so two computers meeting
     // a new server at the same moment build its tables once.
     QSqlQuery q(db_);
@@ -144,18 +155,18 @@ bool ServerStore::migrate()
             return fail(q), rollback();
     }
     if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS lumo_schema (version INTEGER NOT NULL)")))
-        return fail(q), rollback();
+        return notMade(q), rollback();
     if (!q.exec(QStringLiteral("SELECT version FROM lumo_schema")))
         return fail(q), rollback();
     const bool hasRow = q.next();
     const int version = hasRow ? q.value(0).toInt() : 0;
-    if (version < 1) {
+    if (version < 1 || !hasTable(QStringLiteral("exercises"))) {
         const QStringList steps{exercisetable::createStatement(),
                                 QStringLiteral("CREATE INDEX IF NOT EXISTS exercises_by_player "
                                                "ON exercises (class_name, lower(trim(player)), played_at)")};
         for (const QString& sql : steps) {
             if (!q.exec(sql))
-                return fail(q), rollback();
+                return notMade(q), rollback();
         }
     }
     if (version < schemaVersion) {
@@ -170,6 +181,16 @@ bool ServerStore::migrate()
     if (!(pg ? db_.commit() : QSqlQuery(db_).exec(QStringLiteral("COMMIT"))))
         return fail(db_.lastError(), false), rollback();
     return true;
+}
+
+bool ServerStore::hasTable(const QString& table)
+{
+    QSqlQuery q(db_);
+    q.prepare(isPostgres()
+                  ? QStringLiteral("SELECT to_regclass(?) IS NOT NULL")
+                  : QStringLiteral("SELECT COUNT(*) > 0 FROM sqlite_master WHERE type = 'table' AND name = ?"));
+    q.addBindValue(table);
+    return q.exec() && q.next() && q.value(0).toBool();
 }
 
 bool ServerStore::insert(const ExerciseRecord& record)
@@ -310,9 +331,19 @@ bool ServerStore::fetchExport(const HistoryConfig& config, QList<ExerciseRecord>
     if (!ok && fault)
         *fault = !connected && store.fault() == ServerStore::Fault::NoAccess ? ServerStore::Fault::Failed
                                                                              : store.fault();
-    if (!ok && why)
-        *why = config.hasServer() ? config.displayUrl() + QStringLiteral(": ") + store.errorText().simplified()
-                                  : store.errorText();
+    if (!ok && why) {
+        // The two faults an administrator can act on are said in Lumo's
+        // words; the rest in the server's own.
+        QString detail = store.errorText().simplified();
+        if (store.fault() == Fault::TimeLimit)
+            detail = QStringLiteral("de server gaf binnen %1 seconden geen antwoord (%2)")
+                         .arg(config.timeoutSeconds())
+                         .arg(detail);
+        else if (store.fault() == Fault::NoTables)
+            detail = QStringLiteral("de tabellen van Lumo staan niet op de server: voer lumo --school-setup uit "
+                                    "als beheerder van de server");
+        *why = config.hasServer() ? config.displayUrl() + QStringLiteral(": ") + detail : store.errorText();
+    }
     return ok;
 }
 
@@ -339,6 +370,11 @@ ServerStore::Fault ServerStore::classify(const QSqlError& error, bool connecting
         return Fault::WrongPassword;
     if (code == QLatin1String("3D000") || (has("database") && has("does not exist")))
         return Fault::UnknownDatabase;
+    if (code == QLatin1String("42P01"))
+        return Fault::NoTables;
+    // query_canceled (statement_timeout) and lock_not_available (lock_timeout)
+    if (code == QLatin1String("57014") || code == QLatin1String("55P03"))
+        return Fault::TimeLimit;
     if (code == QLatin1String("42501") || code == QLatin1String("28000") || has("no pg_hba.conf entry")
         || has("permission denied"))
         return Fault::NoAccess;

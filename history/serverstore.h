@@ -45,6 +45,8 @@ public:
         WrongPassword,   // the server refused the login
         UnknownDatabase, // the database (or the role) does not exist
         NoAccess,        // logged in, but the role may not do what Lumo needs
+        NoTables,        // Lumo's tables are not there, and this login may not make them
+        TimeLimit,       // a statement ran or waited for a lock past the time limit
         Failed,          // anything else
     };
 
@@ -96,6 +98,7 @@ public:
 private:
     bool finishOpen();
     bool migrate();
+    bool hasTable(const QString& table);
     bool fail(const QSqlError& error, bool connecting);
     bool fail(const QSqlQuery& query);
     bool isPostgres() const;

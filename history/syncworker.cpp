@@ -25,11 +25,11 @@ class SyncJob : public QObject {
     Q_OBJECT
 public:
     SyncJob(std::shared_ptr<void> keep, std::atomic<bool>& stopping, std::atomic<bool>& kicked,
-            QString historyPath, HistoryConfig config, QString machine, SyncWorker::Pacing pacing,
-            std::function<void(const QString&)> commitHook)
-        : keep_(std::move(keep)), stopping_(stopping), kicked_(kicked), historyPath_(std::move(historyPath)),
-          config_(std::move(config)), machine_(std::move(machine)), pacing_(pacing), pause_(pacing.firstPauseMs),
-          commitHook_(std::move(commitHook))
+            std::atomic<int>& fault, QString historyPath, HistoryConfig config, QString machine,
+            SyncWorker::Pacing pacing, std::function<void(const QString&)> commitHook)
+        : keep_(std::move(keep)), stopping_(stopping), kicked_(kicked), fault_(fault),
+          historyPath_(std::move(historyPath)), config_(std::move(config)), machine_(std::move(machine)),
+          pacing_(pacing), pause_(pacing.firstPauseMs), commitHook_(std::move(commitHook))
     {
     }
 
@@ -183,8 +183,9 @@ private:
     void noteFault()
     {
         const ServerStore::Fault f = store_->fault();
+        fault_.store(int(f));
         const bool refused = f == ServerStore::Fault::WrongPassword || f == ServerStore::Fault::UnknownDatabase
-            || f == ServerStore::Fault::NoAccess;
+            || f == ServerStore::Fault::NoAccess || f == ServerStore::Fault::NoTables;
         if (refused && !told_) {
             told_ = true;
             Q_EMIT serverRefused(f);
@@ -256,6 +257,7 @@ private:
     int reported_ = -1;
     std::atomic<bool>& stopping_;
     std::atomic<bool>& kicked_;
+    std::atomic<int>& fault_;
     QString historyPath_;
     HistoryConfig config_;
     QString machine_;
@@ -315,8 +317,8 @@ void SyncWorker::start()
     // Its work (SQLite, libpq with TLS, a name lookup) needs far less than
     // the 8 MB a thread is given by default.
     thread_->setStackSize(512 * 1024);
-    job_ = new SyncJob(state_, state_->stopping, state_->kicked, historyPath_, config_, machine_, pacing_,
-                       commitHook_);
+    job_ = new SyncJob(state_, state_->stopping, state_->kicked, state_->fault, historyPath_, config_, machine_,
+                       pacing_, commitHook_);
     job_->moveToThread(thread_);
     connect(thread_, &QThread::started, job_, &SyncJob::begin);
     connect(thread_, &QThread::finished, job_, &QObject::deleteLater);

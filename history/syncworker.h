@@ -82,11 +82,17 @@ public:
     // this object's thread (-1 before the first count). Safe from any
     // thread.
     int unsentCount() const { return state_->unsent.load(); }
+    // Why the server last failed the worker (None before any failure), as
+    // noted before the ok false of a list or an export reaches this
+    // object's thread. Safe from any thread.
+    ServerStore::Fault lastFault() const { return ServerStore::Fault(state_->fault.load()); }
 
 Q_SIGNALS:
     void unsentChanged(int count);
     // The server will not let Lumo in (wrong password, unknown database, no
-    // rights). Emitted once a run; sending is tried again all the same.
+    // rights), or has no tables for Lumo. Emitted once a run; sending is
+    // tried again all the same, and goes on by itself once the school's
+    // set-up has made them again.
     void serverRefused(lumo::ServerStore::Fault fault);
     // A connection to the server is open (again), its tables ready.
     void serverConnected();
@@ -113,6 +119,7 @@ private:
         // A kick is on its way to the thread: more checks meanwhile need
         // no event of their own, as that kick reads every unsent row.
         std::atomic<bool> kicked{false};
+        std::atomic<int> fault{0};
     };
     std::shared_ptr<Shared> state_;
     QString historyPath_;

@@ -15,13 +15,16 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace lumo {
 
+class HistoryConfig;
 class HistoryStore;
 class Runtime;
 class SyncWorker;
@@ -43,19 +46,36 @@ struct ProgressContext {
     SyncWorker* sync = nullptr;
     // Called when the window closes.
     std::function<void()> closed;
+    // The pictures' names by figure number, for the CSV (Beeld/namen.txt).
+    QStringList pictureNames = {};
+    // "Een ander kind laten spelen": the game ends the series as quitting
+    // would (the top-10 offer included) and opens the name box for the
+    // next child, without quitting. The window closes itself first; null
+    // where there is no game to hand over (a test, a report).
+    std::function<void()> switchPlayer = {};
+    // Lives as long as the game: what must outlast one window (the PIN's
+    // wrong tries and wait) is kept under it. Null: under the window.
+    QObject* keeper = nullptr;
+    // The class server's settings, for "Verbinding testen"; null without one.
+    const HistoryConfig* classConfig = nullptr;
 };
 
 class ProgressLibrary {
 public:
     // Raised with every change to this class that a library built before
     // it would not understand; a library of another version is not used.
-    static constexpr int InterfaceVersion = 1;
+    static constexpr int InterfaceVersion = 2;
 
     virtual ~ProgressLibrary() = default;
 
     // "Mijn voortgang" for the context's player, not yet shown. It deletes
     // itself when it is closed, as every top-level window of the game does.
     virtual QWidget* makeProgressWindow(const ProgressContext& context) = 0;
+
+    // The report of one player (as the history knows them), or of every
+    // player when `player` is empty, as a PDF in `file`, without a window:
+    // the empty text when written, else why not, in Dutch.
+    virtual QString writeReport(HistoryStore& store, const QString& player, const QString& file) = 0;
 };
 
 // The file, under the program's folder (in a folder of its own: a library

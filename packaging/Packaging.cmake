@@ -110,9 +110,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.example.org/lumo/")
 # Linked libraries come from dpkg-shlibdeps, also those of the progress
-# library (Qt Charts); libqt6gui6 among them also
-# brings Qt's ico, gif and jpeg image plugins and the xcb platform on
-# Debian 12 (qt6-qpa-plugins holds only vnc and tuio). What the game loads
+# library (Qt Charts, Qt Print Support, libsodium for the adults' PIN);
+# libqt6gui6 among them also brings Qt's ico, gif and jpeg image plugins
+# and the xcb platform on Debian 12 (qt6-qpa-plugins holds only vnc and
+# tuio). What the game loads
 # without linking: the sound libraries (opened at the first sound, so the
 # program starts sooner; the versions that have every function it uses),
 # the SoundFont for its tunes, the fonts its screens name, Qt's Dutch

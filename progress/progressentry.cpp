@@ -1,12 +1,79 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress library's entry point (see loadable/progresslibrary.h).
+#include "history/adultpin.h"
+#include "history/historyconfig.h"
+#include "history/servercheck.h"
 #include "history/syncworker.h"
 #include "loadable/progresslibrary.h"
+#include "progress/adultswindow.h"
+#include "progress/pinlock.h"
 #include "progress/progresswindow.h"
+#include "progress/report.h"
+
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace lumo {
 
 namespace {
+
+// The adults' place of a "Mijn voortgang" window: asked for with the PIN,
+// one at a time, closed with the window it came from.
+void openAdults(ProgressWindow* w, const ProgressContext& c, QPointer<AdultsWindow>& open)
+{
+    if (open) {
+        open->raise();
+        open->activateWindow();
+        return;
+    }
+    QObject* keeper = c.keeper ? c.keeper : static_cast<QObject*>(w);
+    auto* gate = keeper->findChild<PinGate*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!gate)
+        gate = new PinGate(c.rt, adultPinFileIn(c.rt.dataFolder()), keeper);
+    if (!gate->ask(w))
+        return;
+    auto* adults = new AdultsWindow(c.rt, c.store, c.pictureNames, c.scale, w);
+    adults->setAttribute(Qt::WA_DeleteOnClose);
+    if (c.switchPlayer)
+        adults->setSwitchPlayer(c.switchPlayer);
+    if (SyncWorker* sync = c.sync) {
+        // A failure brings its reason along.
+        QObject::connect(sync, &SyncWorker::classOverviewReady, adults,
+                         [adults, sync](const QList<ClassOverviewRow>& rows, bool ok) {
+                             adults->setServerFault(ok ? ServerStore::Fault::None : sync->lastFault());
+                             adults->setClassOverview(rows, ok);
+                         });
+        QObject::connect(adults, &AdultsWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
+        QObject::connect(sync, &SyncWorker::classExportReady, adults,
+                         [adults, sync](const QList<ExerciseRecord>& rows, bool ok) {
+                             adults->setServerFault(ok ? ServerStore::Fault::None : sync->lastFault());
+                             adults->setClassExport(rows, ok);
+                         });
+        QObject::connect(sync, &SyncWorker::classClosed, adults, &AdultsWindow::setClassClosed);
+        QObject::connect(adults, &AdultsWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
+        // The sender's news of the connection, where the check (with its
+        // reasons) is not at hand.
+        const bool checked = c.classConfig && c.classConfig->hasServer();
+        QObject::connect(sync, &SyncWorker::serverConnected, adults, [adults, sync, checked] {
+            if (!checked)
+                adults->setConnection(AdultsWindow::connectionText(ServerStore::Fault::None));
+            sync->requestClassOverview();
+        });
+        if (!checked)
+            QObject::connect(sync, &SyncWorker::serverRefused, adults, [adults](ServerStore::Fault f) {
+                adults->setConnection(AdultsWindow::connectionText(f));
+            });
+        QObject::connect(adults, &AdultsWindow::connectionTestWanted, sync, &SyncWorker::kick);
+        QObject::connect(adults, &AdultsWindow::childExercisesWanted, sync, &SyncWorker::requestOwnExercises);
+        QObject::connect(sync, &SyncWorker::ownExercisesReady, adults, &AdultsWindow::setChildExercises);
+        adults->setSync(sync);
+    }
+    if (const HistoryConfig* config = c.classConfig; config && config->hasServer())
+        adults->setServerCheck([config = *config] { return checkServer(config); });
+    open = adults;
+    adults->show();
+    adults->activateWindow();
+}
 
 class Library : public ProgressLibrary {
 public:
@@ -16,20 +83,27 @@ public:
         w->setAttribute(Qt::WA_DeleteOnClose);
         if (c.closed)
             QObject::connect(w, &ProgressWindow::closing, w, c.closed);
+        auto adults = std::make_shared<QPointer<AdultsWindow>>();
+        QObject::connect(w, &ProgressWindow::adultsWanted, w, [w, c, adults] { openAdults(w, c, *adults); });
         if (SyncWorker* sync = c.sync) {
             // The window shows what the sender reports; it never waits for it.
             QObject::connect(sync, &SyncWorker::unsentChanged, w, &ProgressWindow::setUnsentCount);
-            QObject::connect(sync, &SyncWorker::classOverviewReady, w, &ProgressWindow::setClassOverview);
-            QObject::connect(w, &ProgressWindow::classOverviewWanted, sync, &SyncWorker::requestClassOverview);
-            QObject::connect(sync, &SyncWorker::classExportReady, w, &ProgressWindow::setClassExport);
-            QObject::connect(sync, &SyncWorker::classClosed, w, &ProgressWindow::setClassClosed);
-            QObject::connect(w, &ProgressWindow::classExportWanted, sync, &SyncWorker::requestClassExport);
-            // A server back after a gap brings the class's list as well.
-            QObject::connect(sync, &SyncWorker::serverConnected, w, [sync] { sync->requestClassOverview(); });
             w->setClassServer(true);
             w->setUnsentCount(sync->unsentCount());
         }
         return w;
+    }
+
+    QString writeReport(HistoryStore& store, const QString& player, const QString& file) override
+    {
+        QList<ReportData> data;
+        const QStringList players = player.isEmpty() ? store.players() : QStringList{player};
+        for (const QString& p : players)
+            data << reportData(store, p);
+        if (data.isEmpty())
+            return QCoreApplication::translate("lumo::ProgressEntry",
+                                               "er is nog geen kind om een rapport van te maken");
+        return writeReportPdf(file, data);
     }
 };
 

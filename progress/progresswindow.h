@@ -1,27 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Mijn voortgang": the current player's days as a chart a child can read,
-// a few sentences about them, and for parents and teachers every player of
-// this account, deleting one player's history and saving it all as CSV.
+// "Mijn voortgang": the current player's days as a chart a child can read
+// and a few sentences about them: that child's own, and nobody else's.
 // Where the school has a class server, also how many exercises still wait
-// to be sent, and the players of the whole class in place of this
-// account's. The window and Qt Charts come in the progress library, loaded
-// the first time the window opens (loadable/progresslibrary.h).
+// to be sent. The button "Voor ouders en leerkrachten" asks for the adults'
+// place (adultswindow.h), behind its PIN. The window and Qt Charts come in
+// the progress library, loaded the first time the window opens
+// (loadable/progresslibrary.h).
 
 #include "base/runtime.h"
 #include "history/historystore.h"
-#include "history/serverstore.h"
 #include "loadable/progresslibrary.h"
 
 #include <QWidget>
 
-#include <optional>
-
 class QLabel;
 class QPushButton;
-class QTableWidget;
 
 namespace lumo {
+
+class ChildCharts;
 
 class ProgressWindow : public QWidget {
     Q_OBJECT
@@ -43,55 +41,32 @@ public:
 
     // Reads the history again and shows it.
     void refresh();
-    // The parents' buttons.
-    void deleteSelectedPlayer();
-    void exportCsv();
 
-    // The class's server, for the game to tell. Switched on, the window
-    // asks for the class's players (classOverviewWanted) and shows this
-    // account's until they come.
+    // The class's server, for the game to tell: the exercises still to send
+    // are shown while it is on.
     void setClassServer(bool on);
     // Exercises not yet on the server; -1 while not counted.
     void setUnsentCount(int count);
-    // The class's players, or ok false when they could not be fetched.
-    void setClassOverview(const QList<ClassOverviewRow>& rows, bool ok);
     static QString unsentText(int count);
-    // Every exercise of the class, for the file the parents' button chose
-    // (classExportWanted), or ok false when they could not be fetched.
-    void setClassExport(const QList<ExerciseRecord>& rows, bool ok);
-    // The server shows this computer no class (it takes the exercises, and
-    // only a teacher's login reads them): this account's players stay,
-    // with a note, and the class is not asked for again.
-    void setClassClosed();
-    static QString classClosedText();
 
 Q_SIGNALS:
     void closing();
-    void classOverviewWanted();
-    void classExportWanted();
+    // "Voor ouders en leerkrachten" was pressed.
+    void adultsWanted();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void showPlayers();
-    void saveOwnInstead(const QString& file, const QString& why);
-
     Runtime& rt_;
     HistoryStore& store_;
     QString player_;
     double scale_;
     QLabel* sentences_ = nullptr;
-    QWidget* charts_ = nullptr;
-    QTableWidget* players_ = nullptr;
+    ChildCharts* charts_ = nullptr;
     QLabel* unsent_ = nullptr;
-    QLabel* classNote_ = nullptr;
     bool classServer_ = false;
-    bool classFailed_ = false;
-    bool classClosed_ = false;
-    std::optional<QList<ClassOverviewRow>> classRows_; // as last fetched
-    QString exportFile_;                               // waiting for the class's exercises
     QPushButton* sluiten_ = nullptr;
 };
 

@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Ihr Partner für Lernsoftware</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
-        <translation>Dieses Fenster schließt nur mit dem Knopf &quot;Ich habe die Vereinbarung gelesen und bin einverstanden&quot; unten, oder mit Alt+E.</translation>
+        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
+        <translation>Dieses Fenster schließt nur mit dem Knopf "Ich habe die Vereinbarung gelesen und bin einverstanden" unten, oder mit Alt+E.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -26,6 +26,495 @@
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>Ich habe die Vereinbarung gelesen und bin &amp;einverstanden</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::AdultsWindow</name>
+    <message>
+        <source>de geschiedenis kan niet worden gelezen</source>
+        <translation>der Verlauf kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>schrijven mislukt</source>
+        <translation>Schreiben fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken</source>
+        <translation>Bericht drucken</translation>
+    </message>
+    <message>
+        <source>: de klassenserver gaf niet op tijd antwoord.</source>
+        <translation>: der Klassenserver hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>: de tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>: die Tabellen von Lumo sind nicht auf dem Klassenserver.</translation>
+    </message>
+    <message>
+        <source>: de klassenserver is niet te bereiken.</source>
+        <translation>: der Klassenserver ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>Verbonden met de klassenserver.</source>
+        <translation>Mit dem Klassenserver verbunden.</translation>
+    </message>
+    <message>
+        <source>De klassenserver is niet te bereiken.</source>
+        <translation>Der Klassenserver ist nicht erreichbar.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
+        <translation>Der Klassenserver lässt Lumo nicht hinein: das Passwort stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>De klassenserver kent de database van lumo.conf niet.</source>
+        <translation>Der Klassenserver kennt die Datenbank aus lumo.conf nicht.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet doen wat nodig is (geen rechten).</source>
+        <translation>Der Klassenserver lässt Lumo nicht tun, was nötig ist (keine Rechte).</translation>
+    </message>
+    <message>
+        <source>De tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>Die Tabellen von Lumo sind nicht auf dem Klassenserver.</translation>
+    </message>
+    <message>
+        <source>De klassenserver antwoordde niet op tijd.</source>
+        <translation>Der Klassenserver hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver is mislukt.</source>
+        <translation>Die Verbindung zum Klassenserver ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Alle spelers</source>
+        <translation>Alle Spieler</translation>
+    </message>
+    <message>
+        <source>Verbinding testen</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Instellingen van dit kind</source>
+        <translation>Einstellungen dieses Kindes</translation>
+    </message>
+    <message>
+        <source>vanzelf</source>
+        <translation>von selbst</translation>
+    </message>
+    <message>
+        <source>gewoon</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>meer tijd</source>
+        <translation>mehr Zeit</translation>
+    </message>
+    <message>
+        <source>geen tijd</source>
+        <translation>ohne Uhr</translation>
+    </message>
+    <message>
+        <source>Geluiden</source>
+        <translation>Töne</translation>
+    </message>
+    <message>
+        <source>Voorlezen</source>
+        <translation>Vorlesen</translation>
+    </message>
+    <message>
+        <source>Figuren:</source>
+        <translation>Bilder:</translation>
+    </message>
+    <message>
+        <source>Tijd:</source>
+        <translation>Zeit:</translation>
+    </message>
+    <message>
+        <source>Oefeningen:</source>
+        <translation>Übungen:</translation>
+    </message>
+    <message>
+        <source>Taal:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Instellingen bewaren</source>
+        <translation>Einstellungen speichern</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>Alle Kinder</translation>
+    </message>
+    <message>
+        <source>Geschiedenis wissen</source>
+        <translation>Verlauf löschen</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV ...</source>
+        <translation>Als CSV speichern ...</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren ...</source>
+        <translation>Bericht speichern ...</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken ...</source>
+        <translation>Bericht drucken ...</translation>
+    </message>
+    <message>
+        <source>Een ander kind laten spelen</source>
+        <translation>Ein anderes Kind spielen lassen</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver wordt nagekeken ...</source>
+        <translation>Die Verbindung zum Klassenserver wird geprüft ...</translation>
+    </message>
+    <message>
+        <source>De verbinding wordt getest ...</source>
+        <translation>Die Verbindung wird getestet ...</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Helemaal juist (van de 100)</source>
+        <translation>Ganz richtig (von 100)</translation>
+    </message>
+    <message>
+        <source>Langste rij</source>
+        <translation>Längste Reihe</translation>
+    </message>
+    <message>
+        <source>niet gespeeld in 7 dagen</source>
+        <translation>7 Tage nicht gespielt</translation>
+    </message>
+    <message>
+        <source>gaat achteruit</source>
+        <translation>wird schlechter</translation>
+    </message>
+    <message>
+        <source>Klas</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>De hele klas</source>
+        <translation>Die ganze Klasse</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas kon niet worden opgehaald</source>
+        <translation>Die Klassenliste konnte nicht geholt werden</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas wordt opgehaald ...</source>
+        <translation>Die Klassenliste wird geholt ...</translation>
+    </message>
+    <message>
+        <source>De voortgang van </source>
+        <translation>Fortschritt von </translation>
+    </message>
+    <message>
+        <source>Kies een kind in de lijst.</source>
+        <translation>Wählen Sie ein Kind in der Liste.</translation>
+    </message>
+    <message>
+        <source>De instellingen van </source>
+        <translation>Die Einstellungen von </translation>
+    </message>
+    <message>
+        <source> zijn bewaard. Ze gelden de volgende keer dat </source>
+        <translation> sind gespeichert. Sie gelten beim nächsten Mal, wenn </translation>
+    </message>
+    <message>
+        <source> begint.</source>
+        <translation> beginnt.</translation>
+    </message>
+    <message>
+        <source>De instellingen konden niet worden bewaard.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind in de lijst.</source>
+        <translation>Wählen Sie zuerst ein Kind in der Liste.</translation>
+    </message>
+    <message>
+        <source>Op deze computer is niets van </source>
+        <translation>Auf diesem Computer ist nichts gespeichert von </translation>
+    </message>
+    <message>
+        <source> bewaard.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Wilt u alles wissen wat Lumo van </source>
+        <translation>Wollen Sie alles löschen, was Lumo gespeichert hat von </translation>
+    </message>
+    <message>
+        <source> bewaard heeft (</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source> oefening</source>
+        <translation> Übung</translation>
+    </message>
+    <message>
+        <source> oefeningen</source>
+        <translation> Übungen</translation>
+    </message>
+    <message>
+        <source>Het wissen is niet gelukt.</source>
+        <translation>Das Löschen hat nicht geklappt.</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>Bezig met bewaren ...</source>
+        <translation>Wird gespeichert ...</translation>
+    </message>
+    <message>
+        <source>Bewaard in </source>
+        <translation>Gespeichert in </translation>
+    </message>
+    <message>
+        <source>, met alleen de oefeningen van deze computer.</source>
+        <translation>, nur mit den Übungen dieses Computers.</translation>
+    </message>
+    <message>
+        <source>Het bestand kon niet worden bewaard:</source>
+        <translation>Die Datei konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen de kinderen van deze computer.</source>
+        <translation>Die Übungen der Klasse konnten nicht geholt werden. Der Bericht hat nur die Kinder dieses Computers.</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald</source>
+        <translation>Die Übungen der Klasse konnten nicht geholt werden</translation>
+    </message>
+    <message>
+        <source>Er is nog geen kind om een rapport van te maken.</source>
+        <translation>Es gibt noch kein Kind für einen Bericht.</translation>
+    </message>
+    <message>
+        <source>Het rapport is bewaard in </source>
+        <translation>Der Bericht ist gespeichert in </translation>
+    </message>
+    <message>
+        <source>Het rapport kon niet worden bewaard:</source>
+        <translation>Der Bericht konnte nicht gespeichert werden:</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>  LUMO  -  VOOR OUDERS EN LEERKRACHTEN.</source>
+        <translation>  LUMO  -  FÜR ELTERN UND LEHRKRÄFTE.</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
+        <translation>Die Klassenliste ist nur mit der Anmeldung einer Lehrkraft zu sehen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ChildCharts</name>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>weniger als eine Minute</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>van de 100</source>
+        <translation>von 100</translation>
+    </message>
+    <message>
+        <source>Laat zien:</source>
+        <translation>Zeigen:</translation>
+    </message>
+    <message>
+        <source>de laatste 8 weken</source>
+        <translation>die letzten 8 Wochen</translation>
+    </message>
+    <message>
+        <source>de laatste 6 maanden</source>
+        <translation>die letzten 6 Monate</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>alles</translation>
+    </message>
+    <message>
+        <source>Laat zien</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Langste rij en juiste plaatsen per dag</source>
+        <translation>Längste Reihe und richtige Plätze pro Tag</translation>
+    </message>
+    <message>
+        <source>rij vanzelf</source>
+        <translation>Reihe von selbst</translation>
+    </message>
+    <message>
+        <source>juiste plaatsen (van de 100)</source>
+        <translation>richtige Plätze (von 100)</translation>
+    </message>
+    <message>
+        <source>langste rij helemaal juist</source>
+        <translation>längste Reihe ganz richtig</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop je gespeeld hebt; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Jeder Punkt ist ein Tag, an dem du gespielt hast; ein Tag ohne Spielen bleibt leer, und eine Linie beginnt an jedem Montag eine neue Woche. Blau: die längste Reihe, die ganz richtig war, in Bildern (links). Orange: wie viele Bilder am richtigen Platz waren, von 100 (rechts): 100 ist alles richtig.</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop %1 gespeeld heeft; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Jeder Punkt ist ein Tag, an dem %1 gespielt hat; ein Tag ohne Spielen bleibt leer, und eine Linie beginnt an jedem Montag eine neue Woche. Blau: die längste Reihe, die ganz richtig war, in Bildern (links). Orange: wie viele Bilder am richtigen Platz waren, von 100 (rechts): 100 ist alles richtig.</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
+        <translation> Lila Quadrate: die Reihe von selbst, so lang, wie Lumo die Reihe an den Tagen wachsen ließ, an denen du mit "von selbst" gespielt hast.</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
+        <translation> Lila Quadrate: die Reihe von selbst, so lang, wie Lumo die Reihe an den Tagen wachsen ließ, an denen %1 mit "von selbst" gespielt hat.</translation>
+    </message>
+    <message>
+        <source>Minuten per dag</source>
+        <translation>Minuten pro Tag</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heb je gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %1.</source>
+        <translation>Jeder Balken ist ein Tag: so viele Minuten hast du gespielt (eine Pause von mehr als 5 Minuten zählt nicht). Kein Balken: an dem Tag nicht gespielt. Zusammen: %1.</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heeft %1 gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %2.</source>
+        <translation>Jeder Balken ist ein Tag: so viele Minuten hat %1 gespielt (eine Pause von mehr als 5 Minuten zählt nicht). Kein Balken: an dem Tag nicht gespielt. Zusammen: %2.</translation>
+    </message>
+    <message>
+        <source>Deze week en vorige week</source>
+        <translation>Diese Woche und letzte Woche</translation>
+    </message>
+    <message>
+        <source>vorige week</source>
+        <translation>letzte Woche</translation>
+    </message>
+    <message>
+        <source>deze week</source>
+        <translation>diese Woche</translation>
+    </message>
+    <message>
+        <source>ma</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>di</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>wo</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>vr</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>za</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>zo</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Oefeningen per dag, deze week naast vorige week. Deze week: </source>
+        <translation>Übungen pro Tag, diese Woche neben letzter Woche. Diese Woche: </translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>. Vorige week: </source>
+        <translation>. Letzte Woche: </translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Counts</name>
+    <message>
+        <source>minuut</source>
+        <translation>Minute</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>oefening</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>figuur</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <translation>Std.</translation>
+    </message>
+    <message>
+        <source>dag</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <translation>Tage</translation>
     </message>
 </context>
 <context>
@@ -77,8 +566,8 @@
         <translation>Schreib bitte deinen Namen. (höchstens 15 Zeichen)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>Nimm auf diesem Bildschirm den Knopf &apos;HILFE&apos;</translation>
+        <source>Gebruik in dit scherm even de knop 'HELP'</source>
+        <translation>Nimm auf diesem Bildschirm den Knopf 'HILFE'</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -151,6 +640,38 @@
         <source>De klassenserver geeft Lumo geen toegang.</source>
         <translation>Der Klassenserver gibt Lumo keinen Zugang.</translation>
     </message>
+    <message>
+        <source>Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.</source>
+        <translation>Lumo kann die Einstellungen der Schule (lumo.conf) nicht richtig lesen.</translation>
+    </message>
+    <message>
+        <source>Het bestand met je oefeningen mag alleen gelezen worden.</source>
+        <translation>Die Datei mit deinen Übungen darf nur gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Wat je eerder deed, kun je nog wel bekijken.</source>
+        <translation>Was du vorher gemacht hast, kannst du noch ansehen.</translation>
+    </message>
+    <message>
+        <source>Waar Lumo de oefeningen bewaart, staat een bestand van een ander programma.</source>
+        <translation>Wo Lumo die Übungen speichert, liegt eine Datei eines anderen Programms.</translation>
+    </message>
+    <message>
+        <source>Lumo laat dat bestand met rust.</source>
+        <translation>Lumo lässt diese Datei in Ruhe.</translation>
+    </message>
+    <message>
+        <source>Je kunt gewoon spelen.</source>
+        <translation>Du kannst einfach spielen.</translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>vorlesen</translation>
+    </message>
+    <message>
+        <source>De klassenserver is nog niet klaar voor Lumo.</source>
+        <translation>Der Klassenserver ist noch nicht bereit für Lumo.</translation>
+    </message>
 </context>
 <context>
     <name>lumo::HelpScreen</name>
@@ -178,12 +699,12 @@
         <translation>Version 1.0</translation>
     </message>
     <message>
-        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
-        <translation> &quot;FREEWARE&quot; : kostenlos zu benutzen.</translation>
+        <source> "FREEWARE" : gratis te gebruiken.</source>
+        <translation> "FREEWARE" : kostenlos zu benutzen.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
-        <translation>KLICKE IM NÄCHSTEN FENSTER IM MENÜ AUF DEN KNOPF &quot;ÜBER DAVIRO&quot; FÜR MEHR ERKLÄRUNG.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
+        <translation>KLICKE IM NÄCHSTEN FENSTER IM MENÜ AUF DEN KNOPF "ÜBER DAVIRO" FÜR MEHR ERKLÄRUNG.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -401,10 +922,278 @@
     </message>
 </context>
 <context>
+    <name>lumo::NameBox</name>
+    <message>
+        <source>Of klik op je naam:</source>
+        <translation>Oder klicke auf deinen Namen:</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::PinGate</name>
+    <message>
+        <source> minuten</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source> seconde</source>
+        <translation> Sekunde</translation>
+    </message>
+    <message>
+        <source> seconden</source>
+        <translation> Sekunden</translation>
+    </message>
+    <message>
+        <source>De pincode is te vaak verkeerd getypt. Probeer het over </source>
+        <translation>Die PIN wurde zu oft falsch getippt. Versuchen Sie es in </translation>
+    </message>
+    <message>
+        <source> opnieuw.</source>
+        <translation> noch einmal.</translation>
+    </message>
+    <message>
+        <source>Pincode voor ouders en leerkrachten:</source>
+        <translation>PIN für Eltern und Lehrkräfte:</translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet. Probeer het over </source>
+        <translation>Die PIN stimmt nicht. Versuchen Sie es in </translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet.</source>
+        <translation>Die PIN stimmt nicht.</translation>
+    </message>
+    <message>
+        <source>Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder.</source>
+        <translation>Wählen Sie eine PIN mit 4 bis 8 Ziffern. Nur wer die PIN kennt, kommt hier weiter.</translation>
+    </message>
+    <message>
+        <source>Een pincode heeft 4 tot 8 cijfers, en niets anders.</source>
+        <translation>Eine PIN hat 4 bis 8 Ziffern, und sonst nichts.</translation>
+    </message>
+    <message>
+        <source>Typ dezelfde pincode nog een keer.</source>
+        <translation>Tippen Sie dieselbe PIN noch einmal.</translation>
+    </message>
+    <message>
+        <source>De twee pincodes zijn niet gelijk. Er is geen pincode bewaard.</source>
+        <translation>Die beiden PINs sind nicht gleich. Es wurde keine PIN gespeichert.</translation>
+    </message>
+    <message>
+        <source>De pincode kon niet worden bewaard.</source>
+        <translation>Die PIN konnte nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ProgressEntry</name>
+    <message>
+        <source>er is nog geen kind om een rapport van te maken</source>
+        <translation>es gibt noch kein Kind für einen Bericht</translation>
+    </message>
+</context>
+<context>
     <name>lumo::ProgressWindow</name>
     <message>
         <source>  LUMO  -  VOORTGANG.</source>
         <translation>  LUMO  -  FORTSCHRITT.</translation>
+    </message>
+    <message>
+        <source>Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!</source>
+        <translation>Du hast noch keine Übungen gemacht. Drück auf Start und probier es aus!</translation>
+    </message>
+    <message>
+        <source>Vandaag heb je </source>
+        <translation>Heute hast du </translation>
+    </message>
+    <message>
+        <source>Op </source>
+        <translation>Am </translation>
+    </message>
+    <message>
+        <source> heb je </source>
+        <translation> hast du </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation> gemacht.</translation>
+    </message>
+    <message>
+        <source> Nog geen rij helemaal juist, maar dat komt nog!</source>
+        <translation> Noch keine Reihe ganz richtig, aber das kommt noch!</translation>
+    </message>
+    <message>
+        <source> Je langste rij was </source>
+        <translation> Deine längste Reihe war </translation>
+    </message>
+    <message>
+        <source> Dat is langer dan de keer daarvoor. Goed zo!</source>
+        <translation> Das ist länger als beim letzten Mal. Gut gemacht!</translation>
+    </message>
+    <message>
+        <source> Net zo lang als de keer daarvoor.</source>
+        <translation> Genauso lang wie beim letzten Mal.</translation>
+    </message>
+    <message>
+        <source> Blijf oefenen, dan gaat het steeds beter.</source>
+        <translation> Übe weiter, dann wird es immer besser.</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Voor ouders en leerkrachten</source>
+        <translation>Für Eltern und Lehrkräfte</translation>
+    </message>
+    <message>
+        <source>Alles is naar de school gestuurd.</source>
+        <translation>Alles ist an die Schule geschickt.</translation>
+    </message>
+    <message>
+        <source>Nog niet naar de school gestuurd: </source>
+        <translation>Noch nicht an die Schule geschickt: </translation>
+    </message>
+    <message>
+        <source> oefening.</source>
+        <translation> Übung.</translation>
+    </message>
+    <message>
+        <source> oefeningen.</source>
+        <translation> Übungen.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Report</name>
+    <message>
+        <source>Niet met "vanzelf" gespeeld.</source>
+        <translation>Nicht mit "von selbst" gespielt.</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport van </source>
+        <translation>Lumo - Bericht von </translation>
+    </message>
+    <message>
+        <source>Periode: </source>
+        <translation>Zeitraum: </translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Dagen gespeeld</source>
+        <translation>Tage gespielt</translation>
+    </message>
+    <message>
+        <source>Tijd gespeeld</source>
+        <translation>Spielzeit</translation>
+    </message>
+    <message>
+        <source>Helemaal juist</source>
+        <translation>Ganz richtig</translation>
+    </message>
+    <message>
+        <source> van de 100</source>
+        <translation> von 100</translation>
+    </message>
+    <message>
+        <source>Langste rij helemaal juist</source>
+        <translation>Längste Reihe ganz richtig</translation>
+    </message>
+    <message>
+        <source>nog geen</source>
+        <translation>noch keine</translation>
+    </message>
+    <message>
+        <source>De rij "vanzelf" per dag</source>
+        <translation>Die Reihe "von selbst" pro Tag</translation>
+    </message>
+    <message>
+        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
+        <translation>Mit "von selbst" wählt Lumo, wie lang die Reihe ist: länger, wenn es gut geht, kürzer, wenn es schwer ist. Ein Punkt ist die längste Reihe des Tages; ein Tag ohne Punkt wurde nicht mit "von selbst" gespielt.</translation>
+    </message>
+    <message>
+        <source>Hoe ging het?</source>
+        <translation>Wie ist es gelaufen?</translation>
+    </message>
+    <message>
+        <source>niet bekend</source>
+        <translation>nicht bekannt</translation>
+    </message>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>weniger als eine Minute</translation>
+    </message>
+    <message>
+        <source>0 minuten</source>
+        <translation>0 Minuten</translation>
+    </message>
+    <message>
+        <source>nog niet gespeeld</source>
+        <translation>noch nicht gespielt</translation>
+    </message>
+    <message>
+        <source> tot en met </source>
+        <translation> bis </translation>
+    </message>
+    <message>
+        <source> heeft nog geen oefeningen gedaan.</source>
+        <translation> hat noch keine Übungen gemacht.</translation>
+    </message>
+    <message>
+        <source>Zodra er gespeeld is, staat hier hoe het ging.</source>
+        <translation>Sobald gespielt wurde, steht hier, wie es lief.</translation>
+    </message>
+    <message>
+        <source>Samen beginnen met een korte rij maakt het makkelijk.</source>
+        <translation>Gemeinsam mit einer kurzen Reihe anzufangen macht es leicht.</translation>
+    </message>
+    <message>
+        <source> heeft op </source>
+        <translation> hat an </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation> gemacht.</translation>
+    </message>
+    <message>
+        <source>Van elke 100 oefeningen waren er </source>
+        <translation>Von je 100 Übungen waren </translation>
+    </message>
+    <message>
+        <source> helemaal juist</source>
+        <translation> ganz richtig</translation>
+    </message>
+    <message>
+        <source>, en de langste rij helemaal juist had </source>
+        <translation>, und die längste ganz richtige Reihe hatte </translation>
+    </message>
+    <message>
+        <source>; een hele rij juist komt nog.</source>
+        <translation>; eine ganze Reihe richtig kommt noch.</translation>
+    </message>
+    <message>
+        <source>Er is nog te weinig gespeeld om te zien of het beter gaat.</source>
+        <translation>Es wurde noch zu wenig gespielt, um zu sehen, ob es besser wird.</translation>
+    </message>
+    <message>
+        <source>Het gaat beter dan in het begin.</source>
+        <translation>Es geht besser als am Anfang.</translation>
+    </message>
+    <message>
+        <source>Het gaat minder goed dan in het begin; een kortere rij of meer tijd kan helpen.</source>
+        <translation>Es geht weniger gut als am Anfang; eine kürzere Reihe oder mehr Zeit kann helfen.</translation>
+    </message>
+    <message>
+        <source>Het gaat ongeveer even goed als in het begin.</source>
+        <translation>Es geht ungefähr so gut wie am Anfang.</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport</source>
+        <translation>Lumo - Bericht</translation>
+    </message>
+    <message>
+        <source>het rapport kon niet worden gemaakt</source>
+        <translation>der Bericht konnte nicht erstellt werden</translation>
     </message>
 </context>
 <context>
@@ -466,8 +1255,8 @@
         <translation>Du hast %1 Übungen gemacht.</translation>
     </message>
     <message>
-        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
-        <translation>Klicke auf &apos;Noch mal&apos; oder höre auf.</translation>
+        <source>Klik op 'Nog eens' of sluit af.</source>
+        <translation>Klicke auf 'Noch mal' oder höre auf.</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Your partner in educational software</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
-        <translation>This screen closes only with the button &quot;I have read the agreement and I agree&quot; at the bottom, or with Alt+A.</translation>
+        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
+        <translation>This screen closes only with the button "I have read the agreement and I agree" at the bottom, or with Alt+A.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -26,6 +26,495 @@
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>I have read the agreement and I &amp;agree</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::AdultsWindow</name>
+    <message>
+        <source>de geschiedenis kan niet worden gelezen</source>
+        <translation>the history cannot be read</translation>
+    </message>
+    <message>
+        <source>schrijven mislukt</source>
+        <translation>writing failed</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>: de klassenserver gaf niet op tijd antwoord.</source>
+        <translation>: the class server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>: de tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>: Lumo's tables are not on the class server.</translation>
+    </message>
+    <message>
+        <source>: de klassenserver is niet te bereiken.</source>
+        <translation>: the class server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>Verbonden met de klassenserver.</source>
+        <translation>Connected to the class server.</translation>
+    </message>
+    <message>
+        <source>De klassenserver is niet te bereiken.</source>
+        <translation>The class server cannot be reached.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
+        <translation>The class server does not let Lumo in: the password is wrong.</translation>
+    </message>
+    <message>
+        <source>De klassenserver kent de database van lumo.conf niet.</source>
+        <translation>The class server does not know the database named in lumo.conf.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet doen wat nodig is (geen rechten).</source>
+        <translation>The class server does not let Lumo do what it needs (no rights).</translation>
+    </message>
+    <message>
+        <source>De tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>Lumo's tables are not on the class server.</translation>
+    </message>
+    <message>
+        <source>De klassenserver antwoordde niet op tijd.</source>
+        <translation>The class server did not answer in time.</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver is mislukt.</source>
+        <translation>The connection to the class server failed.</translation>
+    </message>
+    <message>
+        <source>Alle spelers</source>
+        <translation>All players</translation>
+    </message>
+    <message>
+        <source>Verbinding testen</source>
+        <translation>Test the connection</translation>
+    </message>
+    <message>
+        <source>Instellingen van dit kind</source>
+        <translation>This child's settings</translation>
+    </message>
+    <message>
+        <source>vanzelf</source>
+        <translation>by itself</translation>
+    </message>
+    <message>
+        <source>gewoon</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>meer tijd</source>
+        <translation>more time</translation>
+    </message>
+    <message>
+        <source>geen tijd</source>
+        <translation>no clock</translation>
+    </message>
+    <message>
+        <source>Geluiden</source>
+        <translation>Sounds</translation>
+    </message>
+    <message>
+        <source>Voorlezen</source>
+        <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Figuren:</source>
+        <translation>Pictures:</translation>
+    </message>
+    <message>
+        <source>Tijd:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Oefeningen:</source>
+        <translation>Exercises:</translation>
+    </message>
+    <message>
+        <source>Taal:</source>
+        <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Instellingen bewaren</source>
+        <translation>Save settings</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>All children</translation>
+    </message>
+    <message>
+        <source>Geschiedenis wissen</source>
+        <translation>Delete history</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV ...</source>
+        <translation>Save as CSV ...</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren ...</source>
+        <translation>Save report ...</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken ...</source>
+        <translation>Print report ...</translation>
+    </message>
+    <message>
+        <source>Een ander kind laten spelen</source>
+        <translation>Let another child play</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver wordt nagekeken ...</source>
+        <translation>Checking the connection to the class server ...</translation>
+    </message>
+    <message>
+        <source>De verbinding wordt getest ...</source>
+        <translation>Testing the connection ...</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Last played</translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Helemaal juist (van de 100)</source>
+        <translation>Fully right (out of 100)</translation>
+    </message>
+    <message>
+        <source>Langste rij</source>
+        <translation>Longest row</translation>
+    </message>
+    <message>
+        <source>niet gespeeld in 7 dagen</source>
+        <translation>not played in 7 days</translation>
+    </message>
+    <message>
+        <source>gaat achteruit</source>
+        <translation>going down</translation>
+    </message>
+    <message>
+        <source>Klas</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>De hele klas</source>
+        <translation>The whole class</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas kon niet worden opgehaald</source>
+        <translation>The class list could not be fetched</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas wordt opgehaald ...</source>
+        <translation>Fetching the class list ...</translation>
+    </message>
+    <message>
+        <source>De voortgang van </source>
+        <translation>Progress of </translation>
+    </message>
+    <message>
+        <source>Kies een kind in de lijst.</source>
+        <translation>Choose a child in the list.</translation>
+    </message>
+    <message>
+        <source>De instellingen van </source>
+        <translation>The settings of </translation>
+    </message>
+    <message>
+        <source> zijn bewaard. Ze gelden de volgende keer dat </source>
+        <translation> are saved. They apply the next time </translation>
+    </message>
+    <message>
+        <source> begint.</source>
+        <translation> starts.</translation>
+    </message>
+    <message>
+        <source>De instellingen konden niet worden bewaard.</source>
+        <translation>The settings could not be saved.</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind in de lijst.</source>
+        <translation>First choose a child in the list.</translation>
+    </message>
+    <message>
+        <source>Op deze computer is niets van </source>
+        <translation>Nothing is saved on this computer for </translation>
+    </message>
+    <message>
+        <source> bewaard.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Wilt u alles wissen wat Lumo van </source>
+        <translation>Do you want to delete everything Lumo has kept for </translation>
+    </message>
+    <message>
+        <source> bewaard heeft (</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source> oefening</source>
+        <translation> exercise</translation>
+    </message>
+    <message>
+        <source> oefeningen</source>
+        <translation> exercises</translation>
+    </message>
+    <message>
+        <source>Het wissen is niet gelukt.</source>
+        <translation>Deleting did not work.</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>Save as CSV</translation>
+    </message>
+    <message>
+        <source>Bezig met bewaren ...</source>
+        <translation>Saving ...</translation>
+    </message>
+    <message>
+        <source>Bewaard in </source>
+        <translation>Saved in </translation>
+    </message>
+    <message>
+        <source>, met alleen de oefeningen van deze computer.</source>
+        <translation>, with only this computer's exercises.</translation>
+    </message>
+    <message>
+        <source>Het bestand kon niet worden bewaard:</source>
+        <translation>The file could not be saved:</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen de kinderen van deze computer.</source>
+        <translation>The class's exercises could not be fetched. The report has only the children of this computer.</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald</source>
+        <translation>The class's exercises could not be fetched</translation>
+    </message>
+    <message>
+        <source>Er is nog geen kind om een rapport van te maken.</source>
+        <translation>There is no child yet to make a report of.</translation>
+    </message>
+    <message>
+        <source>Het rapport is bewaard in </source>
+        <translation>The report is saved in </translation>
+    </message>
+    <message>
+        <source>Het rapport kon niet worden bewaard:</source>
+        <translation>The report could not be saved:</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren</source>
+        <translation>Save report</translation>
+    </message>
+    <message>
+        <source>  LUMO  -  VOOR OUDERS EN LEERKRACHTEN.</source>
+        <translation>  LUMO  -  FOR PARENTS AND TEACHERS.</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
+        <translation>The class list can only be seen with a teacher's login.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ChildCharts</name>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>less than a minute</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>pictures</translation>
+    </message>
+    <message>
+        <source>van de 100</source>
+        <translation>out of 100</translation>
+    </message>
+    <message>
+        <source>Laat zien:</source>
+        <translation>Show:</translation>
+    </message>
+    <message>
+        <source>de laatste 8 weken</source>
+        <translation>the last 8 weeks</translation>
+    </message>
+    <message>
+        <source>de laatste 6 maanden</source>
+        <translation>the last 6 months</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>everything</translation>
+    </message>
+    <message>
+        <source>Laat zien</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Langste rij en juiste plaatsen per dag</source>
+        <translation>Longest row and right places per day</translation>
+    </message>
+    <message>
+        <source>rij vanzelf</source>
+        <translation>row by itself</translation>
+    </message>
+    <message>
+        <source>juiste plaatsen (van de 100)</source>
+        <translation>right places (out of 100)</translation>
+    </message>
+    <message>
+        <source>langste rij helemaal juist</source>
+        <translation>longest row fully right</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop je gespeeld hebt; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Each dot is a day on which you played; a day without play stays empty, and a line starts a new week on every Monday. Blue: the longest row that was fully right, in pictures (left). Orange: how many pictures were in the right place, out of 100 (right): 100 is all right.</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop %1 gespeeld heeft; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Each dot is a day on which %1 played; a day without play stays empty, and a line starts a new week on every Monday. Blue: the longest row that was fully right, in pictures (left). Orange: how many pictures were in the right place, out of 100 (right): 100 is all right.</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
+        <translation> Purple squares: the row by itself, as long as Lumo let the row grow on the days you played with "by itself".</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
+        <translation> Purple squares: the row by itself, as long as Lumo let the row grow on the days %1 played with "by itself".</translation>
+    </message>
+    <message>
+        <source>Minuten per dag</source>
+        <translation>Minutes per day</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heb je gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %1.</source>
+        <translation>Each bar is a day: that many minutes you played (a break of more than 5 minutes does not count). No bar: not played that day. Together: %1.</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heeft %1 gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %2.</source>
+        <translation>Each bar is a day: that many minutes %1 played (a break of more than 5 minutes does not count). No bar: not played that day. Together: %2.</translation>
+    </message>
+    <message>
+        <source>Deze week en vorige week</source>
+        <translation>This week and last week</translation>
+    </message>
+    <message>
+        <source>vorige week</source>
+        <translation>last week</translation>
+    </message>
+    <message>
+        <source>deze week</source>
+        <translation>this week</translation>
+    </message>
+    <message>
+        <source>ma</source>
+        <translation>Mon</translation>
+    </message>
+    <message>
+        <source>di</source>
+        <translation>Tue</translation>
+    </message>
+    <message>
+        <source>wo</source>
+        <translation>Wed</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>Thu</translation>
+    </message>
+    <message>
+        <source>vr</source>
+        <translation>Fri</translation>
+    </message>
+    <message>
+        <source>za</source>
+        <translation>Sat</translation>
+    </message>
+    <message>
+        <source>zo</source>
+        <translation>Sun</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>exercises</translation>
+    </message>
+    <message>
+        <source>Oefeningen per dag, deze week naast vorige week. Deze week: </source>
+        <translation>Exercises per day, this week beside last week. This week: </translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> in </translation>
+    </message>
+    <message>
+        <source>. Vorige week: </source>
+        <translation>. Last week: </translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Counts</name>
+    <message>
+        <source>minuut</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>oefening</source>
+        <translation>exercise</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>exercises</translation>
+    </message>
+    <message>
+        <source>figuur</source>
+        <translation>picture</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>pictures</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>dag</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <translation>days</translation>
     </message>
 </context>
 <context>
@@ -66,7 +555,7 @@
     <name>lumo::Game</name>
     <message>
         <source>De bestanden van het spel zijn niet te vinden.</source>
-        <translation>The game&apos;s files cannot be found.</translation>
+        <translation>The game's files cannot be found.</translation>
     </message>
     <message>
         <source>Je speelt zonder tijd, zodat je rustig kunt luisteren. Dat kun je veranderen bij de instellingen, bij tijd.</source>
@@ -77,8 +566,8 @@
         <translation>Please type your name. (15 letters at most, please)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>On this screen, use the button &apos;HELP&apos;</translation>
+        <source>Gebruik in dit scherm even de knop 'HELP'</source>
+        <translation>On this screen, use the button 'HELP'</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -145,11 +634,43 @@
     </message>
     <message>
         <source>De klassenserver kent de database van Lumo niet.</source>
-        <translation>The class server does not know Lumo&apos;s database.</translation>
+        <translation>The class server does not know Lumo's database.</translation>
     </message>
     <message>
         <source>De klassenserver geeft Lumo geen toegang.</source>
         <translation>The class server does not let Lumo in.</translation>
+    </message>
+    <message>
+        <source>Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.</source>
+        <translation>Lumo cannot read the school's settings (lumo.conf) properly.</translation>
+    </message>
+    <message>
+        <source>Het bestand met je oefeningen mag alleen gelezen worden.</source>
+        <translation>The file with your exercises may only be read.</translation>
+    </message>
+    <message>
+        <source>Wat je eerder deed, kun je nog wel bekijken.</source>
+        <translation>You can still look at what you did before.</translation>
+    </message>
+    <message>
+        <source>Waar Lumo de oefeningen bewaart, staat een bestand van een ander programma.</source>
+        <translation>Where Lumo keeps the exercises, there is a file of another program.</translation>
+    </message>
+    <message>
+        <source>Lumo laat dat bestand met rust.</source>
+        <translation>Lumo leaves that file alone.</translation>
+    </message>
+    <message>
+        <source>Je kunt gewoon spelen.</source>
+        <translation>You can just play.</translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>read aloud</translation>
+    </message>
+    <message>
+        <source>De klassenserver is nog niet klaar voor Lumo.</source>
+        <translation>The class server is not ready for Lumo yet.</translation>
     </message>
 </context>
 <context>
@@ -178,12 +699,12 @@
         <translation>Version 1.0</translation>
     </message>
     <message>
-        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
-        <translation> &quot;FREEWARE&quot; : free to use.</translation>
+        <source> "FREEWARE" : gratis te gebruiken.</source>
+        <translation> "FREEWARE" : free to use.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
-        <translation>ON THE NEXT SCREEN, CLICK THE BUTTON &quot;ABOUT DAVIRO&quot; IN THE MENU TO LEARN MORE.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
+        <translation>ON THE NEXT SCREEN, CLICK THE BUTTON "ABOUT DAVIRO" IN THE MENU TO LEARN MORE.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -361,7 +882,7 @@
     <name>lumo::MusicChooser</name>
     <message>
         <source>even dansen ?</source>
-        <translation>let&apos;s dance ?</translation>
+        <translation>let's dance ?</translation>
     </message>
     <message>
         <source>Iers deuntje 1</source>
@@ -401,10 +922,278 @@
     </message>
 </context>
 <context>
+    <name>lumo::NameBox</name>
+    <message>
+        <source>Of klik op je naam:</source>
+        <translation>Or click your name:</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::PinGate</name>
+    <message>
+        <source> minuten</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source> seconde</source>
+        <translation> second</translation>
+    </message>
+    <message>
+        <source> seconden</source>
+        <translation> seconds</translation>
+    </message>
+    <message>
+        <source>De pincode is te vaak verkeerd getypt. Probeer het over </source>
+        <translation>The PIN was typed wrong too often. Try again in </translation>
+    </message>
+    <message>
+        <source> opnieuw.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Pincode voor ouders en leerkrachten:</source>
+        <translation>PIN for parents and teachers:</translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet. Probeer het over </source>
+        <translation>The PIN is wrong. Try again in </translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet.</source>
+        <translation>The PIN is wrong.</translation>
+    </message>
+    <message>
+        <source>Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder.</source>
+        <translation>Choose a PIN of 4 to 8 digits. Only who knows the PIN can go on here.</translation>
+    </message>
+    <message>
+        <source>Een pincode heeft 4 tot 8 cijfers, en niets anders.</source>
+        <translation>A PIN has 4 to 8 digits, and nothing else.</translation>
+    </message>
+    <message>
+        <source>Typ dezelfde pincode nog een keer.</source>
+        <translation>Type the same PIN once more.</translation>
+    </message>
+    <message>
+        <source>De twee pincodes zijn niet gelijk. Er is geen pincode bewaard.</source>
+        <translation>The two PINs are not the same. No PIN was saved.</translation>
+    </message>
+    <message>
+        <source>De pincode kon niet worden bewaard.</source>
+        <translation>The PIN could not be saved.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ProgressEntry</name>
+    <message>
+        <source>er is nog geen kind om een rapport van te maken</source>
+        <translation>there is no child yet to make a report of</translation>
+    </message>
+</context>
+<context>
     <name>lumo::ProgressWindow</name>
     <message>
         <source>  LUMO  -  VOORTGANG.</source>
         <translation>  LUMO  -  PROGRESS.</translation>
+    </message>
+    <message>
+        <source>Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!</source>
+        <translation>You have not done any exercises yet. Press Start and give it a try!</translation>
+    </message>
+    <message>
+        <source>Vandaag heb je </source>
+        <translation>Today you did </translation>
+    </message>
+    <message>
+        <source>Op </source>
+        <translation>On </translation>
+    </message>
+    <message>
+        <source> heb je </source>
+        <translation> you did </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> Nog geen rij helemaal juist, maar dat komt nog!</source>
+        <translation> No row fully right yet, but that will come!</translation>
+    </message>
+    <message>
+        <source> Je langste rij was </source>
+        <translation> Your longest row was </translation>
+    </message>
+    <message>
+        <source> Dat is langer dan de keer daarvoor. Goed zo!</source>
+        <translation> That is longer than the time before. Well done!</translation>
+    </message>
+    <message>
+        <source> Net zo lang als de keer daarvoor.</source>
+        <translation> Just as long as the time before.</translation>
+    </message>
+    <message>
+        <source> Blijf oefenen, dan gaat het steeds beter.</source>
+        <translation> Keep practising, and it will get better and better.</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Voor ouders en leerkrachten</source>
+        <translation>For parents and teachers</translation>
+    </message>
+    <message>
+        <source>Alles is naar de school gestuurd.</source>
+        <translation>Everything has been sent to the school.</translation>
+    </message>
+    <message>
+        <source>Nog niet naar de school gestuurd: </source>
+        <translation>Not yet sent to the school: </translation>
+    </message>
+    <message>
+        <source> oefening.</source>
+        <translation> exercise.</translation>
+    </message>
+    <message>
+        <source> oefeningen.</source>
+        <translation> exercises.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Report</name>
+    <message>
+        <source>Niet met "vanzelf" gespeeld.</source>
+        <translation>Not played with "by itself".</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport van </source>
+        <translation>Lumo - report of </translation>
+    </message>
+    <message>
+        <source>Periode: </source>
+        <translation>Period: </translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Exercises</translation>
+    </message>
+    <message>
+        <source>Dagen gespeeld</source>
+        <translation>Days played</translation>
+    </message>
+    <message>
+        <source>Tijd gespeeld</source>
+        <translation>Time played</translation>
+    </message>
+    <message>
+        <source>Helemaal juist</source>
+        <translation>Fully right</translation>
+    </message>
+    <message>
+        <source> van de 100</source>
+        <translation> out of 100</translation>
+    </message>
+    <message>
+        <source>Langste rij helemaal juist</source>
+        <translation>Longest row fully right</translation>
+    </message>
+    <message>
+        <source>nog geen</source>
+        <translation>none yet</translation>
+    </message>
+    <message>
+        <source>De rij "vanzelf" per dag</source>
+        <translation>The "by itself" row per day</translation>
+    </message>
+    <message>
+        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
+        <translation>With "by itself", Lumo chooses how long the row is: longer when it goes well, shorter when it is hard. A dot is the longest row of that day; a day without a dot was not played with "by itself".</translation>
+    </message>
+    <message>
+        <source>Hoe ging het?</source>
+        <translation>How did it go?</translation>
+    </message>
+    <message>
+        <source>niet bekend</source>
+        <translation>not known</translation>
+    </message>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>less than a minute</translation>
+    </message>
+    <message>
+        <source>0 minuten</source>
+        <translation>0 minutes</translation>
+    </message>
+    <message>
+        <source>nog niet gespeeld</source>
+        <translation>not played yet</translation>
+    </message>
+    <message>
+        <source> tot en met </source>
+        <translation> to </translation>
+    </message>
+    <message>
+        <source> heeft nog geen oefeningen gedaan.</source>
+        <translation> has not done any exercises yet.</translation>
+    </message>
+    <message>
+        <source>Zodra er gespeeld is, staat hier hoe het ging.</source>
+        <translation>Once there has been play, this shows how it went.</translation>
+    </message>
+    <message>
+        <source>Samen beginnen met een korte rij maakt het makkelijk.</source>
+        <translation>Starting together with a short row makes it easy.</translation>
+    </message>
+    <message>
+        <source> heeft op </source>
+        <translation> did, on </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Van elke 100 oefeningen waren er </source>
+        <translation>Of every 100 exercises, </translation>
+    </message>
+    <message>
+        <source> helemaal juist</source>
+        <translation> were fully right</translation>
+    </message>
+    <message>
+        <source>, en de langste rij helemaal juist had </source>
+        <translation>, and the longest row fully right had </translation>
+    </message>
+    <message>
+        <source>; een hele rij juist komt nog.</source>
+        <translation>; a whole row right will come.</translation>
+    </message>
+    <message>
+        <source>Er is nog te weinig gespeeld om te zien of het beter gaat.</source>
+        <translation>There has been too little play yet to see whether it is getting better.</translation>
+    </message>
+    <message>
+        <source>Het gaat beter dan in het begin.</source>
+        <translation>It is going better than at the start.</translation>
+    </message>
+    <message>
+        <source>Het gaat minder goed dan in het begin; een kortere rij of meer tijd kan helpen.</source>
+        <translation>It is going less well than at the start; a shorter row or more time can help.</translation>
+    </message>
+    <message>
+        <source>Het gaat ongeveer even goed als in het begin.</source>
+        <translation>It is going about as well as at the start.</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport</source>
+        <translation>Lumo - report</translation>
+    </message>
+    <message>
+        <source>het rapport kon niet worden gemaakt</source>
+        <translation>the report could not be made</translation>
     </message>
 </context>
 <context>
@@ -466,8 +1255,8 @@
         <translation>You did %1 exercises.</translation>
     </message>
     <message>
-        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
-        <translation>Click &apos;Again&apos; or quit.</translation>
+        <source>Klik op 'Nog eens' of sluit af.</source>
+        <translation>Click 'Again' or quit.</translation>
     </message>
 </context>
 <context>

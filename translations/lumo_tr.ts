@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Eğitim yazılımında ortağınız</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
-        <translation>Bu ekran yalnızca alttaki &quot;Sözleşmeyi okudum ve kabul ediyorum&quot; düğmesiyle ya da Alt+K ile kapanır.</translation>
+        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
+        <translation>Bu ekran yalnızca alttaki "Sözleşmeyi okudum ve kabul ediyorum" düğmesiyle ya da Alt+K ile kapanır.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -26,6 +26,495 @@
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>Sözleşmeyi okudum ve &amp;kabul ediyorum</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::AdultsWindow</name>
+    <message>
+        <source>de geschiedenis kan niet worden gelezen</source>
+        <translation>geçmiş okunamıyor</translation>
+    </message>
+    <message>
+        <source>schrijven mislukt</source>
+        <translation>yazılamadı</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken</source>
+        <translation>Raporu yazdır</translation>
+    </message>
+    <message>
+        <source>: de klassenserver gaf niet op tijd antwoord.</source>
+        <translation>: sınıf sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>: de tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>: Lumo'nun tabloları sınıf sunucusunda yok.</translation>
+    </message>
+    <message>
+        <source>: de klassenserver is niet te bereiken.</source>
+        <translation>: sınıf sunucusuna ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>Verbonden met de klassenserver.</source>
+        <translation>Sınıf sunucusuna bağlı.</translation>
+    </message>
+    <message>
+        <source>De klassenserver is niet te bereiken.</source>
+        <translation>Sınıf sunucusuna ulaşılamıyor.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
+        <translation>Sınıf sunucusu Lumo'yu içeri almıyor: parola yanlış.</translation>
+    </message>
+    <message>
+        <source>De klassenserver kent de database van lumo.conf niet.</source>
+        <translation>Sınıf sunucusu lumo.conf'taki veritabanını tanımıyor.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet doen wat nodig is (geen rechten).</source>
+        <translation>Sınıf sunucusu Lumo'nun gerekeni yapmasına izin vermiyor (yetki yok).</translation>
+    </message>
+    <message>
+        <source>De tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>Lumo'nun tabloları sınıf sunucusunda yok.</translation>
+    </message>
+    <message>
+        <source>De klassenserver antwoordde niet op tijd.</source>
+        <translation>Sınıf sunucusu zamanında yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver is mislukt.</source>
+        <translation>Sınıf sunucusuna bağlantı kurulamadı.</translation>
+    </message>
+    <message>
+        <source>Alle spelers</source>
+        <translation>Tüm oyuncular</translation>
+    </message>
+    <message>
+        <source>Verbinding testen</source>
+        <translation>Bağlantıyı sına</translation>
+    </message>
+    <message>
+        <source>Instellingen van dit kind</source>
+        <translation>Bu çocuğun ayarları</translation>
+    </message>
+    <message>
+        <source>vanzelf</source>
+        <translation>kendiliğinden</translation>
+    </message>
+    <message>
+        <source>gewoon</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>meer tijd</source>
+        <translation>daha çok süre</translation>
+    </message>
+    <message>
+        <source>geen tijd</source>
+        <translation>süresiz</translation>
+    </message>
+    <message>
+        <source>Geluiden</source>
+        <translation>Sesler</translation>
+    </message>
+    <message>
+        <source>Voorlezen</source>
+        <translation>Sesli okuma</translation>
+    </message>
+    <message>
+        <source>Figuren:</source>
+        <translation>Resimler:</translation>
+    </message>
+    <message>
+        <source>Tijd:</source>
+        <translation>Süre:</translation>
+    </message>
+    <message>
+        <source>Oefeningen:</source>
+        <translation>Alıştırmalar:</translation>
+    </message>
+    <message>
+        <source>Taal:</source>
+        <translation>Dil:</translation>
+    </message>
+    <message>
+        <source>Instellingen bewaren</source>
+        <translation>Ayarları kaydet</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>Tüm çocuklar</translation>
+    </message>
+    <message>
+        <source>Geschiedenis wissen</source>
+        <translation>Geçmişi sil</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV ...</source>
+        <translation>CSV olarak kaydet ...</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren ...</source>
+        <translation>Raporu kaydet ...</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken ...</source>
+        <translation>Raporu yazdır ...</translation>
+    </message>
+    <message>
+        <source>Een ander kind laten spelen</source>
+        <translation>Başka bir çocuk oynasın</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver wordt nagekeken ...</source>
+        <translation>Sınıf sunucusuyla bağlantı denetleniyor ...</translation>
+    </message>
+    <message>
+        <source>De verbinding wordt getest ...</source>
+        <translation>Bağlantı sınanıyor ...</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Son oynama</translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Alıştırmalar</translation>
+    </message>
+    <message>
+        <source>Helemaal juist (van de 100)</source>
+        <translation>Tamamen doğru (100'de)</translation>
+    </message>
+    <message>
+        <source>Langste rij</source>
+        <translation>En uzun sıra</translation>
+    </message>
+    <message>
+        <source>niet gespeeld in 7 dagen</source>
+        <translation>7 gündür oynamadı</translation>
+    </message>
+    <message>
+        <source>gaat achteruit</source>
+        <translation>geriliyor</translation>
+    </message>
+    <message>
+        <source>Klas</source>
+        <translation>Sınıf</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Bilgisayar</translation>
+    </message>
+    <message>
+        <source>De hele klas</source>
+        <translation>Bütün sınıf</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>evet</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas kon niet worden opgehaald</source>
+        <translation>Sınıf listesi alınamadı</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas wordt opgehaald ...</source>
+        <translation>Sınıf listesi alınıyor ...</translation>
+    </message>
+    <message>
+        <source>De voortgang van </source>
+        <translation>İlerleme: </translation>
+    </message>
+    <message>
+        <source>Kies een kind in de lijst.</source>
+        <translation>Listeden bir çocuk seçin.</translation>
+    </message>
+    <message>
+        <source>De instellingen van </source>
+        <translation>Kaydedilen ayarlar: </translation>
+    </message>
+    <message>
+        <source> zijn bewaard. Ze gelden de volgende keer dat </source>
+        <translation>. Bir dahaki başlangıçta geçerli olur: </translation>
+    </message>
+    <message>
+        <source> begint.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>De instellingen konden niet worden bewaard.</source>
+        <translation>Ayarlar kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind in de lijst.</source>
+        <translation>Önce listeden bir çocuk seçin.</translation>
+    </message>
+    <message>
+        <source>Op deze computer is niets van </source>
+        <translation>Bu bilgisayarda kayıtlı bir şey yok: </translation>
+    </message>
+    <message>
+        <source> bewaard.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Wilt u alles wissen wat Lumo van </source>
+        <translation>Lumo'nun sakladığı her şey silinsin mi: </translation>
+    </message>
+    <message>
+        <source> bewaard heeft (</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source> oefening</source>
+        <translation> alıştırma</translation>
+    </message>
+    <message>
+        <source> oefeningen</source>
+        <translation> alıştırma</translation>
+    </message>
+    <message>
+        <source>Het wissen is niet gelukt.</source>
+        <translation>Silme başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>CSV olarak kaydet</translation>
+    </message>
+    <message>
+        <source>Bezig met bewaren ...</source>
+        <translation>Kaydediliyor ...</translation>
+    </message>
+    <message>
+        <source>Bewaard in </source>
+        <translation>Kaydedildiği yer: </translation>
+    </message>
+    <message>
+        <source>, met alleen de oefeningen van deze computer.</source>
+        <translation>, yalnızca bu bilgisayarın alıştırmalarıyla.</translation>
+    </message>
+    <message>
+        <source>Het bestand kon niet worden bewaard:</source>
+        <translation>Dosya kaydedilemedi:</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen de kinderen van deze computer.</source>
+        <translation>Sınıfın alıştırmaları alınamadı. Raporda yalnızca bu bilgisayarın çocukları var.</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald</source>
+        <translation>Sınıfın alıştırmaları alınamadı</translation>
+    </message>
+    <message>
+        <source>Er is nog geen kind om een rapport van te maken.</source>
+        <translation>Henüz rapor yapılacak bir çocuk yok.</translation>
+    </message>
+    <message>
+        <source>Het rapport is bewaard in </source>
+        <translation>Raporun kaydedildiği yer: </translation>
+    </message>
+    <message>
+        <source>Het rapport kon niet worden bewaard:</source>
+        <translation>Rapor kaydedilemedi:</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren</source>
+        <translation>Raporu kaydet</translation>
+    </message>
+    <message>
+        <source>  LUMO  -  VOOR OUDERS EN LEERKRACHTEN.</source>
+        <translation>  LUMO  -  ANNE-BABALAR VE ÖĞRETMENLER İÇİN.</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
+        <translation>Sınıf listesi yalnızca öğretmen girişiyle görülebilir.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ChildCharts</name>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>bir dakikadan az</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>resimler</translation>
+    </message>
+    <message>
+        <source>van de 100</source>
+        <translation>100'de</translation>
+    </message>
+    <message>
+        <source>Laat zien:</source>
+        <translation>Göster:</translation>
+    </message>
+    <message>
+        <source>de laatste 8 weken</source>
+        <translation>son 8 hafta</translation>
+    </message>
+    <message>
+        <source>de laatste 6 maanden</source>
+        <translation>son 6 ay</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>hepsi</translation>
+    </message>
+    <message>
+        <source>Laat zien</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>Langste rij en juiste plaatsen per dag</source>
+        <translation>Günlük en uzun sıra ve doğru yerler</translation>
+    </message>
+    <message>
+        <source>rij vanzelf</source>
+        <translation>kendiliğinden sıra</translation>
+    </message>
+    <message>
+        <source>juiste plaatsen (van de 100)</source>
+        <translation>doğru yerler (100'de)</translation>
+    </message>
+    <message>
+        <source>langste rij helemaal juist</source>
+        <translation>tamamen doğru en uzun sıra</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop je gespeeld hebt; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Her nokta oynadığın bir gündür; oynanmayan gün boş kalır ve her pazartesi bir çizgi yeni haftayı başlatır. Mavi: tamamen doğru olan en uzun sıra, resim sayısıyla (sol). Turuncu: 100'de kaç resmin doğru yerde olduğu (sağ): 100 hepsi doğru demektir.</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop %1 gespeeld heeft; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Her nokta, şu çocuğun oynadığı bir gündür: %1; oynanmayan gün boş kalır ve her pazartesi bir çizgi yeni haftayı başlatır. Mavi: tamamen doğru olan en uzun sıra, resim sayısıyla (sol). Turuncu: 100'de kaç resmin doğru yerde olduğu (sağ): 100 hepsi doğru demektir.</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
+        <translation> Mor kareler: "kendiliğinden" ile oynadığın günlerde Lumo'nun sırayı ne kadar büyüttüğü.</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
+        <translation> Mor kareler: %1 "kendiliğinden" ile oynadığı günlerde Lumo'nun sırayı ne kadar büyüttüğü.</translation>
+    </message>
+    <message>
+        <source>Minuten per dag</source>
+        <translation>Günlük dakika</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heb je gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %1.</source>
+        <translation>Her çubuk bir gündür: o gün kaç dakika oynadığın (5 dakikadan uzun bir ara sayılmaz). Çubuk yok: o gün oynanmadı. Toplam: %1.</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heeft %1 gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %2.</source>
+        <translation>Her çubuk bir gündür: %1 o gün kaç dakika oynadı (5 dakikadan uzun bir ara sayılmaz). Çubuk yok: o gün oynanmadı. Toplam: %2.</translation>
+    </message>
+    <message>
+        <source>Deze week en vorige week</source>
+        <translation>Bu hafta ve geçen hafta</translation>
+    </message>
+    <message>
+        <source>vorige week</source>
+        <translation>geçen hafta</translation>
+    </message>
+    <message>
+        <source>deze week</source>
+        <translation>bu hafta</translation>
+    </message>
+    <message>
+        <source>ma</source>
+        <translation>Pzt</translation>
+    </message>
+    <message>
+        <source>di</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>wo</source>
+        <translation>Çar</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>Per</translation>
+    </message>
+    <message>
+        <source>vr</source>
+        <translation>Cum</translation>
+    </message>
+    <message>
+        <source>za</source>
+        <translation>Cmt</translation>
+    </message>
+    <message>
+        <source>zo</source>
+        <translation>Paz</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>alıştırmalar</translation>
+    </message>
+    <message>
+        <source>Oefeningen per dag, deze week naast vorige week. Deze week: </source>
+        <translation>Günlük alıştırmalar, bu hafta geçen haftanın yanında. Bu hafta: </translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> / </translation>
+    </message>
+    <message>
+        <source>. Vorige week: </source>
+        <translation>. Geçen hafta: </translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Counts</name>
+    <message>
+        <source>minuut</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>oefening</source>
+        <translation>alıştırma</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>alıştırma</translation>
+    </message>
+    <message>
+        <source>figuur</source>
+        <translation>resim</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>resim</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <translation>saat</translation>
+    </message>
+    <message>
+        <source>dag</source>
+        <translation>gün</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <translation>gün</translation>
     </message>
 </context>
 <context>
@@ -77,8 +566,8 @@
         <translation>Lütfen adını yaz. (en fazla 15 harf)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>Bu ekranda &apos;YARDIM&apos; düğmesini kullan</translation>
+        <source>Gebruik in dit scherm even de knop 'HELP'</source>
+        <translation>Bu ekranda 'YARDIM' düğmesini kullan</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -102,11 +591,11 @@
     </message>
     <message>
         <source>Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.</source>
-        <translation>İlerlemem şimdi açılamıyor: Lumo&apos;nun bir parçası eksik.</translation>
+        <translation>İlerlemem şimdi açılamıyor: Lumo'nun bir parçası eksik.</translation>
     </message>
     <message>
         <source>Je kunt gewoon verder spelen. Vraag een grote mens om Lumo opnieuw te installeren.</source>
-        <translation>Oynamaya devam edebilirsin. Bir büyükten Lumo&apos;yu yeniden kurmasını iste.</translation>
+        <translation>Oynamaya devam edebilirsin. Bir büyükten Lumo'yu yeniden kurmasını iste.</translation>
     </message>
 </context>
 <context>
@@ -141,15 +630,47 @@
     </message>
     <message>
         <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
-        <translation>Sınıf sunucusu Lumo&apos;yu içeri almıyor: parola yanlış.</translation>
+        <translation>Sınıf sunucusu Lumo'yu içeri almıyor: parola yanlış.</translation>
     </message>
     <message>
         <source>De klassenserver kent de database van Lumo niet.</source>
-        <translation>Sınıf sunucusu Lumo&apos;nun veritabanını tanımıyor.</translation>
+        <translation>Sınıf sunucusu Lumo'nun veritabanını tanımıyor.</translation>
     </message>
     <message>
         <source>De klassenserver geeft Lumo geen toegang.</source>
-        <translation>Sınıf sunucusu Lumo&apos;ya erişim vermiyor.</translation>
+        <translation>Sınıf sunucusu Lumo'ya erişim vermiyor.</translation>
+    </message>
+    <message>
+        <source>Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.</source>
+        <translation>Lumo okulun ayarlarını (lumo.conf) doğru okuyamıyor.</translation>
+    </message>
+    <message>
+        <source>Het bestand met je oefeningen mag alleen gelezen worden.</source>
+        <translation>Alıştırmalarının dosyası yalnızca okunabilir.</translation>
+    </message>
+    <message>
+        <source>Wat je eerder deed, kun je nog wel bekijken.</source>
+        <translation>Daha önce yaptıklarına yine de bakabilirsin.</translation>
+    </message>
+    <message>
+        <source>Waar Lumo de oefeningen bewaart, staat een bestand van een ander programma.</source>
+        <translation>Lumo'nun alıştırmaları sakladığı yerde başka bir programın dosyası var.</translation>
+    </message>
+    <message>
+        <source>Lumo laat dat bestand met rust.</source>
+        <translation>Lumo o dosyaya dokunmuyor.</translation>
+    </message>
+    <message>
+        <source>Je kunt gewoon spelen.</source>
+        <translation>Yine de oynayabilirsin.</translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>sesli okuma</translation>
+    </message>
+    <message>
+        <source>De klassenserver is nog niet klaar voor Lumo.</source>
+        <translation>Sınıf sunucusu henüz Lumo için hazır değil.</translation>
     </message>
 </context>
 <context>
@@ -178,12 +699,12 @@
         <translation>Sürüm 1.0</translation>
     </message>
     <message>
-        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
-        <translation> &quot;FREEWARE&quot; : ücretsiz kullanılır.</translation>
+        <source> "FREEWARE" : gratis te gebruiken.</source>
+        <translation> "FREEWARE" : ücretsiz kullanılır.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
-        <translation>DAHA FAZLA BİLGİ İÇİN SONRAKİ EKRANDA MENÜDEKİ &quot;DAVIRO HAKKINDA&quot; DÜĞMESİNE TIKLA.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
+        <translation>DAHA FAZLA BİLGİ İÇİN SONRAKİ EKRANDA MENÜDEKİ "DAVIRO HAKKINDA" DÜĞMESİNE TIKLA.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -401,10 +922,278 @@
     </message>
 </context>
 <context>
+    <name>lumo::NameBox</name>
+    <message>
+        <source>Of klik op je naam:</source>
+        <translation>Ya da adına tıkla:</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::PinGate</name>
+    <message>
+        <source> minuten</source>
+        <translation> dakika</translation>
+    </message>
+    <message>
+        <source> seconde</source>
+        <translation> saniye</translation>
+    </message>
+    <message>
+        <source> seconden</source>
+        <translation> saniye</translation>
+    </message>
+    <message>
+        <source>De pincode is te vaak verkeerd getypt. Probeer het over </source>
+        <translation>PIN çok kez yanlış yazıldı. Tekrar denemek için bekleyin: </translation>
+    </message>
+    <message>
+        <source> opnieuw.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Pincode voor ouders en leerkrachten:</source>
+        <translation>Anne-babalar ve öğretmenler için PIN:</translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet. Probeer het over </source>
+        <translation>PIN yanlış. Tekrar denemek için bekleyin: </translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet.</source>
+        <translation>PIN yanlış.</translation>
+    </message>
+    <message>
+        <source>Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder.</source>
+        <translation>4 ile 8 rakamlı bir PIN seçin. Buradan yalnızca PIN'i bilen devam edebilir.</translation>
+    </message>
+    <message>
+        <source>Een pincode heeft 4 tot 8 cijfers, en niets anders.</source>
+        <translation>PIN 4 ile 8 rakamdan oluşur, başka bir şey olmaz.</translation>
+    </message>
+    <message>
+        <source>Typ dezelfde pincode nog een keer.</source>
+        <translation>Aynı PIN'i bir kez daha yazın.</translation>
+    </message>
+    <message>
+        <source>De twee pincodes zijn niet gelijk. Er is geen pincode bewaard.</source>
+        <translation>İki PIN aynı değil. PIN kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>De pincode kon niet worden bewaard.</source>
+        <translation>PIN kaydedilemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ProgressEntry</name>
+    <message>
+        <source>er is nog geen kind om een rapport van te maken</source>
+        <translation>henüz rapor yapılacak bir çocuk yok</translation>
+    </message>
+</context>
+<context>
     <name>lumo::ProgressWindow</name>
     <message>
         <source>  LUMO  -  VOORTGANG.</source>
         <translation>  LUMO  -  İLERLEME.</translation>
+    </message>
+    <message>
+        <source>Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!</source>
+        <translation>Henüz hiç alıştırma yapmadın. Başla'ya bas ve dene!</translation>
+    </message>
+    <message>
+        <source>Vandaag heb je </source>
+        <translation>Bugün yaptığın: </translation>
+    </message>
+    <message>
+        <source>Op </source>
+        <translation>Şu gün: </translation>
+    </message>
+    <message>
+        <source> heb je </source>
+        <translation> — yaptığın: </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> Nog geen rij helemaal juist, maar dat komt nog!</source>
+        <translation> Henüz tamamen doğru bir sıra yok, ama olacak!</translation>
+    </message>
+    <message>
+        <source> Je langste rij was </source>
+        <translation> En uzun sıran: </translation>
+    </message>
+    <message>
+        <source> Dat is langer dan de keer daarvoor. Goed zo!</source>
+        <translation> Bu, bir önceki seferden daha uzun. Aferin!</translation>
+    </message>
+    <message>
+        <source> Net zo lang als de keer daarvoor.</source>
+        <translation> Bir önceki seferle aynı uzunlukta.</translation>
+    </message>
+    <message>
+        <source> Blijf oefenen, dan gaat het steeds beter.</source>
+        <translation> Alıştırma yapmaya devam et, gittikçe daha iyi olacak.</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Voor ouders en leerkrachten</source>
+        <translation>Anne-babalar ve öğretmenler için</translation>
+    </message>
+    <message>
+        <source>Alles is naar de school gestuurd.</source>
+        <translation>Her şey okula gönderildi.</translation>
+    </message>
+    <message>
+        <source>Nog niet naar de school gestuurd: </source>
+        <translation>Henüz okula gönderilmedi: </translation>
+    </message>
+    <message>
+        <source> oefening.</source>
+        <translation> alıştırma.</translation>
+    </message>
+    <message>
+        <source> oefeningen.</source>
+        <translation> alıştırma.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Report</name>
+    <message>
+        <source>Niet met "vanzelf" gespeeld.</source>
+        <translation>"kendiliğinden" ile oynanmadı.</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport van </source>
+        <translation>Lumo - rapor: </translation>
+    </message>
+    <message>
+        <source>Periode: </source>
+        <translation>Dönem: </translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Alıştırmalar</translation>
+    </message>
+    <message>
+        <source>Dagen gespeeld</source>
+        <translation>Oynanan günler</translation>
+    </message>
+    <message>
+        <source>Tijd gespeeld</source>
+        <translation>Oynama süresi</translation>
+    </message>
+    <message>
+        <source>Helemaal juist</source>
+        <translation>Tamamen doğru</translation>
+    </message>
+    <message>
+        <source> van de 100</source>
+        <translation> (100'de)</translation>
+    </message>
+    <message>
+        <source>Langste rij helemaal juist</source>
+        <translation>Tamamen doğru en uzun sıra</translation>
+    </message>
+    <message>
+        <source>nog geen</source>
+        <translation>henüz yok</translation>
+    </message>
+    <message>
+        <source>De rij "vanzelf" per dag</source>
+        <translation>Günlük "kendiliğinden" sıra</translation>
+    </message>
+    <message>
+        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
+        <translation>"kendiliğinden" ile Lumo sıranın uzunluğunu seçer: iyi giderse daha uzun, zorsa daha kısa. Bir nokta o günün en uzun sırasıdır; noktasız bir gün "kendiliğinden" ile oynanmamıştır.</translation>
+    </message>
+    <message>
+        <source>Hoe ging het?</source>
+        <translation>Nasıl geçti?</translation>
+    </message>
+    <message>
+        <source>niet bekend</source>
+        <translation>bilinmiyor</translation>
+    </message>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>bir dakikadan az</translation>
+    </message>
+    <message>
+        <source>0 minuten</source>
+        <translation>0 dakika</translation>
+    </message>
+    <message>
+        <source>nog niet gespeeld</source>
+        <translation>henüz oynanmadı</translation>
+    </message>
+    <message>
+        <source> tot en met </source>
+        <translation> - </translation>
+    </message>
+    <message>
+        <source> heeft nog geen oefeningen gedaan.</source>
+        <translation> henüz hiç alıştırma yapmadı.</translation>
+    </message>
+    <message>
+        <source>Zodra er gespeeld is, staat hier hoe het ging.</source>
+        <translation>Oynandıktan sonra burada nasıl geçtiği yazar.</translation>
+    </message>
+    <message>
+        <source>Samen beginnen met een korte rij maakt het makkelijk.</source>
+        <translation>Birlikte kısa bir sırayla başlamak işi kolaylaştırır.</translation>
+    </message>
+    <message>
+        <source> heeft op </source>
+        <translation> oynadı: </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Van elke 100 oefeningen waren er </source>
+        <translation>Her 100 alıştırmadan </translation>
+    </message>
+    <message>
+        <source> helemaal juist</source>
+        <translation> tanesi tamamen doğruydu</translation>
+    </message>
+    <message>
+        <source>, en de langste rij helemaal juist had </source>
+        <translation>, tamamen doğru en uzun sırada şu vardı: </translation>
+    </message>
+    <message>
+        <source>; een hele rij juist komt nog.</source>
+        <translation>; tamamen doğru bir sıra da gelecek.</translation>
+    </message>
+    <message>
+        <source>Er is nog te weinig gespeeld om te zien of het beter gaat.</source>
+        <translation>Daha iyiye gidip gitmediğini görmek için henüz çok az oynandı.</translation>
+    </message>
+    <message>
+        <source>Het gaat beter dan in het begin.</source>
+        <translation>Başlangıçtakinden daha iyi gidiyor.</translation>
+    </message>
+    <message>
+        <source>Het gaat minder goed dan in het begin; een kortere rij of meer tijd kan helpen.</source>
+        <translation>Başlangıçtakinden daha az iyi gidiyor; daha kısa bir sıra ya da daha çok süre yardımcı olabilir.</translation>
+    </message>
+    <message>
+        <source>Het gaat ongeveer even goed als in het begin.</source>
+        <translation>Başlangıçtaki kadar iyi gidiyor.</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport</source>
+        <translation>Lumo - rapor</translation>
+    </message>
+    <message>
+        <source>het rapport kon niet worden gemaakt</source>
+        <translation>rapor hazırlanamadı</translation>
     </message>
 </context>
 <context>
@@ -466,8 +1255,8 @@
         <translation>%1 alıştırma yaptın.</translation>
     </message>
     <message>
-        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
-        <translation>&apos;Tekrar&apos; düğmesine tıkla ya da çık.</translation>
+        <source>Klik op 'Nog eens' of sluit af.</source>
+        <translation>'Tekrar' düğmesine tıkla ya da çık.</translation>
     </message>
 </context>
 <context>
@@ -522,7 +1311,7 @@
     </message>
     <message>
         <source>Je staat niet in de top 10.</source>
-        <translation>İlk 10&apos;da değilsin.</translation>
+        <translation>İlk 10'da değilsin.</translation>
     </message>
     <message>
         <source>De top 10 is nog leeg.</source>

@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Ваш партнер у навчальних програмах</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
-        <translation>Це вікно закривається лише кнопкою &quot;Я прочитав угоду і погоджуюся&quot; внизу або клавішами Alt+П.</translation>
+        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
+        <translation>Це вікно закривається лише кнопкою "Я прочитав угоду і погоджуюся" внизу або клавішами Alt+П.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -26,6 +26,495 @@
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
         <translation>Я прочитав угоду і &amp;погоджуюся</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::AdultsWindow</name>
+    <message>
+        <source>de geschiedenis kan niet worden gelezen</source>
+        <translation>історію не вдається прочитати</translation>
+    </message>
+    <message>
+        <source>schrijven mislukt</source>
+        <translation>не вдалося записати</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken</source>
+        <translation>Друкувати звіт</translation>
+    </message>
+    <message>
+        <source>: de klassenserver gaf niet op tijd antwoord.</source>
+        <translation>: сервер класу не відповів вчасно.</translation>
+    </message>
+    <message>
+        <source>: de tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>: таблиць Lumo немає на сервері класу.</translation>
+    </message>
+    <message>
+        <source>: de klassenserver is niet te bereiken.</source>
+        <translation>: сервер класу недоступний.</translation>
+    </message>
+    <message>
+        <source>Verbonden met de klassenserver.</source>
+        <translation>З'єднано з сервером класу.</translation>
+    </message>
+    <message>
+        <source>De klassenserver is niet te bereiken.</source>
+        <translation>Сервер класу недоступний.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
+        <translation>Сервер класу не пускає Lumo: пароль неправильний.</translation>
+    </message>
+    <message>
+        <source>De klassenserver kent de database van lumo.conf niet.</source>
+        <translation>Сервер класу не знає бази даних із lumo.conf.</translation>
+    </message>
+    <message>
+        <source>De klassenserver laat Lumo niet doen wat nodig is (geen rechten).</source>
+        <translation>Сервер класу не дає Lumo зробити потрібне (немає прав).</translation>
+    </message>
+    <message>
+        <source>De tabellen van Lumo staan niet op de klassenserver.</source>
+        <translation>Таблиць Lumo немає на сервері класу.</translation>
+    </message>
+    <message>
+        <source>De klassenserver antwoordde niet op tijd.</source>
+        <translation>Сервер класу не відповів вчасно.</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver is mislukt.</source>
+        <translation>Не вдалося з'єднатися з сервером класу.</translation>
+    </message>
+    <message>
+        <source>Alle spelers</source>
+        <translation>Усі гравці</translation>
+    </message>
+    <message>
+        <source>Verbinding testen</source>
+        <translation>Перевірити з'єднання</translation>
+    </message>
+    <message>
+        <source>Instellingen van dit kind</source>
+        <translation>Налаштування цієї дитини</translation>
+    </message>
+    <message>
+        <source>vanzelf</source>
+        <translation>саме</translation>
+    </message>
+    <message>
+        <source>gewoon</source>
+        <translation>звичайний</translation>
+    </message>
+    <message>
+        <source>meer tijd</source>
+        <translation>більше часу</translation>
+    </message>
+    <message>
+        <source>geen tijd</source>
+        <translation>без годинника</translation>
+    </message>
+    <message>
+        <source>Geluiden</source>
+        <translation>Звуки</translation>
+    </message>
+    <message>
+        <source>Voorlezen</source>
+        <translation>Читання вголос</translation>
+    </message>
+    <message>
+        <source>Figuren:</source>
+        <translation>Малюнки:</translation>
+    </message>
+    <message>
+        <source>Tijd:</source>
+        <translation>Час:</translation>
+    </message>
+    <message>
+        <source>Oefeningen:</source>
+        <translation>Вправи:</translation>
+    </message>
+    <message>
+        <source>Taal:</source>
+        <translation>Мова:</translation>
+    </message>
+    <message>
+        <source>Instellingen bewaren</source>
+        <translation>Зберегти налаштування</translation>
+    </message>
+    <message>
+        <source>Alle kinderen</source>
+        <translation>Усі діти</translation>
+    </message>
+    <message>
+        <source>Geschiedenis wissen</source>
+        <translation>Видалити історію</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV ...</source>
+        <translation>Зберегти як CSV ...</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren ...</source>
+        <translation>Зберегти звіт ...</translation>
+    </message>
+    <message>
+        <source>Rapport afdrukken ...</source>
+        <translation>Друкувати звіт ...</translation>
+    </message>
+    <message>
+        <source>Een ander kind laten spelen</source>
+        <translation>Нехай грає інша дитина</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>De verbinding met de klassenserver wordt nagekeken ...</source>
+        <translation>Перевіряємо з'єднання з сервером класу ...</translation>
+    </message>
+    <message>
+        <source>De verbinding wordt getest ...</source>
+        <translation>Перевіряємо з'єднання ...</translation>
+    </message>
+    <message>
+        <source>Naam</source>
+        <translation>Ім'я</translation>
+    </message>
+    <message>
+        <source>Laatst gespeeld</source>
+        <translation>Востаннє грав(ла)</translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Вправи</translation>
+    </message>
+    <message>
+        <source>Helemaal juist (van de 100)</source>
+        <translation>Повністю правильно (зі 100)</translation>
+    </message>
+    <message>
+        <source>Langste rij</source>
+        <translation>Найдовший ряд</translation>
+    </message>
+    <message>
+        <source>niet gespeeld in 7 dagen</source>
+        <translation>не грав(ла) 7 днів</translation>
+    </message>
+    <message>
+        <source>gaat achteruit</source>
+        <translation>гіршає</translation>
+    </message>
+    <message>
+        <source>Klas</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Комп'ютер</translation>
+    </message>
+    <message>
+        <source>De hele klas</source>
+        <translation>Увесь клас</translation>
+    </message>
+    <message>
+        <source>ja</source>
+        <translation>так</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas kon niet worden opgehaald</source>
+        <translation>Не вдалося отримати список класу</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas wordt opgehaald ...</source>
+        <translation>Отримуємо список класу ...</translation>
+    </message>
+    <message>
+        <source>De voortgang van </source>
+        <translation>Поступ: </translation>
+    </message>
+    <message>
+        <source>Kies een kind in de lijst.</source>
+        <translation>Виберіть дитину в списку.</translation>
+    </message>
+    <message>
+        <source>De instellingen van </source>
+        <translation>Налаштування дитини </translation>
+    </message>
+    <message>
+        <source> zijn bewaard. Ze gelden de volgende keer dat </source>
+        <translation> збережено. Вони діятимуть з наступного разу, коли почне: </translation>
+    </message>
+    <message>
+        <source> begint.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>De instellingen konden niet worden bewaard.</source>
+        <translation>Не вдалося зберегти налаштування.</translation>
+    </message>
+    <message>
+        <source>Kies eerst een kind in de lijst.</source>
+        <translation>Спершу виберіть дитину в списку.</translation>
+    </message>
+    <message>
+        <source>Op deze computer is niets van </source>
+        <translation>На цьому комп'ютері нічого не збережено для: </translation>
+    </message>
+    <message>
+        <source> bewaard.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Wilt u alles wissen wat Lumo van </source>
+        <translation>Видалити все, що Lumo зберегло для: </translation>
+    </message>
+    <message>
+        <source> bewaard heeft (</source>
+        <translation> (</translation>
+    </message>
+    <message>
+        <source> oefening</source>
+        <translation> вправа</translation>
+    </message>
+    <message>
+        <source> oefeningen</source>
+        <translation> вправ</translation>
+    </message>
+    <message>
+        <source>Het wissen is niet gelukt.</source>
+        <translation>Не вдалося видалити.</translation>
+    </message>
+    <message>
+        <source>Bewaren als CSV</source>
+        <translation>Зберегти як CSV</translation>
+    </message>
+    <message>
+        <source>Bezig met bewaren ...</source>
+        <translation>Зберігаємо ...</translation>
+    </message>
+    <message>
+        <source>Bewaard in </source>
+        <translation>Збережено в </translation>
+    </message>
+    <message>
+        <source>, met alleen de oefeningen van deze computer.</source>
+        <translation>, лише з вправами цього комп'ютера.</translation>
+    </message>
+    <message>
+        <source>Het bestand kon niet worden bewaard:</source>
+        <translation>Не вдалося зберегти файл:</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen de kinderen van deze computer.</source>
+        <translation>Не вдалося отримати вправи класу. У звіті лише діти цього комп'ютера.</translation>
+    </message>
+    <message>
+        <source>De oefeningen van de klas konden niet worden opgehaald</source>
+        <translation>Не вдалося отримати вправи класу</translation>
+    </message>
+    <message>
+        <source>Er is nog geen kind om een rapport van te maken.</source>
+        <translation>Ще немає дитини, для якої можна зробити звіт.</translation>
+    </message>
+    <message>
+        <source>Het rapport is bewaard in </source>
+        <translation>Звіт збережено в </translation>
+    </message>
+    <message>
+        <source>Het rapport kon niet worden bewaard:</source>
+        <translation>Не вдалося зберегти звіт:</translation>
+    </message>
+    <message>
+        <source>Rapport bewaren</source>
+        <translation>Зберегти звіт</translation>
+    </message>
+    <message>
+        <source>  LUMO  -  VOOR OUDERS EN LEERKRACHTEN.</source>
+        <translation>  LUMO  -  ДЛЯ БАТЬКІВ І ВЧИТЕЛІВ.</translation>
+    </message>
+    <message>
+        <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
+        <translation>Список класу видно лише з входом учителя.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ChildCharts</name>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>менше хвилини</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>малюнки</translation>
+    </message>
+    <message>
+        <source>van de 100</source>
+        <translation>зі 100</translation>
+    </message>
+    <message>
+        <source>Laat zien:</source>
+        <translation>Показати:</translation>
+    </message>
+    <message>
+        <source>de laatste 8 weken</source>
+        <translation>останні 8 тижнів</translation>
+    </message>
+    <message>
+        <source>de laatste 6 maanden</source>
+        <translation>останні 6 місяців</translation>
+    </message>
+    <message>
+        <source>alles</source>
+        <translation>усе</translation>
+    </message>
+    <message>
+        <source>Laat zien</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Langste rij en juiste plaatsen per dag</source>
+        <translation>Найдовший ряд і правильні місця за день</translation>
+    </message>
+    <message>
+        <source>rij vanzelf</source>
+        <translation>ряд сам</translation>
+    </message>
+    <message>
+        <source>juiste plaatsen (van de 100)</source>
+        <translation>правильні місця (зі 100)</translation>
+    </message>
+    <message>
+        <source>langste rij helemaal juist</source>
+        <translation>найдовший повністю правильний ряд</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop je gespeeld hebt; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Кожна крапка — день, коли ти грав; день без гри лишається порожнім, а лінія починає новий тиждень щопонеділка. Синій: найдовший повністю правильний ряд, у малюнках (ліворуч). Помаранчевий: скільки малюнків були на правильному місці, зі 100 (праворуч): 100 — усе правильно.</translation>
+    </message>
+    <message>
+        <source>Elke stip is een dag waarop %1 gespeeld heeft; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
+        <translation>Кожна крапка — день, коли грала дитина: %1; день без гри лишається порожнім, а лінія починає новий тиждень щопонеділка. Синій: найдовший повністю правильний ряд, у малюнках (ліворуч). Помаранчевий: скільки малюнків були на правильному місці, зі 100 (праворуч): 100 — усе правильно.</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
+        <translation> Фіолетові квадрати: ряд сам, такий довгий, як Lumo дало йому вирости в дні, коли ти грав із "саме".</translation>
+    </message>
+    <message>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
+        <translation> Фіолетові квадрати: ряд сам, такий довгий, як Lumo дало йому вирости в дні гри з "саме" (%1).</translation>
+    </message>
+    <message>
+        <source>Minuten per dag</source>
+        <translation>Хвилини за день</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>хвилини</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heb je gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %1.</source>
+        <translation>Кожен стовпчик — день: стільки хвилин ти грав (перерва понад 5 хвилин не рахується). Немає стовпчика: того дня не грали. Разом: %1.</translation>
+    </message>
+    <message>
+        <source>Elke balk is een dag: zoveel minuten heeft %1 gespeeld (een pauze van meer dan 5 minuten telt niet mee). Geen balk: die dag niet gespeeld. Samen: %2.</source>
+        <translation>Кожен стовпчик — день: стільки хвилин грала дитина %1 (перерва понад 5 хвилин не рахується). Немає стовпчика: того дня не грали. Разом: %2.</translation>
+    </message>
+    <message>
+        <source>Deze week en vorige week</source>
+        <translation>Цей тиждень і минулий</translation>
+    </message>
+    <message>
+        <source>vorige week</source>
+        <translation>минулий тиждень</translation>
+    </message>
+    <message>
+        <source>deze week</source>
+        <translation>цей тиждень</translation>
+    </message>
+    <message>
+        <source>ma</source>
+        <translation>пн</translation>
+    </message>
+    <message>
+        <source>di</source>
+        <translation>вт</translation>
+    </message>
+    <message>
+        <source>wo</source>
+        <translation>ср</translation>
+    </message>
+    <message>
+        <source>do</source>
+        <translation>чт</translation>
+    </message>
+    <message>
+        <source>vr</source>
+        <translation>пт</translation>
+    </message>
+    <message>
+        <source>za</source>
+        <translation>сб</translation>
+    </message>
+    <message>
+        <source>zo</source>
+        <translation>нд</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>вправи</translation>
+    </message>
+    <message>
+        <source>Oefeningen per dag, deze week naast vorige week. Deze week: </source>
+        <translation>Вправи за день, цей тиждень поруч із минулим. Цей тиждень: </translation>
+    </message>
+    <message>
+        <source> in </source>
+        <translation> за </translation>
+    </message>
+    <message>
+        <source>. Vorige week: </source>
+        <translation>. Минулий тиждень: </translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Counts</name>
+    <message>
+        <source>minuut</source>
+        <translation>хвилина</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <translation>хвилин</translation>
+    </message>
+    <message>
+        <source>oefening</source>
+        <translation>вправа</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <translation>вправ</translation>
+    </message>
+    <message>
+        <source>figuur</source>
+        <translation>малюнок</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <translation>малюнків</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>dag</source>
+        <translation>день</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <translation>днів</translation>
     </message>
 </context>
 <context>
@@ -74,11 +563,11 @@
     </message>
     <message>
         <source>Vul even je naam in. (maximum 15 tekens a.u.b.)</source>
-        <translation>Напиши своє ім&apos;я. (не більше 15 літер)</translation>
+        <translation>Напиши своє ім'я. (не більше 15 літер)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
-        <translation>На цьому екрані натисни кнопку &apos;ДОВІДКА&apos;</translation>
+        <source>Gebruik in dit scherm even de knop 'HELP'</source>
+        <translation>На цьому екрані натисни кнопку 'ДОВІДКА'</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -129,7 +618,7 @@
     </message>
     <message>
         <source>Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.</source>
-        <translation>Твої вправи залишаються на цьому комп&apos;ютері. Скажи про це вчителю.</translation>
+        <translation>Твої вправи залишаються на цьому комп'ютері. Скажи про це вчителю.</translation>
     </message>
     <message>
         <source>Lumo kan deze keer niet bewaren welke oefeningen je maakt.</source>
@@ -150,6 +639,38 @@
     <message>
         <source>De klassenserver geeft Lumo geen toegang.</source>
         <translation>Сервер класу не дає Lumo доступу.</translation>
+    </message>
+    <message>
+        <source>Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.</source>
+        <translation>Lumo не може правильно прочитати налаштування школи (lumo.conf).</translation>
+    </message>
+    <message>
+        <source>Het bestand met je oefeningen mag alleen gelezen worden.</source>
+        <translation>Файл із твоїми вправами можна лише читати.</translation>
+    </message>
+    <message>
+        <source>Wat je eerder deed, kun je nog wel bekijken.</source>
+        <translation>Те, що ти робив раніше, ще можна переглянути.</translation>
+    </message>
+    <message>
+        <source>Waar Lumo de oefeningen bewaart, staat een bestand van een ander programma.</source>
+        <translation>Там, де Lumo зберігає вправи, лежить файл іншої програми.</translation>
+    </message>
+    <message>
+        <source>Lumo laat dat bestand met rust.</source>
+        <translation>Lumo не чіпає цей файл.</translation>
+    </message>
+    <message>
+        <source>Je kunt gewoon spelen.</source>
+        <translation>Можеш просто грати.</translation>
+    </message>
+    <message>
+        <source>voorlezen</source>
+        <translation>читати вголос</translation>
+    </message>
+    <message>
+        <source>De klassenserver is nog niet klaar voor Lumo.</source>
+        <translation>Сервер класу ще не готовий для Lumo.</translation>
     </message>
 </context>
 <context>
@@ -178,12 +699,12 @@
         <translation>Версія 1.0</translation>
     </message>
     <message>
-        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
-        <translation> &quot;FREEWARE&quot; : безкоштовно.</translation>
+        <source> "FREEWARE" : gratis te gebruiken.</source>
+        <translation> "FREEWARE" : безкоштовно.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
-        <translation>НА НАСТУПНОМУ ЕКРАНІ НАТИСНИ В МЕНЮ КНОПКУ &quot;ПРО DAVIRO&quot;, ЩОБ ДІЗНАТИСЯ БІЛЬШЕ.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
+        <translation>НА НАСТУПНОМУ ЕКРАНІ НАТИСНИ В МЕНЮ КНОПКУ "ПРО DAVIRO", ЩОБ ДІЗНАТИСЯ БІЛЬШЕ.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -242,7 +763,7 @@
     </message>
     <message>
         <source>Onthoud deze figuren </source>
-        <translation>Запам&apos;ятай ці малюнки </translation>
+        <translation>Запам'ятай ці малюнки </translation>
     </message>
     <message>
         <source>Nog eens</source>
@@ -338,7 +859,7 @@
     </message>
     <message>
         <source>Onthoud: %1</source>
-        <translation>Запам&apos;ятай: %1</translation>
+        <translation>Запам'ятай: %1</translation>
     </message>
     <message>
         <source>%1, rij %2, kolom %3</source>
@@ -401,10 +922,278 @@
     </message>
 </context>
 <context>
+    <name>lumo::NameBox</name>
+    <message>
+        <source>Of klik op je naam:</source>
+        <translation>Або натисни на своє ім'я:</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::PinGate</name>
+    <message>
+        <source> minuten</source>
+        <translation> хв</translation>
+    </message>
+    <message>
+        <source> seconde</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source> seconden</source>
+        <translation> с</translation>
+    </message>
+    <message>
+        <source>De pincode is te vaak verkeerd getypt. Probeer het over </source>
+        <translation>PIN надто часто вводили неправильно. Спробуйте ще раз через </translation>
+    </message>
+    <message>
+        <source> opnieuw.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Pincode voor ouders en leerkrachten:</source>
+        <translation>PIN для батьків і вчителів:</translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet. Probeer het over </source>
+        <translation>PIN неправильний. Спробуйте ще раз через </translation>
+    </message>
+    <message>
+        <source>De pincode klopt niet.</source>
+        <translation>PIN неправильний.</translation>
+    </message>
+    <message>
+        <source>Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder.</source>
+        <translation>Виберіть PIN із 4–8 цифр. Далі зможе пройти лише той, хто знає PIN.</translation>
+    </message>
+    <message>
+        <source>Een pincode heeft 4 tot 8 cijfers, en niets anders.</source>
+        <translation>PIN має від 4 до 8 цифр, і нічого більше.</translation>
+    </message>
+    <message>
+        <source>Typ dezelfde pincode nog een keer.</source>
+        <translation>Введіть той самий PIN ще раз.</translation>
+    </message>
+    <message>
+        <source>De twee pincodes zijn niet gelijk. Er is geen pincode bewaard.</source>
+        <translation>Два PIN різні. PIN не збережено.</translation>
+    </message>
+    <message>
+        <source>De pincode kon niet worden bewaard.</source>
+        <translation>Не вдалося зберегти PIN.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::ProgressEntry</name>
+    <message>
+        <source>er is nog geen kind om een rapport van te maken</source>
+        <translation>ще немає дитини для звіту</translation>
+    </message>
+</context>
+<context>
     <name>lumo::ProgressWindow</name>
     <message>
         <source>  LUMO  -  VOORTGANG.</source>
         <translation>  LUMO  -  ПОСТУП.</translation>
+    </message>
+    <message>
+        <source>Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!</source>
+        <translation>Ти ще не зробив жодної вправи. Натисни Почати і спробуй!</translation>
+    </message>
+    <message>
+        <source>Vandaag heb je </source>
+        <translation>Сьогодні зроблено: </translation>
+    </message>
+    <message>
+        <source>Op </source>
+        <translation>Дата: </translation>
+    </message>
+    <message>
+        <source> heb je </source>
+        <translation> — зроблено: </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source> Nog geen rij helemaal juist, maar dat komt nog!</source>
+        <translation> Ще жодного повністю правильного ряду, але це буде!</translation>
+    </message>
+    <message>
+        <source> Je langste rij was </source>
+        <translation> Твій найдовший ряд: </translation>
+    </message>
+    <message>
+        <source> Dat is langer dan de keer daarvoor. Goed zo!</source>
+        <translation> Це довше, ніж минулого разу. Молодець!</translation>
+    </message>
+    <message>
+        <source> Net zo lang als de keer daarvoor.</source>
+        <translation> Так само, як минулого разу.</translation>
+    </message>
+    <message>
+        <source> Blijf oefenen, dan gaat het steeds beter.</source>
+        <translation> Тренуйся далі, і буде все краще.</translation>
+    </message>
+    <message>
+        <source>Sluiten</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Voor ouders en leerkrachten</source>
+        <translation>Для батьків і вчителів</translation>
+    </message>
+    <message>
+        <source>Alles is naar de school gestuurd.</source>
+        <translation>Усе надіслано до школи.</translation>
+    </message>
+    <message>
+        <source>Nog niet naar de school gestuurd: </source>
+        <translation>Ще не надіслано до школи: </translation>
+    </message>
+    <message>
+        <source> oefening.</source>
+        <translation> вправа.</translation>
+    </message>
+    <message>
+        <source> oefeningen.</source>
+        <translation> вправ.</translation>
+    </message>
+</context>
+<context>
+    <name>lumo::Report</name>
+    <message>
+        <source>Niet met "vanzelf" gespeeld.</source>
+        <translation>Не грали з "саме".</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport van </source>
+        <translation>Lumo - звіт: </translation>
+    </message>
+    <message>
+        <source>Periode: </source>
+        <translation>Період: </translation>
+    </message>
+    <message>
+        <source>Oefeningen</source>
+        <translation>Вправи</translation>
+    </message>
+    <message>
+        <source>Dagen gespeeld</source>
+        <translation>Днів гри</translation>
+    </message>
+    <message>
+        <source>Tijd gespeeld</source>
+        <translation>Час гри</translation>
+    </message>
+    <message>
+        <source>Helemaal juist</source>
+        <translation>Повністю правильно</translation>
+    </message>
+    <message>
+        <source> van de 100</source>
+        <translation> зі 100</translation>
+    </message>
+    <message>
+        <source>Langste rij helemaal juist</source>
+        <translation>Найдовший повністю правильний ряд</translation>
+    </message>
+    <message>
+        <source>nog geen</source>
+        <translation>ще немає</translation>
+    </message>
+    <message>
+        <source>De rij "vanzelf" per dag</source>
+        <translation>Ряд "саме" за день</translation>
+    </message>
+    <message>
+        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
+        <translation>З "саме" Lumo вибирає довжину ряду: довший, коли йде добре, коротший, коли важко. Крапка — найдовший ряд того дня; день без крапки не грали з "саме".</translation>
+    </message>
+    <message>
+        <source>Hoe ging het?</source>
+        <translation>Як пройшло?</translation>
+    </message>
+    <message>
+        <source>niet bekend</source>
+        <translation>невідомо</translation>
+    </message>
+    <message>
+        <source>minder dan een minuut</source>
+        <translation>менше хвилини</translation>
+    </message>
+    <message>
+        <source>0 minuten</source>
+        <translation>0 хвилин</translation>
+    </message>
+    <message>
+        <source>nog niet gespeeld</source>
+        <translation>ще не грали</translation>
+    </message>
+    <message>
+        <source> tot en met </source>
+        <translation> – </translation>
+    </message>
+    <message>
+        <source> heeft nog geen oefeningen gedaan.</source>
+        <translation> ще не зробив(ла) жодної вправи.</translation>
+    </message>
+    <message>
+        <source>Zodra er gespeeld is, staat hier hoe het ging.</source>
+        <translation>Щойно буде гра, тут з'явиться, як пройшло.</translation>
+    </message>
+    <message>
+        <source>Samen beginnen met een korte rij maakt het makkelijk.</source>
+        <translation>Почати разом із короткого ряду — це легко.</translation>
+    </message>
+    <message>
+        <source> heeft op </source>
+        <translation> — днів: </translation>
+    </message>
+    <message>
+        <source> gedaan.</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Van elke 100 oefeningen waren er </source>
+        <translation>З кожних 100 вправ </translation>
+    </message>
+    <message>
+        <source> helemaal juist</source>
+        <translation> були повністю правильні</translation>
+    </message>
+    <message>
+        <source>, en de langste rij helemaal juist had </source>
+        <translation>, а найдовший повністю правильний ряд мав </translation>
+    </message>
+    <message>
+        <source>; een hele rij juist komt nog.</source>
+        <translation>; цілий правильний ряд ще буде.</translation>
+    </message>
+    <message>
+        <source>Er is nog te weinig gespeeld om te zien of het beter gaat.</source>
+        <translation>Поки що грали замало, щоб побачити, чи стає краще.</translation>
+    </message>
+    <message>
+        <source>Het gaat beter dan in het begin.</source>
+        <translation>Виходить краще, ніж на початку.</translation>
+    </message>
+    <message>
+        <source>Het gaat minder goed dan in het begin; een kortere rij of meer tijd kan helpen.</source>
+        <translation>Виходить гірше, ніж на початку; коротший ряд або більше часу можуть допомогти.</translation>
+    </message>
+    <message>
+        <source>Het gaat ongeveer even goed als in het begin.</source>
+        <translation>Виходить приблизно так само, як на початку.</translation>
+    </message>
+    <message>
+        <source>Lumo - rapport</source>
+        <translation>Lumo - звіт</translation>
+    </message>
+    <message>
+        <source>het rapport kon niet worden gemaakt</source>
+        <translation>не вдалося зробити звіт</translation>
     </message>
 </context>
 <context>
@@ -427,7 +1216,7 @@
     </message>
     <message>
         <source>Je hebt ALLES JUIST onthouden.</source>
-        <translation>Ти запам&apos;ятав УСЕ ПРАВИЛЬНО.</translation>
+        <translation>Ти запам'ятав УСЕ ПРАВИЛЬНО.</translation>
     </message>
     <message>
         <source>plus %1 punt voor de tijd die over is.</source>
@@ -443,11 +1232,11 @@
     </message>
     <message>
         <source>Je hebt %1 figuurtje juist onthouden.</source>
-        <translation>Правильно запам&apos;ятовані малюнки: %1.</translation>
+        <translation>Правильно запам'ятовані малюнки: %1.</translation>
     </message>
     <message>
         <source>Je hebt %1 figuurtjes juist onthouden.</source>
-        <translation>Правильно запам&apos;ятовані малюнки: %1.</translation>
+        <translation>Правильно запам'ятовані малюнки: %1.</translation>
     </message>
     <message>
         <source>plus 0 voor de tijd die over is.</source>
@@ -466,8 +1255,8 @@
         <translation>Зроблено вправ: %1.</translation>
     </message>
     <message>
-        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
-        <translation>Натисни &apos;Ще раз&apos; або вийди.</translation>
+        <source>Klik op 'Nog eens' of sluit af.</source>
+        <translation>Натисни 'Ще раз' або вийди.</translation>
     </message>
 </context>
 <context>
@@ -545,7 +1334,7 @@
     <name>lumo::SettingsPanel</name>
     <message>
         <source>Voorlezen kan niet op deze computer.</source>
-        <translation>Читання вголос не працює на цьому комп&apos;ютері.</translation>
+        <translation>Читання вголос не працює на цьому комп'ютері.</translation>
     </message>
     <message>
         <source>aantal figuren ? </source>

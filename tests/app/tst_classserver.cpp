@@ -13,10 +13,12 @@
 #include "history/historystore.h"
 #include "history/syncworker.h"
 #include "history/teacherstore.h"
+#include "progress/adultswindow.h"
 #include "progress/progresswindow.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -86,6 +88,19 @@ QString text(const QWidget* w, const char* name)
 {
     auto* l = w->findChild<QLabel*>(QLatin1String(name));
     return l && !l->isHidden() ? l->text() : QString();
+}
+
+// The adults' place of a "Mijn voortgang" window, through its PIN.
+AdultsWindow* openAdults(TestRuntime& rt, ProgressWindow* w)
+{
+    auto earlier = rt.onInput;
+    rt.onInput = [earlier](const BoxRecord& b) {
+        if (b.kind == BoxRecord::Secret)
+            return QStringLiteral("2468");
+        return earlier ? earlier(b) : QString();
+    };
+    w->findChild<QPushButton*>(QStringLiteral("cmdOuders"))->click();
+    return w->findChild<AdultsWindow*>();
 }
 
 QStringList tableRow(const QTableWidget* t, int row)
@@ -160,25 +175,30 @@ private Q_SLOTS:
         m.imgVoortgang_Click();
         auto* w = qobject_cast<ProgressWindow*>(juf->game->progressWindow());
         QVERIFY(w);
-        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
-        QTRY_COMPARE_WITH_TIMEOUT(table->columnCount(), 7, 20000);
+        // The child's window shows no class; the adults' place does.
+        QVERIFY(!w->findChild<QTableWidget*>());
+        AdultsWindow* adults = openAdults(juf->rt, w);
+        QVERIFY(adults);
+        auto* table = adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QTRY_COMPARE_WITH_TIMEOUT(table->columnCount(), 9, 20000);
         QCOMPARE(table->rowCount(), 2);
-        QCOMPARE(table->horizontalHeaderItem(1)->text(), QStringLiteral("Klas"));
-        QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("Computer"));
+        QCOMPARE(table->horizontalHeaderItem(7)->text(), QStringLiteral("Klas"));
+        QCOMPARE(table->horizontalHeaderItem(8)->text(), QStringLiteral("Computer"));
+        table->sortItems(0);
         QStringList anna0 = tableRow(table, 0);
         QStringList bram0 = tableRow(table, 1);
         const QString today = QDate::currentDate().toString(Qt::ISODate);
-        QVERIFY2(anna0[3].startsWith(today), qPrintable(anna0[3]));
-        anna0[3].clear();
-        bram0[3].clear();
-        QCOMPARE(anna0, QStringList({"Anna", "groep 5", "pc-anna", "", "2", "100 %", "3"}));
-        QCOMPARE(bram0, QStringList({"Bram", "groep 5", "pc-bram", "", "3", "100 %", "3"}));
-        QCOMPARE(text(w, "lblKlaslijst"), QString());
+        QVERIFY2(anna0[1].startsWith(today), qPrintable(anna0[1]));
+        anna0[1].clear();
+        bram0[1].clear();
+        QCOMPARE(anna0, QStringList({"Anna", "", "2", "100", "3", "", "", "groep 5", "pc-anna"}));
+        QCOMPARE(bram0, QStringList({"Bram", "", "3", "100", "3", "", "", "groep 5", "pc-bram"}));
+        QCOMPARE(text(adults, "lblKlaslijst"), QString());
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Alles is naar de school gestuurd."), 20000);
         // A child of the class is not this computer's to delete.
-        table->selectRow(1);
-        w->deleteSelectedPlayer();
+        adults->chooseChild(QStringLiteral("Bram"));
+        adults->deleteChild();
         QCOMPARE(juf->rt.messageBoxes().last().text,
                  QStringLiteral("Op deze computer is niets van Bram bewaard."));
         QCOMPARE(serverRows(QStringLiteral("COUNT(*)")), QStringLiteral("8"));
@@ -187,8 +207,24 @@ private Q_SLOTS:
         // window while the rows come.
         const QString fromWindow = juf->rt.dataHome.path() + QStringLiteral("/klas-venster.csv");
         juf->rt.onSaveFile = [fromWindow](const QString&) { return fromWindow; };
-        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        adults->findChild<QCheckBox*>(QStringLiteral("chkAlleKinderen"))->setChecked(true);
+        adults->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fromWindow), 20000);
+        // And the class's report, from the same rows: a page per child.
+        const QString report = juf->rt.dataHome.path() + QStringLiteral("/klas.pdf");
+        juf->rt.onSaveFile = [report](const QString&) { return report; };
+        adults->findChild<QPushButton*>(QStringLiteral("cmdRapport"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(report), 20000);
+        {
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), report, QStringLiteral("-")});
+            QVERIFY(text.waitForFinished(30000));
+            const QString read = QString::fromUtf8(text.readAllStandardOutput());
+            QVERIFY2(read.contains(QStringLiteral("rapport van Anna"))
+                         && read.contains(QStringLiteral("rapport van Bram"))
+                         && !read.contains(QStringLiteral("Cas")),
+                     qPrintable(read));
+        }
 
         // The built program, as the teacher runs it in her own account.
         const QString home = juf->rt.dataHome.path();
@@ -207,7 +243,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QList<QByteArray> lines = file.readAll().split('\n');
         QCOMPARE(lines.takeLast(), QByteArray());
-        QVERIFY2(lines[0].endsWith(";tijd;niveau;klas;computer\r"), lines[0].constData());
+        QVERIFY2(lines[0].endsWith(";klok;niveau;klas;computer\r"), lines[0].constData());
         QCOMPARE(lines.size(), 6);
         for (int i = 1; i <= 5; ++i) {
             const QByteArray who = i <= 2 ? "Anna" : "Bram";
@@ -254,19 +290,24 @@ private Q_SLOTS:
         auto* w = qobject_cast<ProgressWindow*>(anna->game->progressWindow());
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Nog niet naar de school gestuurd: 3 oefeningen."), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"),
-                                  QStringLiteral("De lijst van de klas kon niet worden opgehaald."), 30000);
+        AdultsWindow* adults = openAdults(anna->rt, w);
+        QVERIFY(adults);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            text(adults, "lblKlaslijst"),
+            QStringLiteral("De lijst van de klas kon niet worden opgehaald: de klassenserver is niet "
+                           "te bereiken."),
+            30000);
         // Saving the class now keeps this computer's exercises, and says so.
         const QString saved = anna->rt.dataHome.path() + QStringLiteral("/klas.csv");
         anna->rt.onSaveFile = [saved](const QString&) { return saved; };
-        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        adults->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
         QTRY_COMPARE_WITH_TIMEOUT(boxesSaying(anna->rt, QStringLiteral("De oefeningen van de klas konden niet")),
                                   1, 30000);
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\nAnna;"), 3);
-        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
-        QCOMPARE(table->columnCount(), 5);
+        auto* table = adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->columnCount(), 7);
         QCOMPARE(tableRow(table, 0).value(2), QStringLiteral("3"));
 
         QVERIFY(server_.resume());
@@ -275,8 +316,8 @@ private Q_SLOTS:
         QCOMPARE(serverRows(QStringLiteral("COUNT(*), COUNT(DISTINCT uuid), MIN(machine), MIN(class_name)")),
                  QStringLiteral("3|3|pc-anna|groep 5"));
         // The open window gets the class's list once the server is back.
-        QTRY_COMPARE_WITH_TIMEOUT(table->columnCount(), 7, 30000);
-        QVERIFY(w->findChild<QLabel*>(QStringLiteral("lblKlaslijst"))->isHidden());
+        QTRY_COMPARE_WITH_TIMEOUT(table->columnCount(), 9, 30000);
+        QVERIFY(adults->findChild<QLabel*>(QStringLiteral("lblKlaslijst"))->isHidden());
         QCOMPARE(boxesSaying(anna->rt, QStringLiteral("De klassenserver")), 0);
     }
 
@@ -360,8 +401,10 @@ private Q_SLOTS:
         m.imgVoortgang_Click();
         auto* w = qobject_cast<ProgressWindow*>(f->game->progressWindow());
         QCOMPARE(text(w, "lblNietVerzonden"), QString());
-        QCOMPARE(text(w, "lblKlaslijst"), QString());
-        QCOMPARE(w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"))->columnCount(), 5);
+        AdultsWindow* adults = openAdults(f->rt, w);
+        QVERIFY(adults);
+        QCOMPARE(text(adults, "lblKlaslijst"), QString());
+        QCOMPARE(adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"))->columnCount(), 7);
         // And the export is this computer's, as it always was.
         QTemporaryDir dir;
         QString o;
@@ -377,7 +420,7 @@ private Q_SLOTS:
             QFile file(csv);
             QVERIFY(file.open(QIODevice::ReadOnly));
             const QByteArray all = file.readAll();
-            QVERIFY(all.contains(";tijd;niveau\r\nAnna;"));
+            QVERIFY(all.contains(";klok;niveau\r\nAnna;"));
             QVERIFY(!all.contains("klas"));
         } else {
             QVERIFY2(e.startsWith(QStringLiteral("lumo: de klassenserver in lumo.conf is niet te gebruiken: ")),
@@ -416,18 +459,20 @@ private Q_SLOTS:
 
         m.imgVoortgang_Click();
         auto* w = qobject_cast<ProgressWindow*>(anna->game->progressWindow());
-        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"), ProgressWindow::classClosedText(), 20000);
+        AdultsWindow* adults = openAdults(anna->rt, w);
+        QVERIFY(adults);
+        QTRY_COMPARE_WITH_TIMEOUT(text(adults, "lblKlaslijst"), AdultsWindow::classClosedText(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Alles is naar de school gestuurd."), 20000);
-        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
-        QCOMPARE(table->columnCount(), 5);
+        auto* table = adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->columnCount(), 7);
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(tableRow(table, 0).value(0), QStringLiteral("Anna"));
         // Saving keeps this computer's exercises, and says why.
         const QString saved = anna->rt.dataHome.path() + QStringLiteral("/klas.csv");
         anna->rt.onSaveFile = [saved](const QString&) { return saved; };
-        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
-        QCOMPARE(boxesSaying(anna->rt, ProgressWindow::classClosedText()), 1);
+        adults->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        QCOMPARE(boxesSaying(anna->rt, AdultsWindow::classClosedText()), 1);
         QFile file(saved);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\nAnna;"), 2);
@@ -437,11 +482,13 @@ private Q_SLOTS:
         playOn(m, 1);
         m.imgVoortgang_Click();
         w = qobject_cast<ProgressWindow*>(anna->game->progressWindow());
-        QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblKlaslijst"), ProgressWindow::classClosedText(), 20000);
+        adults = openAdults(anna->rt, w);
+        QVERIFY(adults);
+        QTRY_COMPARE_WITH_TIMEOUT(text(adults, "lblKlaslijst"), AdultsWindow::classClosedText(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(text(w, "lblNietVerzonden"),
                                   QStringLiteral("Alles is naar de school gestuurd."), 20000);
         QCOMPARE(boxesSaying(anna->rt, QStringLiteral("De klassenserver")), 0);
-        QCOMPARE(boxesSaying(anna->rt, ProgressWindow::classClosedText()), 1);
+        QCOMPARE(boxesSaying(anna->rt, AdultsWindow::classClosedText()), 1);
 
         // The teacher, with her own login, sees the class.
         TeacherStore juf(QStringLiteral("juf"));

@@ -7,10 +7,14 @@
 #include "base/readernotice.h"
 
 #include "history/historystore.h"
+#include "history/historywriter.h"
+#include "progress/adultswindow.h"
 #include "progress/progresswindow.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -103,6 +107,78 @@ private Q_SLOTS:
         QCOMPARE(f.game->history().store()->players(), QStringList({"vriendje"}));
     }
 
+    // "Een ander kind laten spelen": the series ends as quitting would,
+    // with the top 10 offered; after it (or at once, without it) the name
+    // box asks for the next child, the game still running. A new child
+    // starts from the game's settings, a known one from their own.
+    void switchingChildEndsTheSeriesAndAsksTheNextName_data()
+    {
+        QTest::addColumn<bool>("topTen");
+        QTest::newRow("with the top 10") << true;
+        QTest::newRow("without it") << false;
+    }
+    void switchingChildEndsTheSeriesAndAsksTheNextName()
+    {
+        QFETCH(bool, topTen);
+        GameFixture f;
+        f.game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        chooseFigures(m, 4);
+        closeSettings(m);
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        QVERIFY(state(m).Score > 0);
+        m.imgVoortgang_Click();
+        QPointer<QWidget> progress = f.game->progressWindow();
+        QVERIFY(progress);
+
+        f.rt.boxes.clear();
+        f.rt.onMessage = [topTen](const BoxRecord& b) {
+            return b.title.startsWith(QLatin1String("EINDE van")) ? (topTen ? BoxAnswer::Yes : BoxAnswer::No)
+                                                                  : BoxAnswer::Ok;
+        };
+        f.rt.onInput = [](const BoxRecord&) { return QStringLiteral("Bram"); };
+        f.game->switchPlayer();
+        QCoreApplication::processEvents();
+        QVERIFY(!progress || !progress->isVisible());
+        QCOMPARE(f.rt.boxes.front().text, QStringLiteral("Wil je de 10 hoogste scores zien ?"));
+        if (topTen) {
+            // Anna's row in the top 10 first; the name box waits for "Sluiten".
+            ScoresScreen& top = f.game->scoresScreen();
+            QVERIFY(top.isVisible());
+            QCOMPARE(f.rt.boxes.size(), size_t(1));
+            QVERIFY(f.game->handingOver());
+            top.cmdSluiten()->click();
+        }
+        QCOMPARE(f.rt.boxes.size(), size_t(2));
+        QCOMPARE(f.rt.boxes.back().title, QStringLiteral("JE NAAM IS ..."));
+        QCOMPARE(f.rt.boxes.back().choices, QStringList({"Anna"}));
+        QVERIFY(!f.game->handingOver());
+        QVERIFY(!f.game->endScreen());
+        QVERIFY(f.game->mainScreen() && f.game->mainScreen()->isVisible());
+        QCOMPARE(f.game->playerName(), QStringLiteral("Bram"));
+        QCOMPARE(f.game->history().player(), QStringLiteral("Bram"));
+        // A new series for Bram, from the game's own settings.
+        QCOMPARE(state(m).ExercisesDone, 0);
+        QCOMPARE(state(m).Score, 0);
+        QCOMPARE(f.game->settings().figures(), 3);
+        QCOMPARE(state(m).Level, 1);
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        QCOMPARE(f.game->history().store()->exercises(QStringLiteral("Bram")).size(), 1);
+        QCOMPARE(f.game->history().store()->exercises(QStringLiteral("Anna")).size(), 1);
+
+        // Anna again: her own settings come back.
+        f.rt.onMessage = [](const BoxRecord&) { return BoxAnswer::No; };
+        f.rt.onInput = [](const BoxRecord&) { return QStringLiteral("anna"); };
+        f.game->switchPlayer();
+        QCOMPARE(f.rt.boxes.back().choices, QStringList({"Bram", "Anna"}));
+        QCOMPARE(f.game->history().player(), QStringLiteral("Anna"));
+        QCOMPARE(f.game->settings().figures(), 4);
+        QCOMPARE(state(m).ExercisesDone, 0);
+        QVERIFY(!f.game->endScreen());
+    }
+
     // With a screen reader running, a player without a choice of their own
     // starts without a clock, and a reader hears so once, a moment after
     // the name box; a player's own choice always wins, and without a
@@ -172,35 +248,53 @@ private Q_SLOTS:
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("lblVoortgang"))->text(), said);
         QCOMPARE(w->accessibleDescription(), said);
         QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtRij")));
-        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtOefeningen")));
-        auto* table = w->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtSpeeltijd")));
+        QVERIFY(w->findChild<QWidget*>(QStringLiteral("chtWeek")));
+        // The child's window is the child's: no players, no deleting, no export.
+        for (const char* adultsOnly : {"tblSpelers", "cmdWissen", "cmdExporteren", "lblKlaslijst"})
+            QVERIFY2(!w->findChild<QWidget*>(QString::fromLatin1(adultsOnly)), adultsOnly);
+
+        // The adults' place, behind a new PIN typed twice.
+        f.rt.onInput = [](const BoxRecord& b) {
+            return b.kind == BoxRecord::Secret ? QStringLiteral("2468") : QString();
+        };
+        w->findChild<QPushButton*>(QStringLiteral("cmdOuders"))->click();
+        auto* adults = w->findChild<AdultsWindow*>();
+        QVERIFY(adults);
+        auto* table = adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Anna"));
         QCOMPARE(table->item(0, 2)->text(), QStringLiteral("2"));
-        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100 %"));
+        QCOMPARE(table->item(0, 3)->text(), QStringLiteral("100"));
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("3"));
+        table->selectRow(0);
+        QCOMPARE(adults->child(), QStringLiteral("Anna"));
+        QVERIFY(adults->windowTitle().endsWith(QStringLiteral("Anna")));
 
-        // Saved as CSV where the parent chooses.
+        // Saved as CSV where the parent chooses, and said where.
         const QString csv = f.rt.dataDir + QStringLiteral("/uit.csv");
         f.rt.onSaveFile = [csv](const QString&) { return csv; };
-        w->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
+        adults->findChild<QPushButton*>(QStringLiteral("cmdExporteren"))->click();
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().count("\r\nAnna;"), 2);
-
-        // Deleting asks first; No keeps everything.
-        table->selectRow(0);
-        f.rt.onMessage = [](const BoxRecord& b) {
-            return b.buttons == BoxButtons::YesNo ? BoxAnswer::No : BoxAnswer::Ok;
-        };
-        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
         QCOMPARE(f.rt.messageBoxes().last().text,
-                 QStringLiteral("Wil je alles wissen wat Lumo van Anna bewaard heeft ?"));
+                 QStringLiteral("Bewaard in ") + QDir::toNativeSeparators(csv) + QLatin1Char('.'));
+
+        // Deleting asks first, naming the child and the exercises, with
+        // "Nee" the default: Return keeps everything.
+        adults->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        QCOMPARE(f.rt.messageBoxes().last().text,
+                 QStringLiteral("Wilt u alles wissen wat Lumo van Anna bewaard heeft (2 oefeningen) ?"));
+        QCOMPARE(f.rt.messageBoxes().last().buttons, BoxButtons::YesNoDefaultNo);
         QCOMPARE(f.game->history().store()->exercises().size(), 2);
-        f.rt.onMessage = nullptr;
-        w->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
+        f.rt.onMessage = [](const BoxRecord& b) {
+            return b.buttons == BoxButtons::YesNoDefaultNo ? BoxAnswer::Yes : BoxAnswer::Ok;
+        };
+        adults->findChild<QPushButton*>(QStringLiteral("cmdWissen"))->click();
         QVERIFY(f.game->history().store()->exercises().isEmpty());
         QCOMPARE(table->rowCount(), 0);
+        f.rt.onMessage = nullptr;
 
         QTest::keyClick(w, Qt::Key_Escape);
         QCoreApplication::processEvents();
@@ -212,6 +306,36 @@ private Q_SLOTS:
         playRightAnswer(m);
         QCOMPARE(f.game->history().store()->overview().size(), 1);
         QCOMPARE(f.game->history().store()->overview().first().exercises, 1);
+    }
+
+    // A very long name is cut short in the table; its tooltip and what a
+    // reader says hold it whole.
+    void longNamesInTheTable()
+    {
+        GameFixture f;
+        f.game->setProgressLibrary(lumo_progress_library(ProgressLibrary::InterfaceVersion));
+        const QString name(900, QLatin1Char('x'));
+        MainScreen& m = f.start(name);
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        m.imgVoortgang_Click();
+        auto* w = qobject_cast<ProgressWindow*>(f.game->progressWindow());
+        QVERIFY(w);
+        // The table is the adults' place's.
+        f.rt.onInput = [](const BoxRecord& b) {
+            return b.kind == BoxRecord::Secret ? QStringLiteral("2468") : QString();
+        };
+        w->findChild<QPushButton*>(QStringLiteral("cmdOuders"))->click();
+        auto* adults = w->findChild<AdultsWindow*>();
+        QVERIFY(adults);
+        adults->resize(800, 600);
+        auto* table = adults->findChild<QTableWidget*>(QStringLiteral("tblSpelers"));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), name);
+        QCOMPARE(table->item(0, 0)->toolTip(), name);
+        QCOMPARE(table->item(0, 0)->data(Qt::AccessibleTextRole).toString(), name);
+        QVERIFY(table->columnWidth(0) <= table->horizontalHeader()->maximumSectionSize());
+        QVERIFY(table->columnWidth(0) < 1000);
     }
 
     // Without a usable progress library beside the program the child is
@@ -323,6 +447,7 @@ private Q_SLOTS:
         QTest::newRow("a folder") << "folder";
         QTest::newRow("newer schema") << "newer";
         QTest::newRow("damaged") << "damaged";
+        QTest::newRow("another program's database") << "foreign";
     }
     void historyThatCannotBeKept()
     {
@@ -344,12 +469,25 @@ private Q_SLOTS:
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase("newer");
+        } else if (kind == "foreign") {
+            QVERIFY(QDir().mkpath(f.rt.dataDir));
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QVERIFY(QSqlQuery(db).exec("CREATE TABLE agenda (wanneer TEXT)"));
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("foreign");
         } else {
             QVERIFY(QDir().mkpath(f.rt.dataDir));
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("dit is geen database");
         }
+        QFile historyFile(path);
+        const QByteArray fileBefore =
+            historyFile.open(QIODevice::ReadOnly) ? historyFile.readAll() : QByteArray();
+        historyFile.close();
         const QByteArray scoresBefore = f.folder.read("Data/scores1.dat");
         MainScreen& m = f.start(QStringLiteral("Anna"));
         m.series().cmdStarten_Click();
@@ -368,6 +506,97 @@ private Q_SLOTS:
             QCOMPARE(boxesTitled(f.rt, NotKept), 1);
             QVERIFY(!f.game->history().store());
         }
+        if (kind == "foreign") {
+            QVERIFY(historyFile.open(QIODevice::ReadOnly));
+            QCOMPARE(historyFile.readAll(), fileBefore);
+            QCOMPARE(boxesTitled(f.rt,
+                                 NotKept
+                                     + "\r\nWaar Lumo de oefeningen bewaart, staat een bestand van een "
+                                       "ander programma."),
+                     1);
+        }
+    }
+
+    // Another program holds the history's write lock (a backup, a second
+    // game): each check shows its message at once, the exercises wait in
+    // order, and all are in the history once the lock goes.
+    void busyHistoryLosesNothing()
+    {
+        GameFixture f;
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        const QString path = HistoryStore::fileIn(f.rt.dataDir);
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "backup");
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+        int messages = 0;
+        f.rt.onMessage = [&](const BoxRecord& b) {
+            messages += b.title == QLatin1String("PRIMA !") ? 1 : 0;
+            return BoxAnswer::Ok;
+        };
+        m.series().cmdStarten_Click();
+        for (int i = 0; i < 4; ++i)
+            playRightAnswer(m);
+        QCOMPARE(messages, 4);
+        QCOMPARE(state(m).ExercisesDone, 4);
+        QVERIFY(f.game->history().writer()->waiting() > 0);
+        QCOMPARE(f.game->history().store()->exercises(QStringLiteral("Anna")).size(), 0);
+        QVERIFY(QSqlQuery(other).exec("COMMIT"));
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("backup");
+        QVERIFY(f.game->history().writer()->waitUntilWritten(20000));
+        // One more, now that the file is free, goes in at once.
+        playRightAnswer(m);
+        const QList<ExerciseRecord> done = f.game->history().store()->exercises(QStringLiteral("Anna"));
+        QCOMPARE(done.size(), 5);
+        for (qsizetype i = 1; i < done.size(); ++i)
+            QVERIFY(done[i - 1].playedAt <= done[i].playedAt);
+        QCOMPARE(boxesTitled(f.rt, NotKept), 0);
+    }
+
+    // Without a voice this run is silent; the child's saved choice stays.
+    void voorlezenStaysTheChilds()
+    {
+        GameFixture f;
+        f.start(QStringLiteral("Anna"));
+        f.game->setSpeechOn(true);
+        QVERIFY(f.game->history().keepSettings());
+        f.game.reset();
+        f.rt.speakerStandIn.voice = false;
+        f.newGame();
+        MainScreen& m = f.start(QStringLiteral("Anna"));
+        QVERIFY(!f.game->settings().speechOn());
+        m.series().cmdStarten_Click();
+        playRightAnswer(m);
+        QVERIFY(f.game->history().keepSettings());
+        QCOMPARE(f.game->history().store()->settings(QStringLiteral("Anna")).value("voorlezen"),
+                 QStringLiteral("aan"));
+    }
+
+    // The box says the top 10 is kept only when it is.
+    void notKeptTellsOfTheScores_data()
+    {
+        QTest::addColumn<bool>("scoresKept");
+        QTest::newRow("kept") << true;
+        QTest::newRow("not kept") << false;
+    }
+    void notKeptTellsOfTheScores()
+    {
+        QFETCH(bool, scoresKept);
+        TestRuntime rt;
+        PlayerSettings settings;
+        QVERIFY(QDir().mkpath(HistoryStore::fileIn(rt.dataDir)));
+        GameHistory history(rt, settings);
+        history.setClassServer(HistoryConfig());
+        history.setScoresKept([scoresKept] { return scoresKept; });
+        QStringList told;
+        connect(&history, &GameHistory::tell, this, [&](const QString& t) { told << t; });
+        history.open();
+        QVERIFY(!history.startPlayer(QStringLiteral("Anna")));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told[0].startsWith(NotKept));
+        QCOMPARE(told[0].contains(QStringLiteral("10 hoogste scores blijven bewaard")), scoresKept);
     }
 };
 

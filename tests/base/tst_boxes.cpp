@@ -7,7 +7,8 @@
 #include "base/twipslayout.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QInputDialog>
@@ -87,9 +88,14 @@ private Q_SLOTS:
         QCOMPARE(name.buttons.size(), 2);
     }
 
-    // The name box with earlier players: the edit starts empty (OK still
-    // gives the empty answer), the arrows go through the names from the
-    // top, and typing replaces what stands there.
+    // The name box with earlier players: every earlier player stands in a
+    // list under the edit, the edit starts empty (OK still gives the empty
+    // answer), a click on a name picks it at once, the list is reached
+    // with Tab and picks with Return or Space, the arrows in the edit go
+    // through the names from the top, and typing replaces what stands there.
+    // Keys: v and ^ the arrows, ! Ctrl+A, > Tab, _ Space, @ a click on
+    // Anna, / Return; other letters are typed. Return ends each script
+    // unless the box is gone already.
     void nameBoxOffersEarlierPlayers_data()
     {
         QTest::addColumn<QString>("keys");
@@ -100,10 +106,20 @@ private Q_SLOTS:
                                   << "Bram";
         QTest::newRow("two down") << "vv"
                                   << "Anna";
+        QTest::newRow("down and up") << "vv^"
+                                     << "Bram";
         QTest::newRow("typed") << "Kim"
                                << "Kim";
         QTest::newRow("down, then typed over") << "v!Kim"
                                                << "Kim";
+        QTest::newRow("a click picks") << "@"
+                                       << "Anna";
+        QTest::newRow("typed, then a click") << "Ki@"
+                                             << "Anna";
+        QTest::newRow("Tab to the list, Return") << ">v/"
+                                                 << "Anna";
+        QTest::newRow("Tab to the list, Space") << ">_"
+                                                << "Bram";
     }
     void nameBoxOffersEarlierPlayers()
     {
@@ -111,30 +127,81 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QtRuntime rt(nullptr, nullptr);
         QStringList offered;
+        QString listName;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);
-            auto* combo = box->findChild<QComboBox*>();
-            QVERIFY(combo);
-            for (int i = 0; i < combo->count(); ++i)
-                offered << combo->itemText(i);
-            QVERIFY(combo->currentText().isEmpty());
-            QWidget* edit = combo->lineEdit();
-            QVERIFY(edit);
-            for (int i = 0; i < keys.size(); ++i) {
-                if (keys[i] == QLatin1Char('v'))
-                    QTest::keyClick(edit, Qt::Key_Down);
-                else if (keys[i] == QLatin1Char('!'))
-                    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            auto* list = box->findChild<QListWidget*>(QStringLiteral("lstSpelers"));
+            QVERIFY(list);
+            QVERIFY(list->isVisible());
+            for (int i = 0; i < list->count(); ++i)
+                offered << list->item(i)->text();
+            listName = list->accessibleName();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("lblSpelers"));
+            QVERIFY(label && label->buddy() == list);
+            auto* edit = box->findChild<QLineEdit*>(QStringLiteral("txtNaam"));
+            QVERIFY(edit && edit->text().isEmpty());
+            QVERIFY(QTest::qWaitForWindowActive(box));
+            QCOMPARE(QApplication::focusWidget(), edit);
+            auto focused = [] { return QApplication::focusWidget(); };
+            for (const QChar k : keys) {
+                if (k == QLatin1Char('v'))
+                    QTest::keyClick(focused(), Qt::Key_Down);
+                else if (k == QLatin1Char('^'))
+                    QTest::keyClick(focused(), Qt::Key_Up);
+                else if (k == QLatin1Char('!'))
+                    QTest::keyClick(focused(), Qt::Key_A, Qt::ControlModifier);
+                else if (k == QLatin1Char('>'))
+                    QTest::keyClick(focused(), Qt::Key_Tab);
+                else if (k == QLatin1Char('_'))
+                    QTest::keyClick(focused(), Qt::Key_Space);
+                else if (k == QLatin1Char('/'))
+                    QTest::keyClick(focused(), Qt::Key_Return);
+                else if (k == QLatin1Char('@'))
+                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                                      list->visualItemRect(list->item(1)).center());
                 else
-                    QTest::keyClicks(edit, QString(keys[i]));
+                    QTest::keyClicks(focused(), QString(k));
             }
-            QTest::keyClick(edit, Qt::Key_Return);
+            if (box->isVisible())
+                QTest::keyClick(focused(), Qt::Key_Return);
         });
         QCOMPARE(rt.inputBox(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."),
                              {QStringLiteral("Bram"), QStringLiteral("Anna")}),
                  answer);
         QCOMPARE(offered, QStringList({"Bram", "Anna"}));
+        QCOMPARE(listName, QStringLiteral("Of klik op je naam:"));
+    }
+
+    // A class's worth of names: the list scrolls, and the box keeps its
+    // letters as large as they were (it fits on the screen as it is).
+    void nameBoxWithAClassKeepsItsSize()
+    {
+        QtRuntime rt(nullptr, nullptr);
+        QStringList names;
+        for (int i = 1; i <= 30; ++i)
+            names << QStringLiteral("Kind %1").arg(i);
+        double points = 0;
+        int listed = 0;
+        bool scrolls = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QCoreApplication::processEvents();
+            points = box->font().pointSizeF();
+            auto* list = box->findChild<QListWidget*>(QStringLiteral("lstSpelers"));
+            listed = list->count();
+            scrolls = list->verticalScrollBar()->maximum() > 0;
+            QVERIFY(box->frameGeometry().height() <= box->screen()->availableGeometry().height());
+            box->reject();
+        });
+        QCOMPARE(
+            rt.inputBox(nullptr, QStringLiteral("Vul even je naam in."), QStringLiteral("JE NAAM IS ..."), names),
+            QString());
+        QCOMPARE(points, QApplication::font().pointSizeF());
+        QCOMPARE(listed, 30);
+        QVERIFY(scrolls);
     }
 
     // A box without a screen behind it is drawn at the normal size.

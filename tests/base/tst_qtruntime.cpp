@@ -63,23 +63,35 @@ private Q_SLOTS:
         QVERIFY(bus.waitForFinished(10000));
     }
 
+    // A question answers what was pressed; Return gives its default,
+    // "Nee" where saying yes would lose something.
     void yesNoAnswers_data()
     {
+        QTest::addColumn<BoxButtons>("buttons");
         QTest::addColumn<QMessageBox::StandardButton>("press");
         QTest::addColumn<BoxAnswer>("answer");
-        QTest::newRow("Yes") << QMessageBox::Yes << BoxAnswer::Yes;
-        QTest::newRow("No") << QMessageBox::No << BoxAnswer::No;
+        QTest::newRow("Yes") << BoxButtons::YesNo << QMessageBox::Yes << BoxAnswer::Yes;
+        QTest::newRow("No") << BoxButtons::YesNo << QMessageBox::No << BoxAnswer::No;
+        QTest::newRow("Return, Ja the default") << BoxButtons::YesNo << QMessageBox::NoButton << BoxAnswer::Yes;
+        QTest::newRow("Return, Nee the default")
+            << BoxButtons::YesNoDefaultNo << QMessageBox::NoButton << BoxAnswer::No;
+        QTest::newRow("Yes where Nee is the default")
+            << BoxButtons::YesNoDefaultNo << QMessageBox::Yes << BoxAnswer::Yes;
     }
     void yesNoAnswers()
     {
+        QFETCH(BoxButtons, buttons);
         QFETCH(QMessageBox::StandardButton, press);
         SilentQtRuntime rt;
-        whenBoxOpen<QMessageBox>([press](QMessageBox* box) {
-            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-            box->button(press)->click();
+        whenBoxOpen<QMessageBox>([press, buttons](QMessageBox* box) {
+            const auto expected = buttons == BoxButtons::YesNo ? QMessageBox::Yes : QMessageBox::No;
+            QCOMPARE(box->defaultButton(), box->button(expected));
+            if (press == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Return);
+            else
+                box->button(press)->click();
         });
-        QTEST(rt.messageBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), BoxButtons::YesNo,
-                            BoxIcon::Information),
+        QTEST(rt.messageBox(nullptr, QStringLiteral("?"), QStringLiteral("t"), buttons, BoxIcon::Information),
               "answer");
     }
 

@@ -3,7 +3,9 @@
 //   historywriter FILE            records exercises until killed, writing
 //                                 the uuid of each on stdout once committed
 //   historywriter --open FILE     opens the store and exits with its fault
-//                                 (0 when it is kept)
+//                                 (0 when it is kept), writing how many
+//                                 exercises it can read and whether one
+//                                 more could be recorded
 #include "history/historystore.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,13 @@ int main(int argc, char* argv[])
     if (args.size() == 3 && args[1] == QLatin1String("--open")) {
         lumo::HistoryStore store(args[2]);
         store.open();
+        lumo::ExerciseRecord r;
+        r.uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        r.player = QStringLiteral("Anna");
+        r.playedAt = QDateTime::currentDateTime();
+        const qsizetype readable = store.exercises().size();
+        const bool recorded = store.record(r);
+        std::printf("%d %d\n", int(readable), recorded ? 1 : 0);
         return static_cast<int>(store.fault());
     }
     if (args.size() != 2)

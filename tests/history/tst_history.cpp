@@ -4,19 +4,24 @@
 // kind of broken file, a full disk and a writer killed at random moments.
 #include "history/historycsv.h"
 #include "history/historystore.h"
+#include "history/historywriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QSignalSpy>
 #include <QUuid>
 
 #include <csignal>
 #include <random>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace lumo;
@@ -39,6 +44,17 @@ ExerciseRecord exercise(const QString& player, const QString& at, QList<int> tas
     r.task = std::move(task);
     r.answer = std::move(answer);
     return r;
+}
+
+// A names list as Beeld/namen.txt gives it: 24 has no name, and 7 one
+// with a blank.
+PictureNames pictureNames()
+{
+    PictureNames names{"hond",    "kikker",  "vis",      "kuiken", "lieveheersbeestje",
+                       "olifant", "pinguïn", "inkt vis", "appel",  "banaan"};
+    while (names.size() < 25)
+        names << QString();
+    return names;
 }
 
 QByteArray readAll(const QString& path)
@@ -168,6 +184,13 @@ private Q_SLOTS:
         QCOMPARE(o[0].longestRight, 4);
         QCOMPARE(o[1].name, "Bram");
         QCOMPARE(o[1].exercises, 0);
+        // Last played is the last exercise: choosing the name again, later,
+        // and playing nothing does not change it; without any it is empty.
+        const QDateTime lastExercise = all[3].playedAt;
+        QCOMPARE(o[0].lastPlayed, lastExercise);
+        QVERIFY(!o[1].lastPlayed.isValid());
+        s.remember("Anna", lastExercise.addDays(3));
+        QCOMPARE(s.overview()[0].lastPlayed, lastExercise);
 
         QVERIFY(s.deletePlayer("ANNA"));
         QVERIFY(s.exercises().isEmpty());
@@ -190,17 +213,26 @@ private Q_SLOTS:
         QVERIFY(s.record(r));
         QVERIFY(s.record(exercise("=1+1", "2026-03-03T23:59:59", {0, 24, 7}, {0})));
         const QString file = dir.path() + "/uit.csv";
-        const CsvResult written = exportHistoryCsv(s, file);
+        const CsvResult written = exportHistoryCsv(s, file, pictureNames());
         QVERIFY2(written, qPrintable(written.detail));
+        // Every picture by its name (a blank in a name becomes '_'); a
+        // figure without a name keeps its number.
         const QByteArray expected =
             "\xEF\xBB\xBF"
             "naam;datum;tijd;figuren;opdracht;antwoord;juiste plaatsen;helemaal juist;punten;"
-            "tijdbonus;seconden;tijd;niveau\r\n"
-            "'=1+1;2026-03-03;23:59:59;3;0 24 7;0;1;nee;1;0;3;gewoon;gekozen\r\n"
-            "Anna;2026-03-01;10:00:05;3;5 9 2;9 5 2;1;nee;1;0;3;gewoon;gekozen\r\n"
-            "\"Jan; \"\"de\"\" Vries\";2026-03-02;08:07:06;4;1 2 3 4;1 2 3 4;4;ja;11;7;3;"
-            "meer tijd;vanzelf\r\n";
+            "tijdbonus;seconden;klok;niveau\r\n"
+            "'=1+1;2026-03-03;23:59:59;3;hond 24 inkt_vis;hond;1;nee;1;0;3;gewoon;gekozen\r\n"
+            "Anna;2026-03-01;10:00:05;3;olifant banaan vis;banaan olifant vis;1;nee;1;0;3;gewoon;gekozen\r\n"
+            "\"Jan; \"\"de\"\" Vries\";2026-03-02;08:07:06;4;kikker vis kuiken lieveheersbeestje;"
+            "kikker vis kuiken lieveheersbeestje;4;ja;11;7;3;meer tijd;vanzelf\r\n";
         QCOMPARE(readAll(file), expected);
+        // A spreadsheet or a CSV reader keeps a column per name.
+        const QStringList header = historyCsvColumns();
+        QCOMPARE(header.size(), 13);
+        QCOMPARE(QSet<QString>(header.cbegin(), header.cend()).size(), 13);
+        // One player's exercises alone.
+        QVERIFY(exportHistoryCsv(s, file, pictureNames(), "Anna"));
+        QCOMPARE(readAll(file).count("\r\n"), 2);
     }
 
     void csvThatCannotBeWritten_data()
@@ -215,13 +247,80 @@ private Q_SLOTS:
         QTemporaryDir dir;
         HistoryStore s(HistoryStore::fileIn(dir.path()));
         QVERIFY(s.open());
-        const CsvResult written = exportHistoryCsv(s, target == "." ? dir.path() : target);
+        const CsvResult written = exportHistoryCsv(s, target == "." ? dir.path() : target, {});
         QCOMPARE(written.fault, CsvFault::CannotWrite);
         QVERIFY(!written.detail.isEmpty());
         // Without a history there is nothing to write.
         HistoryStore closed(HistoryStore::fileIn(dir.path() + "/nooit"));
-        QCOMPARE(exportHistoryCsv(closed, dir.path() + "/uit.csv").fault, CsvFault::NoHistory);
+        QCOMPARE(exportHistoryCsv(closed, dir.path() + "/uit.csv", {}).fault, CsvFault::NoHistory);
         QVERIFY(!QFile::exists(dir.path() + "/uit.csv"));
+    }
+
+    // A pipe, a device and a regular file: the first two are written into,
+    // the last replaced in one step; a full device fails with its reason.
+    void exportTargets()
+    {
+        QTemporaryDir dir;
+        HistoryStore s(HistoryStore::fileIn(dir.path()));
+        QVERIFY(s.open());
+        for (int i = 0; i < 3000; ++i)
+            QVERIFY(s.record(exercise("Anna", "2026-03-01T10:00:00", {1, 2, 3}, {1, 2, 3})));
+        const QString file = dir.filePath("uit.csv");
+        QVERIFY(writeAll(file, "oud"));
+        QVERIFY(exportHistoryCsv(s, file, {}));
+        const QByteArray whole = readAll(file);
+        QVERIFY(whole.size() > 100000); // more than a pipe holds at once
+        QVERIFY(QFileInfo(file).isFile());
+
+        const QString fifo = dir.filePath("pijp");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QProcess reader;
+        reader.setStandardOutputFile(dir.filePath("gelezen.csv"));
+        reader.start("cat", {fifo});
+        QVERIFY(reader.waitForStarted());
+        const CsvResult toPipe = exportHistoryCsv(s, fifo, {});
+        QVERIFY2(toPipe, qPrintable(toPipe.detail));
+        QVERIFY(reader.waitForFinished(30000));
+        QCOMPARE(readAll(dir.filePath("gelezen.csv")), whole);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+
+        if (QFileInfo::exists("/dev/full")) {
+            const CsvResult full = exportHistoryCsv(s, "/dev/full", {});
+            QCOMPARE(full.fault, CsvFault::CannotWrite);
+            QVERIFY(!full.detail.isEmpty());
+            QCOMPARE(::stat("/dev/full", &st), 0);
+            QVERIFY(S_ISCHR(st.st_mode));
+        }
+    }
+
+    // Names that a spreadsheet would run, or that hold control characters.
+    void csvFieldsAreGuarded_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("formula") << "=1+1" << QByteArray("'=1+1");
+        QTest::newRow("tab first") << "\t=1+1" << QByteArray("'\t=1+1");
+        QTest::newRow("carriage return first") << "\r=1+1" << QByteArray("\"'\r=1+1\"");
+        QTest::newRow("control characters") << QString("a\x01"
+                                                       "b\x1b"
+                                                       "c\x7f")
+                                            << QByteArray("a b c ");
+        QTest::newRow("plain") << "Anna" << QByteArray("Anna");
+    }
+    void csvFieldsAreGuarded()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, field);
+        ExerciseRecord r = exercise(name, "2026-03-01T10:00:00", {1}, {1});
+        r.className = name;
+        QBuffer out;
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QVERIFY(writeClassCsv({r}, out, {}));
+        const QByteArray line = out.data().split('\n').value(1);
+        QVERIFY2(line.startsWith(QByteArray(field + ';')), line.constData());
+        QVERIFY(line.contains(QByteArray(';' + field + ';')));
     }
 
     // This computer's export and a class's, of the same exercises, are the
@@ -246,8 +345,8 @@ private Q_SLOTS:
             r.machine = "lokaal-3";
             QVERIFY(s.record(r));
         }
-        QVERIFY(exportHistoryCsv(s, dir.path() + "/hier.csv"));
-        QVERIFY(exportClassCsv(rows, dir.path() + "/klas.csv"));
+        QVERIFY(exportHistoryCsv(s, dir.path() + "/hier.csv", pictureNames()));
+        QVERIFY(exportClassCsv(rows, dir.path() + "/klas.csv", pictureNames()));
         const QList<QByteArray> here = readAll(dir.path() + "/hier.csv").split('\n');
         const QList<QByteArray> klas = readAll(dir.path() + "/klas.csv").split('\n');
         QCOMPARE(here.size(), rows.size() + 2);
@@ -318,9 +417,9 @@ private Q_SLOTS:
         QCOMPARE(s.remember("Anna", QDateTime::currentDateTime()).isEmpty(), !s.isOpen());
     }
 
-    // A file (and folder) this user cannot write. As root every file can
-    // be written, so the store is then opened by a helper running as
-    // nobody.
+    // A file (and folder) this user cannot write: read as it is, never
+    // written, and nothing made beside it. As root every file can be
+    // written, so the store is then opened by a helper running as nobody.
     void readOnlyFile()
     {
         QTemporaryDir dir;
@@ -332,10 +431,14 @@ private Q_SLOTS:
                                   | QFile::ReadOther | QFile::ExeOther);
         const QByteArray before = readAll(path);
         int fault = 0;
+        QByteArray seen;
         if (::geteuid() != 0) {
             HistoryStore s(path);
-            QVERIFY(!s.open());
+            QVERIFY(s.open());
+            QVERIFY(!s.isWritable());
             fault = int(s.fault());
+            seen = QByteArray::number(s.exercises().size()) + ' '
+                + (s.record(exercise("Anna", "2026-03-02T10:00:00", {1}, {1})) ? '1' : '0');
         } else {
             QProcess p;
             p.setChildProcessModifier([] {
@@ -345,11 +448,179 @@ private Q_SLOTS:
             p.start(LUMO_HISTORYWRITER, {"--open", path});
             QVERIFY(p.waitForFinished(30000));
             fault = p.exitCode();
+            seen = p.readAllStandardOutput().trimmed();
         }
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QCOMPARE(fault, int(HistoryStore::Fault::ReadOnly));
+        QCOMPARE(seen, QByteArray("3 0"));
         QCOMPARE(readAll(path), before);
         QCOMPARE(filesIn(dir.path()), QStringList({"history.sqlite"}));
+    }
+
+    // A history path that leads to another program's database, or to the
+    // file of a newer Lumo: looked at, never written, byte for byte.
+    void notOurs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("marked as another program's") << "marked" << int(HistoryStore::Fault::Foreign);
+        QTest::newRow("tables that are not Lumo's") << "tables" << int(HistoryStore::Fault::Foreign);
+        QTest::newRow("a newer Lumo") << "newer" << int(HistoryStore::Fault::Newer);
+    }
+    void notOurs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, fault);
+        QTemporaryDir home;
+        QTemporaryDir elsewhere;
+        const QString path = HistoryStore::fileIn(home.path());
+        QString target = elsewhere.filePath("agenda.sqlite");
+        if (kind == "newer") {
+            target = path;
+            fillStore(path, 2);
+        }
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "other");
+            db.setDatabaseName(target);
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            if (kind == "marked") {
+                QVERIFY(q.exec("PRAGMA application_id=1234567"));
+                QVERIFY(q.exec("CREATE TABLE players (id INTEGER PRIMARY KEY)"));
+            } else if (kind == "tables") {
+                // Lumo's own names beside one of its own.
+                QVERIFY(q.exec("CREATE TABLE IF NOT EXISTS players (id INTEGER PRIMARY KEY)"));
+                QVERIFY(q.exec("CREATE TABLE IF NOT EXISTS afspraken (wanneer TEXT)"));
+            } else {
+                QVERIFY(q.exec("PRAGMA user_version=99"));
+                QVERIFY(q.exec("PRAGMA journal_mode=DELETE"));
+            }
+            q.finish();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+        if (kind != "newer")
+            QVERIFY(QFile::link(target, path));
+        const QByteArray before = readAll(target);
+        const QStringList filesBefore = filesIn(elsewhere.path()) + filesIn(home.path());
+        {
+            HistoryStore s(path);
+            QVERIFY(!s.open());
+            QCOMPARE(int(s.fault()), fault);
+            QVERIFY(s.remember("Anna", QDateTime::currentDateTime()).isEmpty());
+        }
+        QCOMPARE(readAll(target), before);
+        QCOMPARE(filesIn(elsewhere.path()) + filesIn(home.path()), filesBefore);
+    }
+
+    // Lumo's file carries Lumo's mark, also one an older Lumo made
+    // without it.
+    void ourFileIsMarked()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        fillStore(path, 2);
+        auto mark = [&path](const char* set = nullptr) {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "mark");
+            db.setDatabaseName(path);
+            qint64 id = -1;
+            if (db.open()) {
+                QSqlQuery q(db);
+                if (set)
+                    q.exec(set);
+                if (q.exec("PRAGMA application_id") && q.next())
+                    id = q.value(0).toLongLong();
+                q.finish();
+                db.close();
+            }
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("mark");
+            return id;
+        };
+        QCOMPARE(mark(), qint64(HistoryFile::ApplicationId));
+        QCOMPARE(mark("PRAGMA application_id=0"), 0);
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        QCOMPARE(s.exercises().size(), 2);
+        QCOMPARE(mark(), qint64(HistoryFile::ApplicationId));
+    }
+
+    // Another connection holds the write lock: writes return at once and
+    // wait, in order, until it goes. A write that fails otherwise is said
+    // once, and nothing after it is written.
+    void writerWaitsForTheLock()
+    {
+        QTemporaryDir dir;
+        const QString path = HistoryStore::fileIn(dir.path());
+        HistoryStore s(path);
+        QVERIFY(s.open());
+        const QString anna = s.remember("Anna", QDateTime::currentDateTime());
+        QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        other.setDatabaseName(path);
+        QVERIFY(other.open());
+        QVERIFY(QSqlQuery(other).exec("BEGIN IMMEDIATE"));
+        QStringList uuids;
+        {
+            HistoryWriter writer(s, 20);
+            QSignalSpy written(&writer, &HistoryWriter::written);
+            QSignalSpy failed(&writer, &HistoryWriter::failed);
+            for (int i = 0; i < 5; ++i) {
+                const ExerciseRecord r = exercise(anna, QStringLiteral("2026-03-01T10:00:0%1").arg(i), {1}, {1});
+                uuids << r.uuid;
+                writer.write([r](HistoryStore& on) { return on.record(r); });
+            }
+            QCOMPARE(writer.waiting(), 5);
+            QCOMPARE(s.exercises().size(), 0);
+            QVERIFY(!writer.waitUntilWritten(100));
+            QVERIFY(QSqlQuery(other).exec("COMMIT"));
+            QVERIFY(writer.waitUntilWritten(20000));
+            QTRY_COMPARE(written.size(), 5);
+            QStringList stored;
+            for (const ExerciseRecord& r : s.exercises())
+                stored << r.uuid;
+            QCOMPARE(stored, uuids);
+
+            writer.write([](HistoryStore&) { return false; });
+            writer.write(
+                [&](HistoryStore& on) { return on.record(exercise(anna, "2026-03-02T10:00:00", {1}, {1})); });
+            QCOMPARE(failed.size(), 1);
+            QCOMPARE(s.exercises().size(), 5);
+        }
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+    }
+
+    // Two games started at the same moment on a new account: both make
+    // or find the history, and both record.
+    void twoGamesOnAFreshHome()
+    {
+        for (int round = 0; round < 20; ++round) {
+            QTemporaryDir dir;
+            const QString path = HistoryStore::fileIn(dir.path());
+            QProcess a;
+            QProcess b;
+            a.start(LUMO_HISTORYWRITER, {path});
+            b.start(LUMO_HISTORYWRITER, {path});
+            for (QProcess* p : {&a, &b}) {
+                QVERIFY(p->waitForStarted());
+                int lines = 0;
+                while (lines < 3 && p->state() == QProcess::Running) {
+                    if (!p->canReadLine())
+                        p->waitForReadyRead(10000);
+                    while (p->canReadLine()) {
+                        p->readLine();
+                        ++lines;
+                    }
+                }
+                QVERIFY2(lines >= 3,
+                         qPrintable(QStringLiteral("round %1: exit %2").arg(round).arg(p->exitCode())));
+            }
+            for (QProcess* p : {&a, &b}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
     }
 
     // A disk that fills up while a series is played: the write that does

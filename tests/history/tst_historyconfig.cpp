@@ -3,6 +3,7 @@
 // into safe connection parameters.
 #include "history/historyconfig.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +185,79 @@ private Q_SLOTS:
 
     // Computers cloned from one school image share a host name: lumo.conf
     // names each, the account's winning as for every key.
+    // A lumo.conf with a fault is told, with words that say what to do; a
+    // quoted value keeps its ';' and ','.
+    void fileFaults_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("problems");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("good") << "good" << 0 << ""
+                              << "groep 5";
+        QTest::newRow("a folder in its place") << "folder" << 1 << "is niet te lezen"
+                                               << "";
+        QTest::newRow("larger than 1 MB") << "large" << 1 << "groter dan 1 MB"
+                                          << "";
+        QTest::newRow("a class cut at ;") << "cut" << 1 << "afgekapt bij de ';'"
+                                          << "groep 5";
+        QTest::newRow("a quoted class with ; and ,") << "quoted" << 0 << ""
+                                                     << "groep 5; b, c";
+    }
+    void fileFaults()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, problems);
+        QFETCH(QString, words);
+        QFETCH(QString, className);
+        const QString usr = dir_.filePath("faults-" + kind + ".conf");
+        QFile::remove(usr);
+        if (kind == "folder") {
+            QVERIFY(QDir().mkpath(usr));
+        } else if (kind == "large") {
+            QByteArray text = "[history]\nclass=groep 5\n";
+            text += "; " + QByteArray(2 * 1024 * 1024, 'x') + "\n";
+            QVERIFY(!write("faults-large.conf", text).isEmpty());
+        } else if (kind == "cut") {
+            QVERIFY(!write("faults-cut.conf", "[history]\nclass=groep 5; b\n").isEmpty());
+        } else if (kind == "quoted") {
+            QVERIFY(!write("faults-quoted.conf", "[history]\nclass=\"groep 5; b, c\"\n").isEmpty());
+        } else {
+            QVERIFY(!write("faults-good.conf", "[history]\n; a comment\nclass=groep 5\n").isEmpty());
+        }
+        const HistoryConfig c = HistoryConfig::load(QString(), usr);
+        QCOMPARE(c.fileProblems().size(), problems);
+        if (problems > 0) {
+            QCOMPARE(c.fileProblems()[0].path, usr);
+            QVERIFY2(HistoryConfig::fileProblemWords(c.fileProblems()[0]).contains(words),
+                     qPrintable(HistoryConfig::fileProblemWords(c.fileProblems()[0])));
+        }
+        QCOMPARE(c.className(), className);
+    }
+
+    // The time limit of each server statement: 10 s, or lumo.conf's.
+    void timeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("not set") << QByteArray() << 10;
+        QTest::newRow("set") << QByteArray("timeout=3\n") << 3;
+        QTest::newRow("not a number") << QByteArray("timeout=lang\n") << 10;
+        QTest::newRow("zero") << QByteArray("timeout=0\n") << 10;
+    }
+    void timeLimit()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, seconds);
+        const QString usr =
+            write("timeout.conf", "[history]\nserver=postgresql://lumo@school.example/lumo\n" + line);
+        const HistoryConfig c = HistoryConfig::load(QString(), usr);
+        QCOMPARE(c.timeoutSeconds(), seconds);
+        const QString ms = QString::number(seconds * 1000);
+        QVERIFY2(c.params().connectOptions.contains("-c statement_timeout=" + ms + " -c lock_timeout=" + ms),
+                 qPrintable(c.params().connectOptions));
+    }
+
     void machineName_data()
     {
         QTest::addColumn<QByteArray>("system");
@@ -225,7 +299,8 @@ private Q_SLOTS:
             pupils.withSessionSetting(QStringLiteral("role"), QStringLiteral("lumo_owner"))
                 .withSessionSetting(QStringLiteral("search_path"), QStringLiteral("lumo"));
         QVERIFY2(owner.params().connectOptions.endsWith(QStringLiteral(
-                     "options='-c client_min_messages=warning -c role=lumo_owner -c search_path=lumo'")),
+                     "options='-c client_min_messages=warning -c role=lumo_owner -c search_path=lumo "
+                     "-c statement_timeout=10000 -c lock_timeout=10000'")),
                  qPrintable(owner.params().connectOptions));
         QCOMPARE(owner.params().connectOptions.count(QStringLiteral("options=")), 1);
         QVERIFY(owner.params().connectOptions.contains(QStringLiteral("sslmode='verify-full'")));

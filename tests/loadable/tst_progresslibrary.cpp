@@ -44,7 +44,7 @@ private Q_SLOTS:
         test::TestRuntime rt;
         int closed = 0;
         QPointer<QWidget> w =
-            library->makeProgressWindow({rt, store, anna, 1.0, nullptr, [&closed] { ++closed; }});
+            library->makeProgressWindow({rt, store, anna, 1.0, nullptr, [&closed] { ++closed; }, {}});
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), progressTitle());
         QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <QtDebug>
 
 #include <arpa/inet.h>
@@ -56,6 +57,7 @@ PgServer::PgServer() = default;
 
 PgServer::~PgServer()
 {
+    releaseLock();
     if (running_)
         kill();
 }
@@ -290,6 +292,74 @@ QString PgServer::sql(const QString& statements, const QString& database) const
     return out.isNull() ? QStringLiteral("") : out; // null means failed
 }
 
+bool PgServer::useCertificate(const QByteArray& certificatePem, const QByteArray& keyPem)
+{
+    const QString crt = dataDir() + QStringLiteral("/lumo-test.crt");
+    const QString key = dataDir() + QStringLiteral("/lumo-test.key");
+    if (!writeFile(crt, certificatePem, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || !writeFile(key, keyPem, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
+    if (!runAs_.isEmpty()) {
+        const passwd* pw = ::getpwnam(runAs_.toLocal8Bit().constData());
+        if (!pw)
+            return false;
+        for (const QString& f : {crt, key})
+            if (::chown(f.toLocal8Bit().constData(), pw->pw_uid, pw->pw_gid) != 0)
+                return false;
+    }
+    return !sql(QStringLiteral("ALTER SYSTEM SET ssl_cert_file = '%1';ALTER SYSTEM SET ssl_key_file = '%2';"
+                               "ALTER SYSTEM SET ssl = on;SELECT pg_reload_conf()")
+                    .arg(crt, key),
+                QStringLiteral("postgres"))
+                .isNull();
+}
+
+bool PgServer::holdLock(const QString& table, const QString& mode)
+{
+    releaseLock();
+    lockHolder_ = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PGPASSFILE"), passFile());
+    env.insert(QStringLiteral("PGAPPNAME"), QStringLiteral("lumo-lock-holder"));
+    lockHolder_->setProcessEnvironment(env);
+    lockHolder_->start(
+        binDir() + QStringLiteral("/psql"),
+        {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-h"), QStringLiteral("127.0.0.1"),
+         QStringLiteral("-p"), QString::number(port_), QStringLiteral("-U"), adminUser, QStringLiteral("-d"),
+         QStringLiteral("lumo"), QStringLiteral("-c"),
+         QStringLiteral("BEGIN; LOCK TABLE lumo.%1 IN %2 MODE; SELECT pg_sleep(600);").arg(table, mode)});
+    if (!lockHolder_->waitForStarted())
+        return false;
+    const QString held = QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE granted AND relation = "
+                                        "'lumo.%1'::regclass AND pid <> pg_backend_pid()")
+                             .arg(table);
+    for (int i = 0; i < 200; ++i) {
+        if (number(held) > 0)
+            return true;
+        if (lockHolder_->state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(50);
+    }
+    qWarning().noquote() << "pgserver: the lock was not taken:" << lockHolder_->readAllStandardError();
+    releaseLock();
+    return false;
+}
+
+void PgServer::releaseLock()
+{
+    if (!lockHolder_)
+        return;
+    // A backend asleep does not notice its client going: it is ended.
+    if (running_)
+        sql(QStringLiteral("SELECT COUNT(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                           "WHERE application_name = 'lumo-lock-holder'"));
+    if (lockHolder_->state() != QProcess::NotRunning && !lockHolder_->waitForFinished(10000)) {
+        lockHolder_->kill();
+        lockHolder_->waitForFinished();
+    }
+    lockHolder_.reset();
+}
+
 bool PgServer::setLumoPassword(const QString& password) const
 {
     QString quoted = password;
@@ -307,6 +377,7 @@ int PgServer::number(const QString& statements, const QString& database) const
 
 bool PgServer::reset()
 {
+    releaseLock();
     // The schema as the earlier README made it, empty, whether or not a
     // test set the school up on it.
     return resume() && setLumoPassword(lumoPassword)

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class QProcess;
+
 namespace lumo::test {
 
 class PgServer {
@@ -68,6 +70,17 @@ public:
     // out the earlier way (setUpSchool() may follow).
     bool reset();
 
+    // Another session (psql, as the administrator) takes a lock on a
+    // table of the schema lumo and keeps it until releaseLock(), reset()
+    // or the end of the server. True once the server shows it held.
+    bool holdLock(const QString& table = QStringLiteral("exercises"),
+                  const QString& mode = QStringLiteral("ACCESS EXCLUSIVE"));
+    void releaseLock();
+
+    // Lets the server speak TLS with this certificate and key (PEM), as a
+    // school's server does; again with others to change them.
+    bool useCertificate(const QByteArray& certificatePem, const QByteArray& keyPem);
+
     static QString binDir();
     static inline const QString lumoPassword = QStringLiteral("klas-geheim-5");
 
@@ -82,6 +95,7 @@ private:
     int port_ = 0;
     bool running_ = false;
     bool durable_ = false;
+    std::unique_ptr<QProcess> lockHolder_;
 };
 
 // A port on 127.0.0.1 that takes connections and never answers them, as

@@ -143,6 +143,8 @@ BoxAnswer TestRuntime::messageBox(QWidget*, const QString& text, const QString& 
     boxes.push_back(r);
     if (onMessage)
         return onMessage(r);
+    if (buttons == BoxButtons::YesNoDefaultNo)
+        return BoxAnswer::No;
     return buttons == BoxButtons::YesNo ? BoxAnswer::Yes : BoxAnswer::Ok;
 }
 
@@ -156,6 +158,13 @@ QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& ti
 QString TestRuntime::inputBox(QWidget*, const QString& prompt, const QString& title, const QStringList& earlier)
 {
     BoxRecord r{BoxRecord::Input, prompt, title, BoxButtons::Ok, BoxIcon::None, clock.now(), earlier};
+    boxes.push_back(r);
+    return onInput ? onInput(r) : QString();
+}
+
+QString TestRuntime::secretBox(QWidget*, const QString& prompt, const QString& title)
+{
+    BoxRecord r{BoxRecord::Secret, prompt, title, BoxButtons::Ok, BoxIcon::None, clock.now(), {}};
     boxes.push_back(r);
     return onInput ? onInput(r) : QString();
 }

@@ -60,7 +60,7 @@ private:
 };
 
 struct BoxRecord {
-    enum Kind { Message, Input } kind = Message;
+    enum Kind { Message, Input, Secret } kind = Message;
     QString text;
     QString title;
     BoxButtons buttons = BoxButtons::Ok;
@@ -144,6 +144,8 @@ public:
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title) override;
     QString inputBox(QWidget* parent, const QString& prompt, const QString& title,
                      const QStringList& earlier) override;
+    // Answered by onInput, recorded as a Secret box.
+    QString secretBox(QWidget* parent, const QString& prompt, const QString& title) override;
     QString saveFileName(QWidget* parent, const QString& title, const QString& suggested,
                          const QString& filter) override;
     void randomize() override;
@@ -161,7 +163,8 @@ public:
     VirtualClock clock;
 
     // Every box shown, in order. The answer comes from onMessage / onInput;
-    // by default a message box answers Ok (Yes for Yes/No) and an input
+    // by default a message box answers Ok (Yes for Yes/No, No where No is
+    // the default) and an input
     // box answers the empty text.
     std::vector<BoxRecord> boxes;
     std::function<BoxAnswer(const BoxRecord&)> onMessage;

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/adultpin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace lumo {
+
+namespace {
+
+// A hash string is short; a larger file is no PIN of ours.
+constexpr qint64 MostBytes = 1024;
+
+} // namespace
+
+QString adultPinFileIn(const QString& dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("ouders-pin"));
+}
+
+std::optional<QString> readAdultPinHash(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = in.read(MostBytes + 1);
+    if (bytes.size() > MostBytes)
+        return std::nullopt;
+    const QString hash = QString::fromLatin1(bytes).trimmed();
+    if (hash.isEmpty() || !hash.startsWith(QLatin1Char('$')))
+        return std::nullopt;
+    return hash;
+}
+
+bool writeAdultPinHash(const QString& file, const QString& hash)
+{
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    // For the owner alone, before anything is in it.
+    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        out.cancelWriting();
+        return false;
+    }
+    const QByteArray line = hash.toLatin1() + '\n';
+    if (out.write(line) != line.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
+bool clearAdultPin(const QString& file)
+{
+    return !QFileInfo::exists(file) || QFile::remove(file);
+}
+
+} // namespace lumo
