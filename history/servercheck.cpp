@@ -3,6 +3,7 @@
 
 #include "history/serverstore.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -146,48 +147,69 @@ QString serverCheckWords(Kind kind, const QString& where, int seconds)
 {
     switch (kind) {
     case Kind::Ok:
-        return QStringLiteral("De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.")
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck", "De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.")
             .arg(where);
     case Kind::NoServer:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "lumo::ServerCheck",
             "Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.");
     case Kind::BadAddress:
-        return QStringLiteral("Het adres van de klassenserver in lumo.conf is niet te gebruiken.");
+        return QCoreApplication::translate("lumo::ServerCheck",
+                                           "Het adres van de klassenserver in lumo.conf is niet te gebruiken.");
     case Kind::Unreachable:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck",
                    "De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam "
                    "en de poort in lumo.conf kloppen.")
             .arg(where);
     case Kind::WrongLogin:
-        return QStringLiteral("De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt "
-                              "niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).")
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck",
+                   "De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt "
+                   "niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).")
             .arg(where);
-    case Kind::UnknownDatabase: return QStringLiteral("De database van %1 bestaat niet op de server.").arg(where);
+    case Kind::UnknownDatabase:
+        return QCoreApplication::translate("lumo::ServerCheck", "De database van %1 bestaat niet op de server.")
+            .arg(where);
     case Kind::CertificateDates:
-        return QStringLiteral("Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de "
-                              "datum en de klok van deze computer en van de server na.")
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck",
+                   "Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de "
+                   "datum en de klok van deze computer en van de server na.")
             .arg(where);
     case Kind::CertificateName:
-        return QStringLiteral("Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik "
-                              "in lumo.conf de naam die in het certificaat staat.")
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck",
+                   "Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik "
+                   "in lumo.conf de naam die in het certificaat staat.")
             .arg(where);
     case Kind::CertificateRefused:
-        return QStringLiteral("Het certificaat van de klassenserver %1 wordt niet vertrouwd.").arg(where);
+        return QCoreApplication::translate("lumo::ServerCheck",
+                                           "Het certificaat van de klassenserver %1 wordt niet vertrouwd.")
+            .arg(where);
     case Kind::NoTables:
-        return QStringLiteral("Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup "
-                              "uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen "
-                              "zelf, en daarna worden ze vanzelf gestuurd.")
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck",
+                   "Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup "
+                   "uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen "
+                   "zelf, en daarna worden ze vanzelf gestuurd.")
             .arg(where);
     case Kind::NoAccess:
-        return QStringLiteral("De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. "
-                              "Voer lumo --school-setup uit als beheerder van de server.")
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck",
+                   "De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. "
+                   "Voer lumo --school-setup uit als beheerder van de server.")
             .arg(where);
     case Kind::TimeLimit:
-        return QStringLiteral("De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets "
-                              "anders houdt de tabellen van Lumo vast.")
+        return QCoreApplication::translate(
+                   "lumo::ServerCheck",
+                   "De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets "
+                   "anders houdt de tabellen van Lumo vast.")
             .arg(where)
             .arg(seconds);
-    case Kind::Failed: return QStringLiteral("De klassenserver %1 weigert.").arg(where);
+    case Kind::Failed:
+        return QCoreApplication::translate("lumo::ServerCheck", "De klassenserver %1 weigert.").arg(where);
     }
     return QString();
 }

@@ -1331,6 +1331,61 @@
     </message>
 </context>
 <context>
+    <name>lumo::ServerCheck</name>
+    <message>
+        <source>De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.</source>
+        <translation>Der Klassenserver %1 ist bereit: dieser Computer kann seine Übungen schicken.</translation>
+    </message>
+    <message>
+        <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
+        <translation>In lumo.conf steht kein Klassenserver: der Verlauf bleibt auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
+        <translation>Die Adresse des Klassenservers in lumo.conf ist nicht zu gebrauchen.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
+        <translation>Der Klassenserver %1 ist nicht erreichbar. Prüfen Sie, ob der Server läuft und ob Name und Port in lumo.conf stimmen.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
+        <translation>Der Klassenserver %1 lässt Lumo nicht hinein: Benutzer oder Passwort stimmt nicht. Das Passwort steht in ~/.pgpass (oder der Datei aus PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>De database van %1 bestaat niet op de server.</source>
+        <translation>Die Datenbank von %1 gibt es auf dem Server nicht.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de datum en de klok van deze computer en van de server na.</source>
+        <translation>Das Zertifikat des Klassenservers %1 ist abgelaufen oder noch nicht gültig. Prüfen Sie Datum und Uhr dieses Computers und des Servers.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
+        <translation>Das Zertifikat des Klassenservers %1 wurde für einen anderen Namen gemacht. Verwenden Sie in lumo.conf den Namen aus dem Zertifikat.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
+        <translation>Dem Zertifikat des Klassenservers %1 wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
+        <translation>Auf dem Klassenserver %1 sind die Tabellen von Lumo nicht. Führen Sie lumo --school-setup als Verwalter des Servers aus; bis dahin speichert jeder Computer seine Übungen selbst, danach werden sie von selbst geschickt.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
+        <translation>Der Klassenserver %1 lässt Lumo hinein, aber Lumo darf dort keine Übungen speichern. Führen Sie lumo --school-setup als Verwalter des Servers aus.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
+        <translation>Der Klassenserver %1 hat in %2 Sekunden nicht geantwortet: er ist zu beschäftigt, oder etwas anderes hält die Tabellen von Lumo fest.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 weigert.</source>
+        <translation>Der Klassenserver %1 lehnt ab.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::SettingsPanel</name>
     <message>
         <source>Voorlezen kan niet op deze computer.</source>

@@ -1331,6 +1331,61 @@
     </message>
 </context>
 <context>
+    <name>lumo::ServerCheck</name>
+    <message>
+        <source>De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.</source>
+        <translation>Le serveur de la classe %1 est prêt : cet ordinateur peut envoyer ses exercices.</translation>
+    </message>
+    <message>
+        <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
+        <translation>Il n'y a pas de serveur de classe dans lumo.conf : l'historique reste sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
+        <translation>L'adresse du serveur de la classe dans lumo.conf est inutilisable.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
+        <translation>Le serveur de la classe %1 est injoignable. Vérifiez que le serveur est allumé, et que le nom et le port dans lumo.conf sont justes.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
+        <translation>Le serveur de la classe %1 ne laisse pas entrer Lumo : l'utilisateur ou le mot de passe n'est pas bon. Le mot de passe est dans ~/.pgpass (ou le fichier de PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>De database van %1 bestaat niet op de server.</source>
+        <translation>La base de données de %1 n'existe pas sur le serveur.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de datum en de klok van deze computer en van de server na.</source>
+        <translation>Le certificat du serveur de la classe %1 a expiré ou n'est pas encore valable. Vérifiez la date et l'horloge de cet ordinateur et du serveur.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
+        <translation>Le certificat du serveur de la classe %1 a été fait pour un autre nom. Utilisez dans lumo.conf le nom qui est dans le certificat.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
+        <translation>Le certificat du serveur de la classe %1 n'est pas reconnu comme sûr.</translation>
+    </message>
+    <message>
+        <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
+        <translation>Les tables de Lumo ne sont pas sur le serveur de la classe %1. Lancez lumo --school-setup en tant qu'administrateur du serveur ; d'ici là chaque ordinateur garde ses exercices, puis ils sont envoyés tout seuls.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
+        <translation>Le serveur de la classe %1 laisse entrer Lumo, mais Lumo ne peut pas y garder d'exercices. Lancez lumo --school-setup en tant qu'administrateur du serveur.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
+        <translation>Le serveur de la classe %1 n'a pas répondu en %2 secondes : il est trop occupé, ou autre chose bloque les tables de Lumo.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 weigert.</source>
+        <translation>Le serveur de la classe %1 refuse.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::SettingsPanel</name>
     <message>
         <source>Voorlezen kan niet op deze computer.</source>

@@ -1331,6 +1331,61 @@
     </message>
 </context>
 <context>
+    <name>lumo::ServerCheck</name>
+    <message>
+        <source>De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.</source>
+        <translation>Serwer klasy %1 jest gotowy: ten komputer może wysyłać swoje ćwiczenia.</translation>
+    </message>
+    <message>
+        <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
+        <translation>W lumo.conf nie ma serwera klasy: historia zostaje na tym komputerze.</translation>
+    </message>
+    <message>
+        <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
+        <translation>Adresu serwera klasy w lumo.conf nie da się użyć.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
+        <translation>Serwer klasy %1 jest nieosiągalny. Sprawdź, czy serwer działa i czy nazwa i port w lumo.conf są dobre.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
+        <translation>Serwer klasy %1 nie wpuszcza Lumo: użytkownik albo hasło jest złe. Hasło jest w ~/.pgpass (albo w pliku z PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>De database van %1 bestaat niet op de server.</source>
+        <translation>Baza danych %1 nie istnieje na serwerze.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de datum en de klok van deze computer en van de server na.</source>
+        <translation>Certyfikat serwera klasy %1 wygasł albo jeszcze nie jest ważny. Sprawdź datę i zegar tego komputera i serwera.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
+        <translation>Certyfikat serwera klasy %1 zrobiono dla innej nazwy. Użyj w lumo.conf nazwy z certyfikatu.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
+        <translation>Certyfikat serwera klasy %1 nie jest zaufany.</translation>
+    </message>
+    <message>
+        <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
+        <translation>Na serwerze klasy %1 nie ma tabel Lumo. Uruchom lumo --school-setup jako administrator serwera; do tego czasu każdy komputer sam zapisuje ćwiczenia, a potem zostaną wysłane same.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
+        <translation>Serwer klasy %1 wpuszcza Lumo, ale Lumo nie może tam zapisywać ćwiczeń. Uruchom lumo --school-setup jako administrator serwera.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
+        <translation>Serwer klasy %1 nie odpowiedział w ciągu %2 s: jest zbyt zajęty albo coś innego blokuje tabele Lumo.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 weigert.</source>
+        <translation>Serwer klasy %1 odmawia.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::SettingsPanel</name>
     <message>
         <source>Voorlezen kan niet op deze computer.</source>

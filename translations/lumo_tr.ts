@@ -1331,6 +1331,61 @@
     </message>
 </context>
 <context>
+    <name>lumo::ServerCheck</name>
+    <message>
+        <source>De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.</source>
+        <translation>Sınıf sunucusu %1 hazır: bu bilgisayar alıştırmalarını gönderebilir.</translation>
+    </message>
+    <message>
+        <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
+        <translation>lumo.conf'ta sınıf sunucusu yok: geçmiş bu bilgisayarda kalır.</translation>
+    </message>
+    <message>
+        <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
+        <translation>lumo.conf'taki sınıf sunucusu adresi kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
+        <translation>Sınıf sunucusu %1 ulaşılamıyor. Sunucunun açık olduğunu ve lumo.conf'taki ad ile bağlantı noktasının doğru olduğunu denetleyin.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
+        <translation>Sınıf sunucusu %1 Lumo'yu içeri almıyor: kullanıcı ya da parola yanlış. Parola ~/.pgpass içinde (ya da PGPASSFILE dosyasında).</translation>
+    </message>
+    <message>
+        <source>De database van %1 bestaat niet op de server.</source>
+        <translation>%1 veritabanı sunucuda yok.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de datum en de klok van deze computer en van de server na.</source>
+        <translation>Sınıf sunucusu %1 sertifikasının süresi dolmuş ya da henüz geçerli değil. Bu bilgisayarın ve sunucunun tarihini ve saatini denetleyin.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
+        <translation>Sınıf sunucusu %1 sertifikası başka bir ad için yapılmış. lumo.conf'ta sertifikadaki adı kullanın.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
+        <translation>Sınıf sunucusu %1 sertifikasına güvenilmiyor.</translation>
+    </message>
+    <message>
+        <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
+        <translation>Sınıf sunucusu %1 üzerinde Lumo'nun tabloları yok. Sunucunun yöneticisi olarak lumo --school-setup çalıştırın; o zamana kadar her bilgisayar alıştırmalarını kendisi saklar, sonra kendiliğinden gönderilir.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
+        <translation>Sınıf sunucusu %1 Lumo'yu içeri alıyor, ama Lumo orada alıştırma saklayamıyor. Sunucunun yöneticisi olarak lumo --school-setup çalıştırın.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
+        <translation>Sınıf sunucusu %1, %2 saniye içinde yanıt vermedi: çok meşgul ya da başka bir şey Lumo'nun tablolarını tutuyor.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 weigert.</source>
+        <translation>Sınıf sunucusu %1 reddediyor.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::SettingsPanel</name>
     <message>
         <source>Voorlezen kan niet op deze computer.</source>

@@ -1331,6 +1331,61 @@
     </message>
 </context>
 <context>
+    <name>lumo::ServerCheck</name>
+    <message>
+        <source>De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.</source>
+        <translation>Сервер класу %1 готовий: цей комп'ютер може надсилати свої вправи.</translation>
+    </message>
+    <message>
+        <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
+        <translation>У lumo.conf немає сервера класу: історія залишається на цьому комп'ютері.</translation>
+    </message>
+    <message>
+        <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
+        <translation>Адресу сервера класу в lumo.conf не можна використати.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
+        <translation>Сервер класу %1 недоступний. Перевірте, чи сервер увімкнено і чи правильні ім'я та порт у lumo.conf.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
+        <translation>Сервер класу %1 не пускає Lumo: користувач або пароль неправильні. Пароль записано в ~/.pgpass (або у файлі з PGPASSFILE).</translation>
+    </message>
+    <message>
+        <source>De database van %1 bestaat niet op de server.</source>
+        <translation>Бази даних %1 немає на сервері.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de datum en de klok van deze computer en van de server na.</source>
+        <translation>Сертифікат сервера класу %1 прострочений або ще не дійсний. Перевірте дату й годинник цього комп'ютера і сервера.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
+        <translation>Сертифікат сервера класу %1 зроблено для іншого імені. Використайте в lumo.conf ім'я із сертифіката.</translation>
+    </message>
+    <message>
+        <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
+        <translation>Сертифікату сервера класу %1 не довіряють.</translation>
+    </message>
+    <message>
+        <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
+        <translation>На сервері класу %1 немає таблиць Lumo. Запустіть lumo --school-setup як адміністратор сервера; доти кожен комп'ютер зберігає вправи сам, а потім їх буде надіслано автоматично.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
+        <translation>Сервер класу %1 пускає Lumo, але Lumo не може зберігати там вправи. Запустіть lumo --school-setup як адміністратор сервера.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
+        <translation>Сервер класу %1 не відповів за %2 с: він надто зайнятий, або щось інше тримає таблиці Lumo.</translation>
+    </message>
+    <message>
+        <source>De klassenserver %1 weigert.</source>
+        <translation>Сервер класу %1 відмовляє.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::SettingsPanel</name>
     <message>
         <source>Voorlezen kan niet op deze computer.</source>

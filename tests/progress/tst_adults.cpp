@@ -3,6 +3,7 @@
 // keeps for a child, and the report read back from the PDF.
 #include "support/testruntime.h"
 
+#include "base/language.h"
 #include "history/adultpin.h"
 #include "history/historystore.h"
 #include "progress/adultswindow.h"
@@ -364,6 +365,40 @@ private Q_SLOTS:
 
         // A file that cannot be written says why, and leaves nothing.
         QVERIFY(!writeReportPdf(c.dir.filePath(QStringLiteral("geen/map/r.pdf")), {anna}).isEmpty());
+    }
+
+    // In English: the adults' place, its time choices (chosen by their
+    // place, not by their words), a child's language among the child's
+    // settings, and the report with the dates as English writes them.
+    void theAdultsPlaceAndTheReportInEnglish()
+    {
+        useLanguage(Language::English);
+        TwoChildren c;
+        {
+            AdultsWindow w(c.rt, c.store, {}, 1.0);
+            QCOMPARE(w.windowTitle(), QStringLiteral("  LUMO  -  FOR PARENTS AND TEACHERS."));
+            w.chooseChild(QStringLiteral("Anna"));
+            auto* timing = w.findChild<QComboBox*>(QStringLiteral("cboTijd"));
+            QCOMPARE(timing->itemText(1), QStringLiteral("more time"));
+            timing->setCurrentIndex(1);
+            Q_EMIT timing->activated(1);
+            auto* language = w.findChild<QComboBox*>(QStringLiteral("cboTaal"));
+            const int turkish = language->findData(QStringLiteral("tr"));
+            QCOMPARE(language->itemText(turkish), QString::fromUtf8("Türkçe"));
+            language->setCurrentIndex(turkish);
+            Q_EMIT language->activated(turkish);
+            w.findChild<QPushButton*>(QStringLiteral("cmdInstellingenBewaren"))->click();
+            const SettingsValues v = settingsFromMap(c.store.settings(QStringLiteral("Anna")));
+            QCOMPARE(v.timing, Timing::MeerTijd);
+            QCOMPARE(v.language, Language::Turkce);
+        }
+        const QString pdf = c.dir.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(writeReportPdf(pdf, {reportData(c.store, QStringLiteral("anna"))}), QString());
+        const QString text = pdfText(pdf);
+        useLanguage(Language::Nederlands);
+        QVERIFY2(text.contains(QStringLiteral("report of Anna")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("2 March 2026 to 4 March 2026")));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Days played:\\s+2"))));
     }
 
     // The class's report from the server's rows, in any order: a page per
