@@ -3,6 +3,7 @@
 
 #include "base/datafile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -224,8 +225,9 @@ QString ScoresNotKeptTitle()
 
 QString ScoresNotKeptText()
 {
-    return QStringLiteral("De scores kunnen niet bewaard worden.\r\n\r\n"
-                          "Zolang je speelt, staan ze wel in de top 10.");
+    return QCoreApplication::translate("lumo::ScoreFile", "De scores kunnen niet bewaard worden.")
+        + QStringLiteral("\r\n\r\n")
+        + QCoreApplication::translate("lumo::ScoreFile", "Zolang je speelt, staan ze wel in de top 10.");
 }
 
 ScoreFile::ScoreFile(QString programFolder) : programFolder_(std::move(programFolder)) {}

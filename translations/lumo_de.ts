@@ -1260,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>lumo::ScoreFile</name>
+    <message>
+        <source>De scores kunnen niet bewaard worden.</source>
+        <translation>Die Punktzahlen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Zolang je speelt, staan ze wel in de top 10.</source>
+        <translation>Solange du spielst, stehen sie trotzdem in den Top 10.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::ScoresScreen</name>
     <message>
         <source>%1. nog leeg</source>

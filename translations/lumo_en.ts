@@ -1260,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>lumo::ScoreFile</name>
+    <message>
+        <source>De scores kunnen niet bewaard worden.</source>
+        <translation>The scores cannot be saved.</translation>
+    </message>
+    <message>
+        <source>Zolang je speelt, staan ze wel in de top 10.</source>
+        <translation>While you play, they are in the top 10 all the same.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::ScoresScreen</name>
     <message>
         <source>%1. nog leeg</source>

@@ -1260,6 +1260,17 @@
     </message>
 </context>
 <context>
+    <name>lumo::ScoreFile</name>
+    <message>
+        <source>De scores kunnen niet bewaard worden.</source>
+        <translation>Les scores ne peuvent pas être enregistrés.</translation>
+    </message>
+    <message>
+        <source>Zolang je speelt, staan ze wel in de top 10.</source>
+        <translation>Tant que tu joues, ils sont quand même dans le top 10.</translation>
+    </message>
+</context>
+<context>
     <name>lumo::ScoresScreen</name>
     <message>
         <source>%1. nog leeg</source>
