@@ -330,7 +330,7 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     });
     connect(sluiten, &QPushButton::clicked, this, &QWidget::close);
 
-    QSize size(int(900 * scale_), int(620 * scale_));
+    QSize size(int(1060 * scale_), int(620 * scale_));
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);
