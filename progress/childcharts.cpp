@@ -499,8 +499,8 @@ void ChildCharts::rebuild()
 
     // This week beside last week, per weekday.
     QChart* week = fresh(weekView_, QCoreApplication::translate("lumo::ChildCharts", "Deze week en vorige week"));
-    // Beside the bars, where the short column has room to spare.
-    week->legend()->setAlignment(Qt::AlignRight);
+    // Above the bars: under them it would take the weekdays' room.
+    week->legend()->setAlignment(Qt::AlignTop);
     const QDate thisMonday = mondayOf(today_);
     const QDate lastMonday = thisMonday.addDays(-7);
     auto* lastSet = new QBarSet(QCoreApplication::translate("lumo::ChildCharts", "vorige week"));
