@@ -172,7 +172,7 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
 
     // The players on the left.
     auto* left = new QVBoxLayout();
-    top->addLayout(left, 2);
+    top->addLayout(left, 1);
     classNote_ = new QLabel(this);
     classNote_->setObjectName(QStringLiteral("lblKlaslijst"));
     classNote_->setWordWrap(true);
@@ -229,7 +229,6 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     settingsBox_ =
         new QGroupBox(QCoreApplication::translate("lumo::AdultsWindow", "Instellingen van dit kind"), this);
     settingsBox_->setObjectName(QStringLiteral("fraInstellingen"));
-    // On one line or two: the charts above keep the room.
     auto* form = new QGridLayout(settingsBox_);
     figures_ = new QComboBox(settingsBox_);
     figures_->setObjectName(QStringLiteral("cboFiguren"));
@@ -259,19 +258,21 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     };
     form->addWidget(label(QCoreApplication::translate("lumo::AdultsWindow", "Figuren:"), figures_), 0, 0);
     form->addWidget(figures_, 0, 1);
-    form->addWidget(label(QCoreApplication::translate("lumo::AdultsWindow", "Tijd:"), timing_), 0, 2);
-    form->addWidget(timing_, 0, 3);
-    form->addWidget(label(QCoreApplication::translate("lumo::AdultsWindow", "Oefeningen:"), exercises_), 0, 4);
-    form->addWidget(exercises_, 0, 5);
-    form->addWidget(sounds_, 1, 0, 1, 2);
-    form->addWidget(speech_, 1, 2, 1, 2);
-    form->addWidget(label(QCoreApplication::translate("lumo::AdultsWindow", "Taal:"), language_), 2, 0);
-    form->addWidget(language_, 2, 1, 1, 3);
+    form->addWidget(label(QCoreApplication::translate("lumo::AdultsWindow", "Tijd:"), timing_), 1, 0);
+    form->addWidget(timing_, 1, 1);
+    form->addWidget(label(QCoreApplication::translate("lumo::AdultsWindow", "Oefeningen:"), exercises_), 2, 0);
+    form->addWidget(exercises_, 2, 1);
+    form->addWidget(label(QCoreApplication::translate("lumo::AdultsWindow", "Taal:"), language_), 3, 0);
+    form->addWidget(language_, 3, 1);
+    form->addWidget(sounds_, 4, 0);
+    form->addWidget(speech_, 4, 1);
     auto* bewaar =
         new QPushButton(QCoreApplication::translate("lumo::AdultsWindow", "Instellingen bewaren"), settingsBox_);
     bewaar->setObjectName(QStringLiteral("cmdInstellingenBewaren"));
-    form->addWidget(bewaar, 1, 4, 1, 2);
-    right->addWidget(settingsBox_);
+    form->addWidget(bewaar, 5, 0, 1, 2);
+    form->setColumnStretch(1, 1);
+    // Under the list, one setting a line: the charts keep the whole height.
+    left->addWidget(settingsBox_);
     // The widgets edit the model; the model is what is kept.
     connect(figures_, &QComboBox::activated, this, [this](int i) {
         if (i == 3)
@@ -330,7 +331,7 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     });
     connect(sluiten, &QPushButton::clicked, this, &QWidget::close);
 
-    QSize size(int(900 * scale_), int(620 * scale_));
+    QSize size(int(1060 * scale_), int(620 * scale_));
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);

@@ -12,6 +12,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegendMarker>
@@ -91,19 +92,16 @@ QCategoryAxis* calendarAxis(const QDate& first, const QDate& last, int mostDates
     bool withYear = first.year() != last.year();
     int n = 0;
     for (QDate monday = first.addDays((8 - first.dayOfWeek()) % 7); monday <= last; monday = monday.addDays(7)) {
-        QString label;
-        if (n % every == 0) {
-            label = QString::number(monday.day()) + QLatin1Char(' ') + monthShort(monday.month());
-            if (withYear && (n == 0 || monday.month() == 1))
-                label += QLatin1Char(' ') + QString::number(monday.year());
-        } else {
-            // The axis names each line once: the Mondays without a date
-            // get blanks, each a different number of them.
-            label = QString(n + 1, QLatin1Char(' '));
-        }
+        // A date is only as wide as the stretch that ends at its line, so
+        // over many weeks the lines (and their dates) stand every so many
+        // Mondays, each date with room to be read whole.
+        if (n++ % every != 0)
+            continue;
+        QString label = QString::number(monday.day()) + QLatin1Char(' ') + monthShort(monday.month());
+        if (withYear && (n == 1 || monday.month() == 1))
+            label += QLatin1Char(' ') + QString::number(monday.year());
         // The line lies between the Sunday and the Monday.
         axis->append(label, static_cast<double>(first.daysTo(monday)) - 0.5);
-        ++n;
     }
     return axis;
 }
@@ -206,9 +204,14 @@ ChildCharts::ChildCharts(double scale, QWidget* parent) : QWidget(parent), scale
         }
     });
 
-    auto makeText = [this](const QString& name) {
+    // The sentences under the charts a little smaller than the window's
+    // text, so that they and the charts share the height without overlap.
+    QFont sentenceFont = font();
+    sentenceFont.setPointSizeF(font().pointSizeF() * 0.9);
+    auto makeText = [this, sentenceFont](const QString& name) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
+        label->setFont(sentenceFont);
         label->setWordWrap(true);
         label->setTextFormat(Qt::PlainText);
         return label;
@@ -228,8 +231,9 @@ ChildCharts::ChildCharts(double scale, QWidget* parent) : QWidget(parent), scale
     const int line = fm.height();
     rowView_->setMinimumHeight(static_cast<int>(8 * (line + 8) * 1.1 + 5 * line + 40));
     rowView_->setMinimumWidth(static_cast<int>(420 * scale_));
-    timeView_->setMinimumHeight(9 * line + 40);
-    weekView_->setMinimumHeight(9 * line + 40);
+    // The two small charts share the right-hand column's height.
+    timeView_->setMinimumHeight(6 * line + 30);
+    weekView_->setMinimumHeight(6 * line + 30);
     timeView_->setMinimumWidth(static_cast<int>(260 * scale_));
     weekView_->setMinimumWidth(static_cast<int>(260 * scale_));
     auto* columns = new QHBoxLayout();
@@ -353,6 +357,9 @@ void ChildCharts::rebuild()
     auto fresh = [&](QChartView* view, const QString& title) {
         auto* chart = new QChart();
         chart->setBackgroundRoundness(0);
+        // The plot takes the view's room; Qt's own margins are for larger charts.
+        chart->setMargins(QMargins(2, 2, 2, 2));
+        chart->layout()->setContentsMargins(0, 0, 0, 0);
         chart->setTitle(title);
         chart->setTitleFont(bold);
         chart->legend()->setFont(small);
@@ -492,6 +499,8 @@ void ChildCharts::rebuild()
 
     // This week beside last week, per weekday.
     QChart* week = fresh(weekView_, QCoreApplication::translate("lumo::ChildCharts", "Deze week en vorige week"));
+    // Above the bars: under them it would take the weekdays' room.
+    week->legend()->setAlignment(Qt::AlignTop);
     const QDate thisMonday = mondayOf(today_);
     const QDate lastMonday = thisMonday.addDays(-7);
     auto* lastSet = new QBarSet(QCoreApplication::translate("lumo::ChildCharts", "vorige week"));

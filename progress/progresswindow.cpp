@@ -145,7 +145,7 @@ ProgressWindow::ProgressWindow(Runtime& rt, HistoryStore& store, const QString& 
     sluiten_->setDefault(true);
 
     // As large as the main screen's scale asks, within the screen.
-    QSize size(static_cast<int>(700 * scale_), static_cast<int>(560 * scale_));
+    QSize size(static_cast<int>(960 * scale_), static_cast<int>(560 * scale_));
     if (const QScreen* screen = this->screen())
         size = size.boundedTo(screen->availableGeometry().size() * 0.95);
     resize(size);

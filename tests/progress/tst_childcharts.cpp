@@ -164,10 +164,17 @@ private Q_SLOTS:
         QList<QDate> lines;
         for (const QString& label : x->categoriesLabels())
             lines << c.dayAt(x->endValue(label) + 0.5);
-        QList<QDate> mondays;
-        for (QDate d = first; d <= Today; d = d.addDays(7))
-            mondays << d;
-        QCOMPARE(lines, mondays);
+        // A line on the first Monday, then every Monday over eight weeks,
+        // or every so many Mondays over longer spans, up to the last week.
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.first(), first);
+        const qint64 step = lines[0].daysTo(lines[1]);
+        QCOMPARE(step % 7, 0);
+        if (span == int(ChildCharts::Span::EightWeeks))
+            QCOMPARE(step, 7);
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            QCOMPARE(lines[i - 1].daysTo(lines[i]), step);
+        QVERIFY(lines.last().daysTo(Today) < step);
         QCOMPARE(x->categoriesLabels().first(), firstLabel);
         // No point is cut: the calendar reaches past the first and last day.
         QVERIFY(x->min() <= c.xOf(first) - 0.5);
