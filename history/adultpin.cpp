@@ -59,4 +59,38 @@ bool clearAdultPin(const QString& file)
     return !QFileInfo::exists(file) || QFile::remove(file);
 }
 
+QString adultLanguageFileIn(const QString& dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("ouders-taal"));
+}
+
+QString readAdultLanguage(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return QString();
+    const QString code = QString::fromLatin1(in.read(16)).trimmed();
+    // Two or three small letters, as a language's code is; anything else
+    // is not ours and is left unused.
+    for (const QChar c : code)
+        if (c < QLatin1Char('a') || c > QLatin1Char('z'))
+            return QString();
+    return code.size() >= 2 && code.size() <= 3 ? code : QString();
+}
+
+bool writeAdultLanguage(const QString& file, const QString& code)
+{
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray line = code.toLatin1() + '\n';
+    if (out.write(line) != line.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
 } // namespace lumo

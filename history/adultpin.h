@@ -23,4 +23,12 @@ bool writeAdultPinHash(const QString& file, const QString& hash);
 // Forgets the PIN: true when there is none afterwards.
 bool clearAdultPin(const QString& file);
 
+// The language the adults chose for their own place, kept beside the PIN
+// as its two-letter code ("en"); the children's languages are each
+// child's own setting.
+QString adultLanguageFileIn(const QString& dataFolder);
+// The code kept; empty when none was chosen (or the file holds no code).
+QString readAdultLanguage(const QString& file);
+bool writeAdultLanguage(const QString& file, const QString& code);
+
 } // namespace lumo

@@ -173,6 +173,26 @@ AdultsWindow::AdultsWindow(Runtime& rt, HistoryStore& store, QStringList picture
     // The players on the left.
     auto* left = new QVBoxLayout();
     top->addLayout(left, 1);
+    // The adults' own language, whatever the child plays in; each language
+    // named in itself, so that it is found whichever is showing.
+    auto* screenLanguage = new QComboBox(this);
+    screenLanguage->setObjectName(QStringLiteral("cboSchermTaal"));
+    for (Language l : AllLanguages)
+        screenLanguage->addItem(languageOwnName(l), languageCode(l));
+    screenLanguage->setCurrentIndex(screenLanguage->findData(languageCode(currentLanguage())));
+    auto* screenLanguageLabel =
+        new QLabel(QCoreApplication::translate("lumo::AdultsWindow", "Taal van dit scherm:"), this);
+    screenLanguageLabel->setObjectName(QStringLiteral("lblSchermTaal"));
+    screenLanguageLabel->setBuddy(screenLanguage);
+    auto* languageRow = new QHBoxLayout();
+    languageRow->addWidget(screenLanguageLabel);
+    languageRow->addWidget(screenLanguage, 1);
+    left->addLayout(languageRow);
+    connect(screenLanguage, &QComboBox::activated, this, [this, screenLanguage](int i) {
+        const QString code = screenLanguage->itemData(i).toString();
+        if (code != languageCode(currentLanguage()))
+            Q_EMIT screenLanguageChosen(code);
+    });
     classNote_ = new QLabel(this);
     classNote_->setObjectName(QStringLiteral("lblKlaslijst"));
     classNote_->setWordWrap(true);

@@ -112,6 +112,8 @@ Q_SIGNALS:
     void classExportWanted();
     void connectionTestWanted();
     void childExercisesWanted(const QString& player);
+    // The adults chose another language for their place (cboSchermTaal).
+    void screenLanguageChosen(const QString& code);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress library's entry point (see loadable/progresslibrary.h).
+#include "base/language.h"
 #include "history/adultpin.h"
 #include "history/historyconfig.h"
 #include "history/servercheck.h"
@@ -13,25 +14,48 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
+
 namespace lumo {
 
 namespace {
 
-// The adults' place of a "Mijn voortgang" window: asked for with the PIN,
-// one at a time, closed with the window it came from.
-void openAdults(ProgressWindow* w, const ProgressContext& c, QPointer<AdultsWindow>& open)
+// The adults' place of one "Mijn voortgang" window: one at a time, in the
+// adults' own language when they chose one, the game's coming back when it
+// closes.
+struct AdultsPlace {
+    QPointer<AdultsWindow> open;
+    const QObject* current = nullptr; // the one whose closing brings the game's language back
+    Language before = Language::Nederlands;
+};
+
+void showAdults(ProgressWindow* w, const ProgressContext& c, const std::shared_ptr<AdultsPlace>& place);
+
+// Asked for with the PIN, closed with the window it came from.
+void openAdults(ProgressWindow* w, const ProgressContext& c, const std::shared_ptr<AdultsPlace>& place)
 {
-    if (open) {
-        open->raise();
-        open->activateWindow();
+    if (place->open) {
+        place->open->raise();
+        place->open->activateWindow();
         return;
     }
     QObject* keeper = c.keeper ? c.keeper : static_cast<QObject*>(w);
     auto* gate = keeper->findChild<PinGate*>(QString(), Qt::FindDirectChildrenOnly);
     if (!gate)
         gate = new PinGate(c.rt, adultPinFileIn(c.rt.dataFolder()), keeper);
-    if (!gate->ask(w))
+    place->before = currentLanguage();
+    const QString chosen = readAdultLanguage(adultLanguageFileIn(c.rt.dataFolder()));
+    if (!chosen.isEmpty())
+        useLanguage(languageFromCode(chosen, place->before));
+    if (!gate->ask(w)) {
+        useLanguage(place->before);
         return;
+    }
+    showAdults(w, c, place);
+}
+
+void showAdults(ProgressWindow* w, const ProgressContext& c, const std::shared_ptr<AdultsPlace>& place)
+{
     auto* adults = new AdultsWindow(c.rt, c.store, c.pictureNames, c.scale, w);
     adults->setAttribute(Qt::WA_DeleteOnClose);
     if (c.switchPlayer)
@@ -70,7 +94,24 @@ void openAdults(ProgressWindow* w, const ProgressContext& c, QPointer<AdultsWind
     }
     if (const HistoryConfig* config = c.classConfig; config && config->hasServer())
         adults->setServerCheck([config = *config] { return checkServer(config); });
-    open = adults;
+    // Another language for the place: kept for the next time, and the place
+    // built again in it (its texts are made once, as it opens).
+    QObject::connect(adults, &AdultsWindow::screenLanguageChosen, w, [w, c, place, adults](const QString& code) {
+        writeAdultLanguage(adultLanguageFileIn(c.rt.dataFolder()), code);
+        useLanguage(languageFromCode(code, currentLanguage()));
+        place->open = nullptr;
+        adults->close();
+        showAdults(w, c, place);
+    });
+    // Outlives the window this came from, which takes the place along.
+    QObject::connect(adults, &QObject::destroyed, QCoreApplication::instance(), [place](QObject* gone) {
+        if (gone == place->current) {
+            place->current = nullptr;
+            useLanguage(place->before);
+        }
+    });
+    place->open = adults;
+    place->current = adults;
     adults->show();
     adults->activateWindow();
 }
@@ -83,8 +124,8 @@ public:
         w->setAttribute(Qt::WA_DeleteOnClose);
         if (c.closed)
             QObject::connect(w, &ProgressWindow::closing, w, c.closed);
-        auto adults = std::make_shared<QPointer<AdultsWindow>>();
-        QObject::connect(w, &ProgressWindow::adultsWanted, w, [w, c, adults] { openAdults(w, c, *adults); });
+        auto adults = std::make_shared<AdultsPlace>();
+        QObject::connect(w, &ProgressWindow::adultsWanted, w, [w, c, adults] { openAdults(w, c, adults); });
         if (SyncWorker* sync = c.sync) {
             // The window shows what the sender reports; it never waits for it.
             QObject::connect(sync, &SyncWorker::unsentChanged, w, &ProgressWindow::setUnsentCount);

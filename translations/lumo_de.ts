@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Ihr Partner für Lernsoftware</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
-        <translation>Dieses Fenster schließt nur mit dem Knopf "Ich habe die Vereinbarung gelesen und bin einverstanden" unten, oder mit Alt+E.</translation>
+        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
+        <translation>Dieses Fenster schließt nur mit dem Knopf &quot;Ich habe die Vereinbarung gelesen und bin einverstanden&quot; unten, oder mit Alt+E.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -338,6 +338,10 @@
         <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
         <translation>Die Klassenliste ist nur mit der Anmeldung einer Lehrkraft zu sehen.</translation>
     </message>
+    <message>
+        <source>Taal van dit scherm:</source>
+        <translation>Sprache dieser Seite:</translation>
+    </message>
 </context>
 <context>
     <name>lumo::ChildCharts</name>
@@ -398,12 +402,12 @@
         <translation>Jeder Punkt ist ein Tag, an dem %1 gespielt hat; ein Tag ohne Spielen bleibt leer, und eine Linie beginnt an jedem Montag eine neue Woche. Blau: die längste Reihe, die ganz richtig war, in Bildern (links). Orange: wie viele Bilder am richtigen Platz waren, von 100 (rechts): 100 ist alles richtig.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
-        <translation> Lila Quadrate: die Reihe von selbst, so lang, wie Lumo die Reihe an den Tagen wachsen ließ, an denen du mit "von selbst" gespielt hast.</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met &quot;vanzelf&quot; speelde.</source>
+        <translation> Lila Quadrate: die Reihe von selbst, so lang, wie Lumo die Reihe an den Tagen wachsen ließ, an denen du mit &quot;von selbst&quot; gespielt hast.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
-        <translation> Lila Quadrate: die Reihe von selbst, so lang, wie Lumo die Reihe an den Tagen wachsen ließ, an denen %1 mit "von selbst" gespielt hat.</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met &quot;vanzelf&quot; speelde.</source>
+        <translation> Lila Quadrate: die Reihe von selbst, so lang, wie Lumo die Reihe an den Tagen wachsen ließ, an denen %1 mit &quot;von selbst&quot; gespielt hat.</translation>
     </message>
     <message>
         <source>Minuten per dag</source>
@@ -566,8 +570,8 @@
         <translation>Schreib bitte deinen Namen. (höchstens 15 Zeichen)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop 'HELP'</source>
-        <translation>Nimm auf diesem Bildschirm den Knopf 'HILFE'</translation>
+        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
+        <translation>Nimm auf diesem Bildschirm den Knopf &apos;HILFE&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -699,12 +703,12 @@
         <translation>Version 1.0</translation>
     </message>
     <message>
-        <source> "FREEWARE" : gratis te gebruiken.</source>
-        <translation> "FREEWARE" : kostenlos zu benutzen.</translation>
+        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
+        <translation> &quot;FREEWARE&quot; : kostenlos zu benutzen.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
-        <translation>KLICKE IM NÄCHSTEN FENSTER IM MENÜ AUF DEN KNOPF "ÜBER DAVIRO" FÜR MEHR ERKLÄRUNG.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
+        <translation>KLICKE IM NÄCHSTEN FENSTER IM MENÜ AUF DEN KNOPF &quot;ÜBER DAVIRO&quot; FÜR MEHR ERKLÄRUNG.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -1064,8 +1068,8 @@
 <context>
     <name>lumo::Report</name>
     <message>
-        <source>Niet met "vanzelf" gespeeld.</source>
-        <translation>Nicht mit "von selbst" gespielt.</translation>
+        <source>Niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Nicht mit &quot;von selbst&quot; gespielt.</translation>
     </message>
     <message>
         <source>Lumo - rapport van </source>
@@ -1104,12 +1108,12 @@
         <translation>noch keine</translation>
     </message>
     <message>
-        <source>De rij "vanzelf" per dag</source>
-        <translation>Die Reihe "von selbst" pro Tag</translation>
+        <source>De rij &quot;vanzelf&quot; per dag</source>
+        <translation>Die Reihe &quot;von selbst&quot; pro Tag</translation>
     </message>
     <message>
-        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
-        <translation>Mit "von selbst" wählt Lumo, wie lang die Reihe ist: länger, wenn es gut geht, kürzer, wenn es schwer ist. Ein Punkt ist die längste Reihe des Tages; ein Tag ohne Punkt wurde nicht mit "von selbst" gespielt.</translation>
+        <source>Met &quot;vanzelf&quot; kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Mit &quot;von selbst&quot; wählt Lumo, wie lang die Reihe ist: länger, wenn es gut geht, kürzer, wenn es schwer ist. Ein Punkt ist die längste Reihe des Tages; ein Tag ohne Punkt wurde nicht mit &quot;von selbst&quot; gespielt.</translation>
     </message>
     <message>
         <source>Hoe ging het?</source>
@@ -1255,8 +1259,8 @@
         <translation>Du hast %1 Übungen gemacht.</translation>
     </message>
     <message>
-        <source>Klik op 'Nog eens' of sluit af.</source>
-        <translation>Klicke auf 'Noch mal' oder höre auf.</translation>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Klicke auf &apos;Noch mal&apos; oder höre auf.</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Your partner in educational software</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
-        <translation>This screen closes only with the button "I have read the agreement and I agree" at the bottom, or with Alt+A.</translation>
+        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
+        <translation>This screen closes only with the button &quot;I have read the agreement and I agree&quot; at the bottom, or with Alt+A.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>: de tabellen van Lumo staan niet op de klassenserver.</source>
-        <translation>: Lumo's tables are not on the class server.</translation>
+        <translation>: Lumo&apos;s tables are not on the class server.</translation>
     </message>
     <message>
         <source>: de klassenserver is niet te bereiken.</source>
@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>De tabellen van Lumo staan niet op de klassenserver.</source>
-        <translation>Lumo's tables are not on the class server.</translation>
+        <translation>Lumo&apos;s tables are not on the class server.</translation>
     </message>
     <message>
         <source>De klassenserver antwoordde niet op tijd.</source>
@@ -96,7 +96,7 @@
     </message>
     <message>
         <source>Instellingen van dit kind</source>
-        <translation>This child's settings</translation>
+        <translation>This child&apos;s settings</translation>
     </message>
     <message>
         <source>vanzelf</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>, met alleen de oefeningen van deze computer.</source>
-        <translation>, with only this computer's exercises.</translation>
+        <translation>, with only this computer&apos;s exercises.</translation>
     </message>
     <message>
         <source>Het bestand kon niet worden bewaard:</source>
@@ -308,11 +308,11 @@
     </message>
     <message>
         <source>De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen de kinderen van deze computer.</source>
-        <translation>The class's exercises could not be fetched. The report has only the children of this computer.</translation>
+        <translation>The class&apos;s exercises could not be fetched. The report has only the children of this computer.</translation>
     </message>
     <message>
         <source>De oefeningen van de klas konden niet worden opgehaald</source>
-        <translation>The class's exercises could not be fetched</translation>
+        <translation>The class&apos;s exercises could not be fetched</translation>
     </message>
     <message>
         <source>Er is nog geen kind om een rapport van te maken.</source>
@@ -336,7 +336,11 @@
     </message>
     <message>
         <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
-        <translation>The class list can only be seen with a teacher's login.</translation>
+        <translation>The class list can only be seen with a teacher&apos;s login.</translation>
+    </message>
+    <message>
+        <source>Taal van dit scherm:</source>
+        <translation>Language of this screen:</translation>
     </message>
 </context>
 <context>
@@ -398,12 +402,12 @@
         <translation>Each dot is a day on which %1 played; a day without play stays empty, and a line starts a new week on every Monday. Blue: the longest row that was fully right, in pictures (left). Orange: how many pictures were in the right place, out of 100 (right): 100 is all right.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
-        <translation> Purple squares: the row by itself, as long as Lumo let the row grow on the days you played with "by itself".</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met &quot;vanzelf&quot; speelde.</source>
+        <translation> Purple squares: the row by itself, as long as Lumo let the row grow on the days you played with &quot;by itself&quot;.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
-        <translation> Purple squares: the row by itself, as long as Lumo let the row grow on the days %1 played with "by itself".</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met &quot;vanzelf&quot; speelde.</source>
+        <translation> Purple squares: the row by itself, as long as Lumo let the row grow on the days %1 played with &quot;by itself&quot;.</translation>
     </message>
     <message>
         <source>Minuten per dag</source>
@@ -555,7 +559,7 @@
     <name>lumo::Game</name>
     <message>
         <source>De bestanden van het spel zijn niet te vinden.</source>
-        <translation>The game's files cannot be found.</translation>
+        <translation>The game&apos;s files cannot be found.</translation>
     </message>
     <message>
         <source>Je speelt zonder tijd, zodat je rustig kunt luisteren. Dat kun je veranderen bij de instellingen, bij tijd.</source>
@@ -566,8 +570,8 @@
         <translation>Please type your name. (15 letters at most, please)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop 'HELP'</source>
-        <translation>On this screen, use the button 'HELP'</translation>
+        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
+        <translation>On this screen, use the button &apos;HELP&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -634,7 +638,7 @@
     </message>
     <message>
         <source>De klassenserver kent de database van Lumo niet.</source>
-        <translation>The class server does not know Lumo's database.</translation>
+        <translation>The class server does not know Lumo&apos;s database.</translation>
     </message>
     <message>
         <source>De klassenserver geeft Lumo geen toegang.</source>
@@ -642,7 +646,7 @@
     </message>
     <message>
         <source>Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.</source>
-        <translation>Lumo cannot read the school's settings (lumo.conf) properly.</translation>
+        <translation>Lumo cannot read the school&apos;s settings (lumo.conf) properly.</translation>
     </message>
     <message>
         <source>Het bestand met je oefeningen mag alleen gelezen worden.</source>
@@ -699,12 +703,12 @@
         <translation>Version 1.0</translation>
     </message>
     <message>
-        <source> "FREEWARE" : gratis te gebruiken.</source>
-        <translation> "FREEWARE" : free to use.</translation>
+        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
+        <translation> &quot;FREEWARE&quot; : free to use.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
-        <translation>ON THE NEXT SCREEN, CLICK THE BUTTON "ABOUT DAVIRO" IN THE MENU TO LEARN MORE.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
+        <translation>ON THE NEXT SCREEN, CLICK THE BUTTON &quot;ABOUT DAVIRO&quot; IN THE MENU TO LEARN MORE.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -882,7 +886,7 @@
     <name>lumo::MusicChooser</name>
     <message>
         <source>even dansen ?</source>
-        <translation>let's dance ?</translation>
+        <translation>let&apos;s dance ?</translation>
     </message>
     <message>
         <source>Iers deuntje 1</source>
@@ -1064,8 +1068,8 @@
 <context>
     <name>lumo::Report</name>
     <message>
-        <source>Niet met "vanzelf" gespeeld.</source>
-        <translation>Not played with "by itself".</translation>
+        <source>Niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Not played with &quot;by itself&quot;.</translation>
     </message>
     <message>
         <source>Lumo - rapport van </source>
@@ -1104,12 +1108,12 @@
         <translation>none yet</translation>
     </message>
     <message>
-        <source>De rij "vanzelf" per dag</source>
-        <translation>The "by itself" row per day</translation>
+        <source>De rij &quot;vanzelf&quot; per dag</source>
+        <translation>The &quot;by itself&quot; row per day</translation>
     </message>
     <message>
-        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
-        <translation>With "by itself", Lumo chooses how long the row is: longer when it goes well, shorter when it is hard. A dot is the longest row of that day; a day without a dot was not played with "by itself".</translation>
+        <source>Met &quot;vanzelf&quot; kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>With &quot;by itself&quot;, Lumo chooses how long the row is: longer when it goes well, shorter when it is hard. A dot is the longest row of that day; a day without a dot was not played with &quot;by itself&quot;.</translation>
     </message>
     <message>
         <source>Hoe ging het?</source>
@@ -1255,8 +1259,8 @@
         <translation>You did %1 exercises.</translation>
     </message>
     <message>
-        <source>Klik op 'Nog eens' of sluit af.</source>
-        <translation>Click 'Again' or quit.</translation>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Click &apos;Again&apos; or quit.</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1357,7 @@
     </message>
     <message>
         <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
-        <translation>The class server's address in lumo.conf cannot be used.</translation>
+        <translation>The class server&apos;s address in lumo.conf cannot be used.</translation>
     </message>
     <message>
         <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
@@ -1381,15 +1385,15 @@
     </message>
     <message>
         <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
-        <translation>Lumo's tables are not on the class server %1. Run lumo --school-setup as the server's administrator; until then every computer keeps its own exercises, and then they are sent by themselves.</translation>
+        <translation>Lumo&apos;s tables are not on the class server %1. Run lumo --school-setup as the server&apos;s administrator; until then every computer keeps its own exercises, and then they are sent by themselves.</translation>
     </message>
     <message>
         <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
-        <translation>The class server %1 lets Lumo in, but Lumo may not keep exercises there. Run lumo --school-setup as the server's administrator.</translation>
+        <translation>The class server %1 lets Lumo in, but Lumo may not keep exercises there. Run lumo --school-setup as the server&apos;s administrator.</translation>
     </message>
     <message>
         <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
-        <translation>The class server %1 did not answer within %2 seconds: it is too busy, or something else is holding Lumo's tables.</translation>
+        <translation>The class server %1 did not answer within %2 seconds: it is too busy, or something else is holding Lumo&apos;s tables.</translation>
     </message>
     <message>
         <source>De klassenserver %1 weigert.</source>

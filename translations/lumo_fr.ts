@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Votre partenaire en logiciels éducatifs</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
-        <translation>Cet écran se ferme seulement avec le bouton "J'ai lu l'accord et je suis d'accord" en bas, ou avec Alt+A.</translation>
+        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
+        <translation>Cet écran se ferme seulement avec le bouton &quot;J&apos;ai lu l&apos;accord et je suis d&apos;accord&quot; en bas, ou avec Alt+A.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -21,22 +21,22 @@
     </message>
     <message>
         <source>GEBRUIKSOVEREENKOMST</source>
-        <translation>CONTRAT D'UTILISATION</translation>
+        <translation>CONTRAT D&apos;UTILISATION</translation>
     </message>
     <message>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
-        <translation>J'ai lu l'accord et je suis d'&amp;accord</translation>
+        <translation>J&apos;ai lu l&apos;accord et je suis d&apos;&amp;accord</translation>
     </message>
 </context>
 <context>
     <name>lumo::AdultsWindow</name>
     <message>
         <source>de geschiedenis kan niet worden gelezen</source>
-        <translation>l'historique ne peut pas être lu</translation>
+        <translation>l&apos;historique ne peut pas être lu</translation>
     </message>
     <message>
         <source>schrijven mislukt</source>
-        <translation>l'écriture a échoué</translation>
+        <translation>l&apos;écriture a échoué</translation>
     </message>
     <message>
         <source>Rapport afdrukken</source>
@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>: de klassenserver gaf niet op tijd antwoord.</source>
-        <translation>: le serveur de la classe n'a pas répondu à temps.</translation>
+        <translation>: le serveur de la classe n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>: de tabellen van Lumo staan niet op de klassenserver.</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
-        <translation>Le serveur de la classe ne laisse pas entrer Lumo : le mot de passe n'est pas bon.</translation>
+        <translation>Le serveur de la classe ne laisse pas entrer Lumo : le mot de passe n&apos;est pas bon.</translation>
     </message>
     <message>
         <source>De klassenserver kent de database van lumo.conf niet.</source>
@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>De klassenserver laat Lumo niet doen wat nodig is (geen rechten).</source>
-        <translation>Le serveur de la classe n'autorise pas Lumo à faire ce qu'il faut (pas de droits).</translation>
+        <translation>Le serveur de la classe n&apos;autorise pas Lumo à faire ce qu&apos;il faut (pas de droits).</translation>
     </message>
     <message>
         <source>De tabellen van Lumo staan niet op de klassenserver.</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>De klassenserver antwoordde niet op tijd.</source>
-        <translation>Le serveur de la classe n'a pas répondu à temps.</translation>
+        <translation>Le serveur de la classe n&apos;a pas répondu à temps.</translation>
     </message>
     <message>
         <source>De verbinding met de klassenserver is mislukt.</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Geschiedenis wissen</source>
-        <translation>Effacer l'historique</translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Bewaren als CSV ...</source>
@@ -224,7 +224,7 @@
     </message>
     <message>
         <source>De lijst van de klas kon niet worden opgehaald</source>
-        <translation>La liste de la classe n'a pas pu être récupérée</translation>
+        <translation>La liste de la classe n&apos;a pas pu être récupérée</translation>
     </message>
     <message>
         <source>De lijst van de klas wordt opgehaald ...</source>
@@ -252,15 +252,15 @@
     </message>
     <message>
         <source>De instellingen konden niet worden bewaard.</source>
-        <translation>Les réglages n'ont pas pu être enregistrés.</translation>
+        <translation>Les réglages n&apos;ont pas pu être enregistrés.</translation>
     </message>
     <message>
         <source>Kies eerst een kind in de lijst.</source>
-        <translation>Choisissez d'abord un enfant dans la liste.</translation>
+        <translation>Choisissez d&apos;abord un enfant dans la liste.</translation>
     </message>
     <message>
         <source>Op deze computer is niets van </source>
-        <translation>Rien n'est enregistré sur cet ordinateur pour </translation>
+        <translation>Rien n&apos;est enregistré sur cet ordinateur pour </translation>
     </message>
     <message>
         <source> bewaard.</source>
@@ -284,7 +284,7 @@
     </message>
     <message>
         <source>Het wissen is niet gelukt.</source>
-        <translation>L'effacement n'a pas marché.</translation>
+        <translation>L&apos;effacement n&apos;a pas marché.</translation>
     </message>
     <message>
         <source>Bewaren als CSV</source>
@@ -304,19 +304,19 @@
     </message>
     <message>
         <source>Het bestand kon niet worden bewaard:</source>
-        <translation>Le fichier n'a pas pu être enregistré :</translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré :</translation>
     </message>
     <message>
         <source>De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen de kinderen van deze computer.</source>
-        <translation>Les exercices de la classe n'ont pas pu être récupérés. Le rapport n'a que les enfants de cet ordinateur.</translation>
+        <translation>Les exercices de la classe n&apos;ont pas pu être récupérés. Le rapport n&apos;a que les enfants de cet ordinateur.</translation>
     </message>
     <message>
         <source>De oefeningen van de klas konden niet worden opgehaald</source>
-        <translation>Les exercices de la classe n'ont pas pu être récupérés</translation>
+        <translation>Les exercices de la classe n&apos;ont pas pu être récupérés</translation>
     </message>
     <message>
         <source>Er is nog geen kind om een rapport van te maken.</source>
-        <translation>Il n'y a pas encore d'enfant pour faire un rapport.</translation>
+        <translation>Il n&apos;y a pas encore d&apos;enfant pour faire un rapport.</translation>
     </message>
     <message>
         <source>Het rapport is bewaard in </source>
@@ -324,7 +324,7 @@
     </message>
     <message>
         <source>Het rapport kon niet worden bewaard:</source>
-        <translation>Le rapport n'a pas pu être enregistré :</translation>
+        <translation>Le rapport n&apos;a pas pu être enregistré :</translation>
     </message>
     <message>
         <source>Rapport bewaren</source>
@@ -336,14 +336,18 @@
     </message>
     <message>
         <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
-        <translation>La liste de la classe n'est visible qu'avec la connexion d'un enseignant.</translation>
+        <translation>La liste de la classe n&apos;est visible qu&apos;avec la connexion d&apos;un enseignant.</translation>
+    </message>
+    <message>
+        <source>Taal van dit scherm:</source>
+        <translation>Langue de cet écran :</translation>
     </message>
 </context>
 <context>
     <name>lumo::ChildCharts</name>
     <message>
         <source>minder dan een minuut</source>
-        <translation>moins d'une minute</translation>
+        <translation>moins d&apos;une minute</translation>
     </message>
     <message>
         <source>figuren</source>
@@ -391,19 +395,19 @@
     </message>
     <message>
         <source>Elke stip is een dag waarop je gespeeld hebt; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
-        <translation>Chaque point est un jour où tu as joué ; un jour sans jeu reste vide, et une ligne commence une nouvelle semaine chaque lundi. Bleu : la plus longue rangée toute juste, en images (à gauche). Orange : combien d'images étaient à la bonne place, sur 100 (à droite) : 100, c'est tout juste.</translation>
+        <translation>Chaque point est un jour où tu as joué ; un jour sans jeu reste vide, et une ligne commence une nouvelle semaine chaque lundi. Bleu : la plus longue rangée toute juste, en images (à gauche). Orange : combien d&apos;images étaient à la bonne place, sur 100 (à droite) : 100, c&apos;est tout juste.</translation>
     </message>
     <message>
         <source>Elke stip is een dag waarop %1 gespeeld heeft; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
-        <translation>Chaque point est un jour où %1 a joué ; un jour sans jeu reste vide, et une ligne commence une nouvelle semaine chaque lundi. Bleu : la plus longue rangée toute juste, en images (à gauche). Orange : combien d'images étaient à la bonne place, sur 100 (à droite) : 100, c'est tout juste.</translation>
+        <translation>Chaque point est un jour où %1 a joué ; un jour sans jeu reste vide, et une ligne commence une nouvelle semaine chaque lundi. Bleu : la plus longue rangée toute juste, en images (à gauche). Orange : combien d&apos;images étaient à la bonne place, sur 100 (à droite) : 100, c&apos;est tout juste.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
-        <translation> Carrés violets : la rangée toute seule, aussi longue que Lumo l'a fait grandir les jours où tu as joué avec "tout seul".</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met &quot;vanzelf&quot; speelde.</source>
+        <translation> Carrés violets : la rangée toute seule, aussi longue que Lumo l&apos;a fait grandir les jours où tu as joué avec &quot;tout seul&quot;.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
-        <translation> Carrés violets : la rangée toute seule, aussi longue que Lumo l'a fait grandir les jours où %1 a joué avec "tout seul".</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met &quot;vanzelf&quot; speelde.</source>
+        <translation> Carrés violets : la rangée toute seule, aussi longue que Lumo l&apos;a fait grandir les jours où %1 a joué avec &quot;tout seul&quot;.</translation>
     </message>
     <message>
         <source>Minuten per dag</source>
@@ -525,7 +529,7 @@
     </message>
     <message>
         <source>Vond je het de moeite waard ?</source>
-        <translation>Ça t'a plu ?</translation>
+        <translation>Ça t&apos;a plu ?</translation>
     </message>
     <message>
         <source>Fijn zo !</source>
@@ -533,7 +537,7 @@
     </message>
     <message>
         <source>Bedankt voor je moeite en ...</source>
-        <translation>Merci d'avoir joué et ...</translation>
+        <translation>Merci d&apos;avoir joué et ...</translation>
     </message>
     <message>
         <source>tot een volgende keer !</source>
@@ -563,11 +567,11 @@
     </message>
     <message>
         <source>Vul even je naam in. (maximum 15 tekens a.u.b.)</source>
-        <translation>Écris ton prénom, s'il te plaît. (15 lettres au plus)</translation>
+        <translation>Écris ton prénom, s&apos;il te plaît. (15 lettres au plus)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop 'HELP'</source>
-        <translation>Sur cet écran, utilise le bouton 'AIDE'</translation>
+        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
+        <translation>Sur cet écran, utilise le bouton &apos;AIDE&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -587,11 +591,11 @@
     </message>
     <message>
         <source>Lumo bewaart deze keer geen oefeningen, dus er is nog niets te zien.</source>
-        <translation>Lumo ne garde pas d'exercices cette fois, il n'y a donc rien à voir.</translation>
+        <translation>Lumo ne garde pas d&apos;exercices cette fois, il n&apos;y a donc rien à voir.</translation>
     </message>
     <message>
         <source>Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.</source>
-        <translation>Mes progrès ne peut pas s'ouvrir : il manque un morceau de Lumo.</translation>
+        <translation>Mes progrès ne peut pas s&apos;ouvrir : il manque un morceau de Lumo.</translation>
     </message>
     <message>
         <source>Je kunt gewoon verder spelen. Vraag een grote mens om Lumo opnieuw te installeren.</source>
@@ -602,7 +606,7 @@
     <name>lumo::GameHistory</name>
     <message>
         <source>Het bestand met de oefeningen van vroeger was kapot.</source>
-        <translation>Le fichier des exercices d'avant était abîmé.</translation>
+        <translation>Le fichier des exercices d&apos;avant était abîmé.</translation>
     </message>
     <message>
         <source>Het is opzij gezet als %1,</source>
@@ -614,7 +618,7 @@
     </message>
     <message>
         <source>De instelling voor de klassenserver klopt niet, dus Lumo stuurt niets naar de school.</source>
-        <translation>Le réglage du serveur de la classe n'est pas bon, donc Lumo n'envoie rien à l'école.</translation>
+        <translation>Le réglage du serveur de la classe n&apos;est pas bon, donc Lumo n&apos;envoie rien à l&apos;école.</translation>
     </message>
     <message>
         <source>Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.</source>
@@ -630,7 +634,7 @@
     </message>
     <message>
         <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
-        <translation>Le serveur de la classe ne laisse pas entrer Lumo : le mot de passe n'est pas bon.</translation>
+        <translation>Le serveur de la classe ne laisse pas entrer Lumo : le mot de passe n&apos;est pas bon.</translation>
     </message>
     <message>
         <source>De klassenserver kent de database van Lumo niet.</source>
@@ -642,7 +646,7 @@
     </message>
     <message>
         <source>Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.</source>
-        <translation>Lumo n'arrive pas à bien lire les réglages de l'école (lumo.conf).</translation>
+        <translation>Lumo n&apos;arrive pas à bien lire les réglages de l&apos;école (lumo.conf).</translation>
     </message>
     <message>
         <source>Het bestand met je oefeningen mag alleen gelezen worden.</source>
@@ -654,7 +658,7 @@
     </message>
     <message>
         <source>Waar Lumo de oefeningen bewaart, staat een bestand van een ander programma.</source>
-        <translation>Là où Lumo garde les exercices, il y a un fichier d'un autre programme.</translation>
+        <translation>Là où Lumo garde les exercices, il y a un fichier d&apos;un autre programme.</translation>
     </message>
     <message>
         <source>Lumo laat dat bestand met rust.</source>
@@ -670,14 +674,14 @@
     </message>
     <message>
         <source>De klassenserver is nog niet klaar voor Lumo.</source>
-        <translation>Le serveur de la classe n'est pas encore prêt pour Lumo.</translation>
+        <translation>Le serveur de la classe n&apos;est pas encore prêt pour Lumo.</translation>
     </message>
 </context>
 <context>
     <name>lumo::HelpScreen</name>
     <message>
         <source>Oeps! De uitleg (%1) is niet gevonden.</source>
-        <translation>Oups ! L'aide (%1) est introuvable.</translation>
+        <translation>Oups ! L&apos;aide (%1) est introuvable.</translation>
     </message>
     <message>
         <source>uitleg</source>
@@ -699,12 +703,12 @@
         <translation>Version 1.0</translation>
     </message>
     <message>
-        <source> "FREEWARE" : gratis te gebruiken.</source>
-        <translation> "FREEWARE" : gratuit.</translation>
+        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
+        <translation> &quot;FREEWARE&quot; : gratuit.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
-        <translation>DANS L'ÉCRAN SUIVANT, CLIQUE DANS LE MENU SUR LE BOUTON "À PROPOS DE DAVIRO" POUR EN SAVOIR PLUS.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
+        <translation>DANS L&apos;ÉCRAN SUIVANT, CLIQUE DANS LE MENU SUR LE BOUTON &quot;À PROPOS DE DAVIRO&quot; POUR EN SAVOIR PLUS.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -956,11 +960,11 @@
     </message>
     <message>
         <source>De pincode klopt niet. Probeer het over </source>
-        <translation>Le code n'est pas bon. Réessayez dans </translation>
+        <translation>Le code n&apos;est pas bon. Réessayez dans </translation>
     </message>
     <message>
         <source>De pincode klopt niet.</source>
-        <translation>Le code n'est pas bon.</translation>
+        <translation>Le code n&apos;est pas bon.</translation>
     </message>
     <message>
         <source>Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder.</source>
@@ -968,7 +972,7 @@
     </message>
     <message>
         <source>Een pincode heeft 4 tot 8 cijfers, en niets anders.</source>
-        <translation>Un code a de 4 à 8 chiffres, et rien d'autre.</translation>
+        <translation>Un code a de 4 à 8 chiffres, et rien d&apos;autre.</translation>
     </message>
     <message>
         <source>Typ dezelfde pincode nog een keer.</source>
@@ -976,18 +980,18 @@
     </message>
     <message>
         <source>De twee pincodes zijn niet gelijk. Er is geen pincode bewaard.</source>
-        <translation>Les deux codes ne sont pas pareils. Aucun code n'a été enregistré.</translation>
+        <translation>Les deux codes ne sont pas pareils. Aucun code n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>De pincode kon niet worden bewaard.</source>
-        <translation>Le code n'a pas pu être enregistré.</translation>
+        <translation>Le code n&apos;a pas pu être enregistré.</translation>
     </message>
 </context>
 <context>
     <name>lumo::ProgressEntry</name>
     <message>
         <source>er is nog geen kind om een rapport van te maken</source>
-        <translation>il n'y a pas encore d'enfant pour faire un rapport</translation>
+        <translation>il n&apos;y a pas encore d&apos;enfant pour faire un rapport</translation>
     </message>
 </context>
 <context>
@@ -998,11 +1002,11 @@
     </message>
     <message>
         <source>Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!</source>
-        <translation>Tu n'as pas encore fait d'exercices. Appuie sur Jouer et essaie !</translation>
+        <translation>Tu n&apos;as pas encore fait d&apos;exercices. Appuie sur Jouer et essaie !</translation>
     </message>
     <message>
         <source>Vandaag heb je </source>
-        <translation>Aujourd'hui tu as fait </translation>
+        <translation>Aujourd&apos;hui tu as fait </translation>
     </message>
     <message>
         <source>Op </source>
@@ -1026,15 +1030,15 @@
     </message>
     <message>
         <source> Dat is langer dan de keer daarvoor. Goed zo!</source>
-        <translation> C'est plus long que la fois d'avant. Bravo !</translation>
+        <translation> C&apos;est plus long que la fois d&apos;avant. Bravo !</translation>
     </message>
     <message>
         <source> Net zo lang als de keer daarvoor.</source>
-        <translation> Aussi long que la fois d'avant.</translation>
+        <translation> Aussi long que la fois d&apos;avant.</translation>
     </message>
     <message>
         <source> Blijf oefenen, dan gaat het steeds beter.</source>
-        <translation> Continue à t'entraîner, et ça ira de mieux en mieux.</translation>
+        <translation> Continue à t&apos;entraîner, et ça ira de mieux en mieux.</translation>
     </message>
     <message>
         <source>Sluiten</source>
@@ -1046,11 +1050,11 @@
     </message>
     <message>
         <source>Alles is naar de school gestuurd.</source>
-        <translation>Tout a été envoyé à l'école.</translation>
+        <translation>Tout a été envoyé à l&apos;école.</translation>
     </message>
     <message>
         <source>Nog niet naar de school gestuurd: </source>
-        <translation>Pas encore envoyé à l'école : </translation>
+        <translation>Pas encore envoyé à l&apos;école : </translation>
     </message>
     <message>
         <source> oefening.</source>
@@ -1064,8 +1068,8 @@
 <context>
     <name>lumo::Report</name>
     <message>
-        <source>Niet met "vanzelf" gespeeld.</source>
-        <translation>Pas joué avec "tout seul".</translation>
+        <source>Niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Pas joué avec &quot;tout seul&quot;.</translation>
     </message>
     <message>
         <source>Lumo - rapport van </source>
@@ -1104,16 +1108,16 @@
         <translation>pas encore</translation>
     </message>
     <message>
-        <source>De rij "vanzelf" per dag</source>
-        <translation>La rangée "tout seul" par jour</translation>
+        <source>De rij &quot;vanzelf&quot; per dag</source>
+        <translation>La rangée &quot;tout seul&quot; par jour</translation>
     </message>
     <message>
-        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
-        <translation>Avec "tout seul", Lumo choisit la longueur de la rangée : plus longue quand ça va bien, plus courte quand c'est difficile. Un point est la plus longue rangée du jour ; un jour sans point n'a pas été joué avec "tout seul".</translation>
+        <source>Met &quot;vanzelf&quot; kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Avec &quot;tout seul&quot;, Lumo choisit la longueur de la rangée : plus longue quand ça va bien, plus courte quand c&apos;est difficile. Un point est la plus longue rangée du jour ; un jour sans point n&apos;a pas été joué avec &quot;tout seul&quot;.</translation>
     </message>
     <message>
         <source>Hoe ging het?</source>
-        <translation>Comment ça s'est passé ?</translation>
+        <translation>Comment ça s&apos;est passé ?</translation>
     </message>
     <message>
         <source>niet bekend</source>
@@ -1121,7 +1125,7 @@
     </message>
     <message>
         <source>minder dan een minuut</source>
-        <translation>moins d'une minute</translation>
+        <translation>moins d&apos;une minute</translation>
     </message>
     <message>
         <source>0 minuten</source>
@@ -1137,11 +1141,11 @@
     </message>
     <message>
         <source> heeft nog geen oefeningen gedaan.</source>
-        <translation> n'a pas encore fait d'exercices.</translation>
+        <translation> n&apos;a pas encore fait d&apos;exercices.</translation>
     </message>
     <message>
         <source>Zodra er gespeeld is, staat hier hoe het ging.</source>
-        <translation>Dès qu'on a joué, on voit ici comment ça s'est passé.</translation>
+        <translation>Dès qu&apos;on a joué, on voit ici comment ça s&apos;est passé.</translation>
     </message>
     <message>
         <source>Samen beginnen met een korte rij maakt het makkelijk.</source>
@@ -1177,15 +1181,15 @@
     </message>
     <message>
         <source>Het gaat beter dan in het begin.</source>
-        <translation>Ça va mieux qu'au début.</translation>
+        <translation>Ça va mieux qu&apos;au début.</translation>
     </message>
     <message>
         <source>Het gaat minder goed dan in het begin; een kortere rij of meer tijd kan helpen.</source>
-        <translation>Ça va moins bien qu'au début ; une rangée plus courte ou plus de temps peut aider.</translation>
+        <translation>Ça va moins bien qu&apos;au début ; une rangée plus courte ou plus de temps peut aider.</translation>
     </message>
     <message>
         <source>Het gaat ongeveer even goed als in het begin.</source>
-        <translation>Ça va à peu près aussi bien qu'au début.</translation>
+        <translation>Ça va à peu près aussi bien qu&apos;au début.</translation>
     </message>
     <message>
         <source>Lumo - rapport</source>
@@ -1193,7 +1197,7 @@
     </message>
     <message>
         <source>het rapport kon niet worden gemaakt</source>
-        <translation>le rapport n'a pas pu être fait</translation>
+        <translation>le rapport n&apos;a pas pu être fait</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1212,7 @@
     </message>
     <message>
         <source>Probeer de volgende oefening eens.</source>
-        <translation>Essaie l'exercice suivant.</translation>
+        <translation>Essaie l&apos;exercice suivant.</translation>
     </message>
     <message>
         <source>PRIMA !</source>
@@ -1255,8 +1259,8 @@
         <translation>Tu as fait %1 exercices.</translation>
     </message>
     <message>
-        <source>Klik op 'Nog eens' of sluit af.</source>
-        <translation>Clique sur 'Encore' ou quitte le jeu.</translation>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Clique sur &apos;Encore&apos; ou quitte le jeu.</translation>
     </message>
 </context>
 <context>
@@ -1322,7 +1326,7 @@
     </message>
     <message>
         <source>Je staat niet in de top 10.</source>
-        <translation>Tu n'es pas dans le top 10.</translation>
+        <translation>Tu n&apos;es pas dans le top 10.</translation>
     </message>
     <message>
         <source>De top 10 is nog leeg.</source>
@@ -1334,11 +1338,11 @@
     </message>
     <message>
         <source>, dat ben jij.</source>
-        <translation>, c'est toi.</translation>
+        <translation>, c&apos;est toi.</translation>
     </message>
     <message>
         <source>, dat ben jij</source>
-        <translation>, c'est toi</translation>
+        <translation>, c&apos;est toi</translation>
     </message>
 </context>
 <context>
@@ -1349,11 +1353,11 @@
     </message>
     <message>
         <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
-        <translation>Il n'y a pas de serveur de classe dans lumo.conf : l'historique reste sur cet ordinateur.</translation>
+        <translation>Il n&apos;y a pas de serveur de classe dans lumo.conf : l&apos;historique reste sur cet ordinateur.</translation>
     </message>
     <message>
         <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
-        <translation>L'adresse du serveur de la classe dans lumo.conf est inutilisable.</translation>
+        <translation>L&apos;adresse du serveur de la classe dans lumo.conf est inutilisable.</translation>
     </message>
     <message>
         <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
@@ -1361,15 +1365,15 @@
     </message>
     <message>
         <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
-        <translation>Le serveur de la classe %1 ne laisse pas entrer Lumo : l'utilisateur ou le mot de passe n'est pas bon. Le mot de passe est dans ~/.pgpass (ou le fichier de PGPASSFILE).</translation>
+        <translation>Le serveur de la classe %1 ne laisse pas entrer Lumo : l&apos;utilisateur ou le mot de passe n&apos;est pas bon. Le mot de passe est dans ~/.pgpass (ou le fichier de PGPASSFILE).</translation>
     </message>
     <message>
         <source>De database van %1 bestaat niet op de server.</source>
-        <translation>La base de données de %1 n'existe pas sur le serveur.</translation>
+        <translation>La base de données de %1 n&apos;existe pas sur le serveur.</translation>
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de datum en de klok van deze computer en van de server na.</source>
-        <translation>Le certificat du serveur de la classe %1 a expiré ou n'est pas encore valable. Vérifiez la date et l'horloge de cet ordinateur et du serveur.</translation>
+        <translation>Le certificat du serveur de la classe %1 a expiré ou n&apos;est pas encore valable. Vérifiez la date et l&apos;horloge de cet ordinateur et du serveur.</translation>
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
@@ -1377,19 +1381,19 @@
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
-        <translation>Le certificat du serveur de la classe %1 n'est pas reconnu comme sûr.</translation>
+        <translation>Le certificat du serveur de la classe %1 n&apos;est pas reconnu comme sûr.</translation>
     </message>
     <message>
         <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
-        <translation>Les tables de Lumo ne sont pas sur le serveur de la classe %1. Lancez lumo --school-setup en tant qu'administrateur du serveur ; d'ici là chaque ordinateur garde ses exercices, puis ils sont envoyés tout seuls.</translation>
+        <translation>Les tables de Lumo ne sont pas sur le serveur de la classe %1. Lancez lumo --school-setup en tant qu&apos;administrateur du serveur ; d&apos;ici là chaque ordinateur garde ses exercices, puis ils sont envoyés tout seuls.</translation>
     </message>
     <message>
         <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
-        <translation>Le serveur de la classe %1 laisse entrer Lumo, mais Lumo ne peut pas y garder d'exercices. Lancez lumo --school-setup en tant qu'administrateur du serveur.</translation>
+        <translation>Le serveur de la classe %1 laisse entrer Lumo, mais Lumo ne peut pas y garder d&apos;exercices. Lancez lumo --school-setup en tant qu&apos;administrateur du serveur.</translation>
     </message>
     <message>
         <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
-        <translation>Le serveur de la classe %1 n'a pas répondu en %2 secondes : il est trop occupé, ou autre chose bloque les tables de Lumo.</translation>
+        <translation>Le serveur de la classe %1 n&apos;a pas répondu en %2 secondes : il est trop occupé, ou autre chose bloque les tables de Lumo.</translation>
     </message>
     <message>
         <source>De klassenserver %1 weigert.</source>
@@ -1404,7 +1408,7 @@
     </message>
     <message>
         <source>aantal figuren ? </source>
-        <translation>combien d'images ? </translation>
+        <translation>combien d&apos;images ? </translation>
     </message>
     <message>
         <source>vanzelf</source>
@@ -1440,7 +1444,7 @@
     </message>
     <message>
         <source>aantal oefeningen ? </source>
-        <translation>combien d'exercices ? </translation>
+        <translation>combien d&apos;exercices ? </translation>
     </message>
     <message>
         <source>geluiden ?</source>

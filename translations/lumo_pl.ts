@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Twój partner w programach edukacyjnych</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
-        <translation>To okno zamyka się tylko przyciskiem "Przeczytałem umowę i się zgadzam" na dole albo klawiszami Alt+Z.</translation>
+        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
+        <translation>To okno zamyka się tylko przyciskiem &quot;Przeczytałem umowę i się zgadzam&quot; na dole albo klawiszami Alt+Z.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -338,6 +338,10 @@
         <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
         <translation>Listę klasy widać tylko po zalogowaniu nauczyciela.</translation>
     </message>
+    <message>
+        <source>Taal van dit scherm:</source>
+        <translation>Język tego ekranu:</translation>
+    </message>
 </context>
 <context>
     <name>lumo::ChildCharts</name>
@@ -398,12 +402,12 @@
         <translation>Każda kropka to dzień, w którym grało dziecko: %1; dzień bez gry zostaje pusty, a linia zaczyna nowy tydzień w każdy poniedziałek. Niebieski: najdłuższy całkiem dobry rząd, w obrazkach (po lewej). Pomarańczowy: ile obrazków było na dobrym miejscu, na 100 (po prawej): 100 to wszystko dobrze.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
-        <translation> Fioletowe kwadraty: rząd sam, tak długi, jak Lumo pozwoliło mu urosnąć w dni, gdy grałeś z "samo".</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met &quot;vanzelf&quot; speelde.</source>
+        <translation> Fioletowe kwadraty: rząd sam, tak długi, jak Lumo pozwoliło mu urosnąć w dni, gdy grałeś z &quot;samo&quot;.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
-        <translation> Fioletowe kwadraty: rząd sam, tak długi, jak Lumo pozwoliło mu urosnąć w dni gry z "samo" (%1).</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met &quot;vanzelf&quot; speelde.</source>
+        <translation> Fioletowe kwadraty: rząd sam, tak długi, jak Lumo pozwoliło mu urosnąć w dni gry z &quot;samo&quot; (%1).</translation>
     </message>
     <message>
         <source>Minuten per dag</source>
@@ -566,8 +570,8 @@
         <translation>Wpisz swoje imię. (najwyżej 15 znaków)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop 'HELP'</source>
-        <translation>Na tym ekranie użyj przycisku 'POMOC'</translation>
+        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
+        <translation>Na tym ekranie użyj przycisku &apos;POMOC&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -699,12 +703,12 @@
         <translation>Wersja 1.0</translation>
     </message>
     <message>
-        <source> "FREEWARE" : gratis te gebruiken.</source>
-        <translation> "FREEWARE" : za darmo.</translation>
+        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
+        <translation> &quot;FREEWARE&quot; : za darmo.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
-        <translation>NA NASTĘPNYM EKRANIE KLIKNIJ W MENU PRZYCISK "O DAVIRO", ŻEBY DOWIEDZIEĆ SIĘ WIĘCEJ.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
+        <translation>NA NASTĘPNYM EKRANIE KLIKNIJ W MENU PRZYCISK &quot;O DAVIRO&quot;, ŻEBY DOWIEDZIEĆ SIĘ WIĘCEJ.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -1064,8 +1068,8 @@
 <context>
     <name>lumo::Report</name>
     <message>
-        <source>Niet met "vanzelf" gespeeld.</source>
-        <translation>Nie grano z "samo".</translation>
+        <source>Niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Nie grano z &quot;samo&quot;.</translation>
     </message>
     <message>
         <source>Lumo - rapport van </source>
@@ -1104,12 +1108,12 @@
         <translation>jeszcze brak</translation>
     </message>
     <message>
-        <source>De rij "vanzelf" per dag</source>
-        <translation>Rząd "samo" dziennie</translation>
+        <source>De rij &quot;vanzelf&quot; per dag</source>
+        <translation>Rząd &quot;samo&quot; dziennie</translation>
     </message>
     <message>
-        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
-        <translation>Przy "samo" Lumo wybiera długość rzędu: dłuższy, gdy idzie dobrze, krótszy, gdy jest trudno. Kropka to najdłuższy rząd tego dnia; dzień bez kropki nie był grany z "samo".</translation>
+        <source>Met &quot;vanzelf&quot; kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Przy &quot;samo&quot; Lumo wybiera długość rzędu: dłuższy, gdy idzie dobrze, krótszy, gdy jest trudno. Kropka to najdłuższy rząd tego dnia; dzień bez kropki nie był grany z &quot;samo&quot;.</translation>
     </message>
     <message>
         <source>Hoe ging het?</source>
@@ -1255,8 +1259,8 @@
         <translation>Zrobione ćwiczenia: %1.</translation>
     </message>
     <message>
-        <source>Klik op 'Nog eens' of sluit af.</source>
-        <translation>Kliknij 'Jeszcze raz' albo zakończ.</translation>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Kliknij &apos;Jeszcze raz&apos; albo zakończ.</translation>
     </message>
 </context>
 <context>

@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Eğitim yazılımında ortağınız</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
-        <translation>Bu ekran yalnızca alttaki "Sözleşmeyi okudum ve kabul ediyorum" düğmesiyle ya da Alt+K ile kapanır.</translation>
+        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
+        <translation>Bu ekran yalnızca alttaki &quot;Sözleşmeyi okudum ve kabul ediyorum&quot; düğmesiyle ya da Alt+K ile kapanır.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>: de tabellen van Lumo staan niet op de klassenserver.</source>
-        <translation>: Lumo'nun tabloları sınıf sunucusunda yok.</translation>
+        <translation>: Lumo&apos;nun tabloları sınıf sunucusunda yok.</translation>
     </message>
     <message>
         <source>: de klassenserver is niet te bereiken.</source>
@@ -64,19 +64,19 @@
     </message>
     <message>
         <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
-        <translation>Sınıf sunucusu Lumo'yu içeri almıyor: parola yanlış.</translation>
+        <translation>Sınıf sunucusu Lumo&apos;yu içeri almıyor: parola yanlış.</translation>
     </message>
     <message>
         <source>De klassenserver kent de database van lumo.conf niet.</source>
-        <translation>Sınıf sunucusu lumo.conf'taki veritabanını tanımıyor.</translation>
+        <translation>Sınıf sunucusu lumo.conf&apos;taki veritabanını tanımıyor.</translation>
     </message>
     <message>
         <source>De klassenserver laat Lumo niet doen wat nodig is (geen rechten).</source>
-        <translation>Sınıf sunucusu Lumo'nun gerekeni yapmasına izin vermiyor (yetki yok).</translation>
+        <translation>Sınıf sunucusu Lumo&apos;nun gerekeni yapmasına izin vermiyor (yetki yok).</translation>
     </message>
     <message>
         <source>De tabellen van Lumo staan niet op de klassenserver.</source>
-        <translation>Lumo'nun tabloları sınıf sunucusunda yok.</translation>
+        <translation>Lumo&apos;nun tabloları sınıf sunucusunda yok.</translation>
     </message>
     <message>
         <source>De klassenserver antwoordde niet op tijd.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Helemaal juist (van de 100)</source>
-        <translation>Tamamen doğru (100'de)</translation>
+        <translation>Tamamen doğru (100&apos;de)</translation>
     </message>
     <message>
         <source>Langste rij</source>
@@ -268,7 +268,7 @@
     </message>
     <message>
         <source>Wilt u alles wissen wat Lumo van </source>
-        <translation>Lumo'nun sakladığı her şey silinsin mi: </translation>
+        <translation>Lumo&apos;nun sakladığı her şey silinsin mi: </translation>
     </message>
     <message>
         <source> bewaard heeft (</source>
@@ -338,6 +338,10 @@
         <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
         <translation>Sınıf listesi yalnızca öğretmen girişiyle görülebilir.</translation>
     </message>
+    <message>
+        <source>Taal van dit scherm:</source>
+        <translation>Bu ekranın dili:</translation>
+    </message>
 </context>
 <context>
     <name>lumo::ChildCharts</name>
@@ -351,7 +355,7 @@
     </message>
     <message>
         <source>van de 100</source>
-        <translation>100'de</translation>
+        <translation>100&apos;de</translation>
     </message>
     <message>
         <source>Laat zien:</source>
@@ -383,7 +387,7 @@
     </message>
     <message>
         <source>juiste plaatsen (van de 100)</source>
-        <translation>doğru yerler (100'de)</translation>
+        <translation>doğru yerler (100&apos;de)</translation>
     </message>
     <message>
         <source>langste rij helemaal juist</source>
@@ -391,19 +395,19 @@
     </message>
     <message>
         <source>Elke stip is een dag waarop je gespeeld hebt; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
-        <translation>Her nokta oynadığın bir gündür; oynanmayan gün boş kalır ve her pazartesi bir çizgi yeni haftayı başlatır. Mavi: tamamen doğru olan en uzun sıra, resim sayısıyla (sol). Turuncu: 100'de kaç resmin doğru yerde olduğu (sağ): 100 hepsi doğru demektir.</translation>
+        <translation>Her nokta oynadığın bir gündür; oynanmayan gün boş kalır ve her pazartesi bir çizgi yeni haftayı başlatır. Mavi: tamamen doğru olan en uzun sıra, resim sayısıyla (sol). Turuncu: 100&apos;de kaç resmin doğru yerde olduğu (sağ): 100 hepsi doğru demektir.</translation>
     </message>
     <message>
         <source>Elke stip is een dag waarop %1 gespeeld heeft; een dag zonder spelen blijft leeg, en een lijn begint op elke maandag een nieuwe week. Blauw: de langste rij die helemaal juist was, in figuren (links). Oranje: hoeveel figuren op de juiste plaats stonden, van de 100 (rechts): 100 is alles juist.</source>
-        <translation>Her nokta, şu çocuğun oynadığı bir gündür: %1; oynanmayan gün boş kalır ve her pazartesi bir çizgi yeni haftayı başlatır. Mavi: tamamen doğru olan en uzun sıra, resim sayısıyla (sol). Turuncu: 100'de kaç resmin doğru yerde olduğu (sağ): 100 hepsi doğru demektir.</translation>
+        <translation>Her nokta, şu çocuğun oynadığı bir gündür: %1; oynanmayan gün boş kalır ve her pazartesi bir çizgi yeni haftayı başlatır. Mavi: tamamen doğru olan en uzun sıra, resim sayısıyla (sol). Turuncu: 100&apos;de kaç resmin doğru yerde olduğu (sağ): 100 hepsi doğru demektir.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
-        <translation> Mor kareler: "kendiliğinden" ile oynadığın günlerde Lumo'nun sırayı ne kadar büyüttüğü.</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met &quot;vanzelf&quot; speelde.</source>
+        <translation> Mor kareler: &quot;kendiliğinden&quot; ile oynadığın günlerde Lumo&apos;nun sırayı ne kadar büyüttüğü.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
-        <translation> Mor kareler: %1 "kendiliğinden" ile oynadığı günlerde Lumo'nun sırayı ne kadar büyüttüğü.</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met &quot;vanzelf&quot; speelde.</source>
+        <translation> Mor kareler: %1 &quot;kendiliğinden&quot; ile oynadığı günlerde Lumo&apos;nun sırayı ne kadar büyüttüğü.</translation>
     </message>
     <message>
         <source>Minuten per dag</source>
@@ -566,8 +570,8 @@
         <translation>Lütfen adını yaz. (en fazla 15 harf)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop 'HELP'</source>
-        <translation>Bu ekranda 'YARDIM' düğmesini kullan</translation>
+        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
+        <translation>Bu ekranda &apos;YARDIM&apos; düğmesini kullan</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -591,11 +595,11 @@
     </message>
     <message>
         <source>Mijn voortgang kan nu niet open: er ontbreekt een stukje van Lumo.</source>
-        <translation>İlerlemem şimdi açılamıyor: Lumo'nun bir parçası eksik.</translation>
+        <translation>İlerlemem şimdi açılamıyor: Lumo&apos;nun bir parçası eksik.</translation>
     </message>
     <message>
         <source>Je kunt gewoon verder spelen. Vraag een grote mens om Lumo opnieuw te installeren.</source>
-        <translation>Oynamaya devam edebilirsin. Bir büyükten Lumo'yu yeniden kurmasını iste.</translation>
+        <translation>Oynamaya devam edebilirsin. Bir büyükten Lumo&apos;yu yeniden kurmasını iste.</translation>
     </message>
 </context>
 <context>
@@ -630,15 +634,15 @@
     </message>
     <message>
         <source>De klassenserver laat Lumo niet binnen: het wachtwoord klopt niet.</source>
-        <translation>Sınıf sunucusu Lumo'yu içeri almıyor: parola yanlış.</translation>
+        <translation>Sınıf sunucusu Lumo&apos;yu içeri almıyor: parola yanlış.</translation>
     </message>
     <message>
         <source>De klassenserver kent de database van Lumo niet.</source>
-        <translation>Sınıf sunucusu Lumo'nun veritabanını tanımıyor.</translation>
+        <translation>Sınıf sunucusu Lumo&apos;nun veritabanını tanımıyor.</translation>
     </message>
     <message>
         <source>De klassenserver geeft Lumo geen toegang.</source>
-        <translation>Sınıf sunucusu Lumo'ya erişim vermiyor.</translation>
+        <translation>Sınıf sunucusu Lumo&apos;ya erişim vermiyor.</translation>
     </message>
     <message>
         <source>Lumo kan de instellingen van de school (lumo.conf) niet goed lezen.</source>
@@ -654,7 +658,7 @@
     </message>
     <message>
         <source>Waar Lumo de oefeningen bewaart, staat een bestand van een ander programma.</source>
-        <translation>Lumo'nun alıştırmaları sakladığı yerde başka bir programın dosyası var.</translation>
+        <translation>Lumo&apos;nun alıştırmaları sakladığı yerde başka bir programın dosyası var.</translation>
     </message>
     <message>
         <source>Lumo laat dat bestand met rust.</source>
@@ -699,12 +703,12 @@
         <translation>Sürüm 1.0</translation>
     </message>
     <message>
-        <source> "FREEWARE" : gratis te gebruiken.</source>
-        <translation> "FREEWARE" : ücretsiz kullanılır.</translation>
+        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
+        <translation> &quot;FREEWARE&quot; : ücretsiz kullanılır.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
-        <translation>DAHA FAZLA BİLGİ İÇİN SONRAKİ EKRANDA MENÜDEKİ "DAVIRO HAKKINDA" DÜĞMESİNE TIKLA.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
+        <translation>DAHA FAZLA BİLGİ İÇİN SONRAKİ EKRANDA MENÜDEKİ &quot;DAVIRO HAKKINDA&quot; DÜĞMESİNE TIKLA.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -964,7 +968,7 @@
     </message>
     <message>
         <source>Kies een pincode van 4 tot 8 cijfers. Alleen wie de pincode kent, kan hier verder.</source>
-        <translation>4 ile 8 rakamlı bir PIN seçin. Buradan yalnızca PIN'i bilen devam edebilir.</translation>
+        <translation>4 ile 8 rakamlı bir PIN seçin. Buradan yalnızca PIN&apos;i bilen devam edebilir.</translation>
     </message>
     <message>
         <source>Een pincode heeft 4 tot 8 cijfers, en niets anders.</source>
@@ -972,7 +976,7 @@
     </message>
     <message>
         <source>Typ dezelfde pincode nog een keer.</source>
-        <translation>Aynı PIN'i bir kez daha yazın.</translation>
+        <translation>Aynı PIN&apos;i bir kez daha yazın.</translation>
     </message>
     <message>
         <source>De twee pincodes zijn niet gelijk. Er is geen pincode bewaard.</source>
@@ -998,7 +1002,7 @@
     </message>
     <message>
         <source>Je hebt nog geen oefeningen gedaan. Druk op Starten en probeer het maar!</source>
-        <translation>Henüz hiç alıştırma yapmadın. Başla'ya bas ve dene!</translation>
+        <translation>Henüz hiç alıştırma yapmadın. Başla&apos;ya bas ve dene!</translation>
     </message>
     <message>
         <source>Vandaag heb je </source>
@@ -1064,8 +1068,8 @@
 <context>
     <name>lumo::Report</name>
     <message>
-        <source>Niet met "vanzelf" gespeeld.</source>
-        <translation>"kendiliğinden" ile oynanmadı.</translation>
+        <source>Niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>&quot;kendiliğinden&quot; ile oynanmadı.</translation>
     </message>
     <message>
         <source>Lumo - rapport van </source>
@@ -1093,7 +1097,7 @@
     </message>
     <message>
         <source> van de 100</source>
-        <translation> (100'de)</translation>
+        <translation> (100&apos;de)</translation>
     </message>
     <message>
         <source>Langste rij helemaal juist</source>
@@ -1104,12 +1108,12 @@
         <translation>henüz yok</translation>
     </message>
     <message>
-        <source>De rij "vanzelf" per dag</source>
-        <translation>Günlük "kendiliğinden" sıra</translation>
+        <source>De rij &quot;vanzelf&quot; per dag</source>
+        <translation>Günlük &quot;kendiliğinden&quot; sıra</translation>
     </message>
     <message>
-        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
-        <translation>"kendiliğinden" ile Lumo sıranın uzunluğunu seçer: iyi giderse daha uzun, zorsa daha kısa. Bir nokta o günün en uzun sırasıdır; noktasız bir gün "kendiliğinden" ile oynanmamıştır.</translation>
+        <source>Met &quot;vanzelf&quot; kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>&quot;kendiliğinden&quot; ile Lumo sıranın uzunluğunu seçer: iyi giderse daha uzun, zorsa daha kısa. Bir nokta o günün en uzun sırasıdır; noktasız bir gün &quot;kendiliğinden&quot; ile oynanmamıştır.</translation>
     </message>
     <message>
         <source>Hoe ging het?</source>
@@ -1255,8 +1259,8 @@
         <translation>%1 alıştırma yaptın.</translation>
     </message>
     <message>
-        <source>Klik op 'Nog eens' of sluit af.</source>
-        <translation>'Tekrar' düğmesine tıkla ya da çık.</translation>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>&apos;Tekrar&apos; düğmesine tıkla ya da çık.</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1271,7 @@
     </message>
     <message>
         <source>Zolang je speelt, staan ze wel in de top 10.</source>
-        <translation>Oynadığın sürece yine de ilk 10'da duruyorlar.</translation>
+        <translation>Oynadığın sürece yine de ilk 10&apos;da duruyorlar.</translation>
     </message>
 </context>
 <context>
@@ -1322,7 +1326,7 @@
     </message>
     <message>
         <source>Je staat niet in de top 10.</source>
-        <translation>İlk 10'da değilsin.</translation>
+        <translation>İlk 10&apos;da değilsin.</translation>
     </message>
     <message>
         <source>De top 10 is nog leeg.</source>
@@ -1349,19 +1353,19 @@
     </message>
     <message>
         <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
-        <translation>lumo.conf'ta sınıf sunucusu yok: geçmiş bu bilgisayarda kalır.</translation>
+        <translation>lumo.conf&apos;ta sınıf sunucusu yok: geçmiş bu bilgisayarda kalır.</translation>
     </message>
     <message>
         <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
-        <translation>lumo.conf'taki sınıf sunucusu adresi kullanılamıyor.</translation>
+        <translation>lumo.conf&apos;taki sınıf sunucusu adresi kullanılamıyor.</translation>
     </message>
     <message>
         <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
-        <translation>Sınıf sunucusu %1 ulaşılamıyor. Sunucunun açık olduğunu ve lumo.conf'taki ad ile bağlantı noktasının doğru olduğunu denetleyin.</translation>
+        <translation>Sınıf sunucusu %1 ulaşılamıyor. Sunucunun açık olduğunu ve lumo.conf&apos;taki ad ile bağlantı noktasının doğru olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
-        <translation>Sınıf sunucusu %1 Lumo'yu içeri almıyor: kullanıcı ya da parola yanlış. Parola ~/.pgpass içinde (ya da PGPASSFILE dosyasında).</translation>
+        <translation>Sınıf sunucusu %1 Lumo&apos;yu içeri almıyor: kullanıcı ya da parola yanlış. Parola ~/.pgpass içinde (ya da PGPASSFILE dosyasında).</translation>
     </message>
     <message>
         <source>De database van %1 bestaat niet op de server.</source>
@@ -1373,7 +1377,7 @@
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
-        <translation>Sınıf sunucusu %1 sertifikası başka bir ad için yapılmış. lumo.conf'ta sertifikadaki adı kullanın.</translation>
+        <translation>Sınıf sunucusu %1 sertifikası başka bir ad için yapılmış. lumo.conf&apos;ta sertifikadaki adı kullanın.</translation>
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
@@ -1381,15 +1385,15 @@
     </message>
     <message>
         <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
-        <translation>Sınıf sunucusu %1 üzerinde Lumo'nun tabloları yok. Sunucunun yöneticisi olarak lumo --school-setup çalıştırın; o zamana kadar her bilgisayar alıştırmalarını kendisi saklar, sonra kendiliğinden gönderilir.</translation>
+        <translation>Sınıf sunucusu %1 üzerinde Lumo&apos;nun tabloları yok. Sunucunun yöneticisi olarak lumo --school-setup çalıştırın; o zamana kadar her bilgisayar alıştırmalarını kendisi saklar, sonra kendiliğinden gönderilir.</translation>
     </message>
     <message>
         <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
-        <translation>Sınıf sunucusu %1 Lumo'yu içeri alıyor, ama Lumo orada alıştırma saklayamıyor. Sunucunun yöneticisi olarak lumo --school-setup çalıştırın.</translation>
+        <translation>Sınıf sunucusu %1 Lumo&apos;yu içeri alıyor, ama Lumo orada alıştırma saklayamıyor. Sunucunun yöneticisi olarak lumo --school-setup çalıştırın.</translation>
     </message>
     <message>
         <source>De klassenserver %1 gaf binnen %2 seconden geen antwoord: hij is te druk, of iets anders houdt de tabellen van Lumo vast.</source>
-        <translation>Sınıf sunucusu %1, %2 saniye içinde yanıt vermedi: çok meşgul ya da başka bir şey Lumo'nun tablolarını tutuyor.</translation>
+        <translation>Sınıf sunucusu %1, %2 saniye içinde yanıt vermedi: çok meşgul ya da başka bir şey Lumo&apos;nun tablolarını tutuyor.</translation>
     </message>
     <message>
         <source>De klassenserver %1 weigert.</source>

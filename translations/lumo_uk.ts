@@ -8,8 +8,8 @@
         <translation>   DAVIRO - Ваш партнер у навчальних програмах</translation>
     </message>
     <message>
-        <source>Dit scherm sluit alleen met de knop "Ik heb de overeenkomst gelezen en ga akkoord" onderaan, of met Alt+A.</source>
-        <translation>Це вікно закривається лише кнопкою "Я прочитав угоду і погоджуюся" внизу або клавішами Alt+П.</translation>
+        <source>Dit scherm sluit alleen met de knop &quot;Ik heb de overeenkomst gelezen en ga akkoord&quot; onderaan, of met Alt+A.</source>
+        <translation>Це вікно закривається лише кнопкою &quot;Я прочитав угоду і погоджуюся&quot; внизу або клавішами Alt+П.</translation>
     </message>
     <message>
         <source>E-mail : </source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Verbonden met de klassenserver.</source>
-        <translation>З'єднано з сервером класу.</translation>
+        <translation>З&apos;єднано з сервером класу.</translation>
     </message>
     <message>
         <source>De klassenserver is niet te bereiken.</source>
@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>De verbinding met de klassenserver is mislukt.</source>
-        <translation>Не вдалося з'єднатися з сервером класу.</translation>
+        <translation>Не вдалося з&apos;єднатися з сервером класу.</translation>
     </message>
     <message>
         <source>Alle spelers</source>
@@ -92,7 +92,7 @@
     </message>
     <message>
         <source>Verbinding testen</source>
-        <translation>Перевірити з'єднання</translation>
+        <translation>Перевірити з&apos;єднання</translation>
     </message>
     <message>
         <source>Instellingen van dit kind</source>
@@ -172,15 +172,15 @@
     </message>
     <message>
         <source>De verbinding met de klassenserver wordt nagekeken ...</source>
-        <translation>Перевіряємо з'єднання з сервером класу ...</translation>
+        <translation>Перевіряємо з&apos;єднання з сервером класу ...</translation>
     </message>
     <message>
         <source>De verbinding wordt getest ...</source>
-        <translation>Перевіряємо з'єднання ...</translation>
+        <translation>Перевіряємо з&apos;єднання ...</translation>
     </message>
     <message>
         <source>Naam</source>
-        <translation>Ім'я</translation>
+        <translation>Ім&apos;я</translation>
     </message>
     <message>
         <source>Laatst gespeeld</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Computer</source>
-        <translation>Комп'ютер</translation>
+        <translation>Комп&apos;ютер</translation>
     </message>
     <message>
         <source>De hele klas</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Op deze computer is niets van </source>
-        <translation>На цьому комп'ютері нічого не збережено для: </translation>
+        <translation>На цьому комп&apos;ютері нічого не збережено для: </translation>
     </message>
     <message>
         <source> bewaard.</source>
@@ -300,7 +300,7 @@
     </message>
     <message>
         <source>, met alleen de oefeningen van deze computer.</source>
-        <translation>, лише з вправами цього комп'ютера.</translation>
+        <translation>, лише з вправами цього комп&apos;ютера.</translation>
     </message>
     <message>
         <source>Het bestand kon niet worden bewaard:</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>De oefeningen van de klas konden niet worden opgehaald. Het rapport heeft alleen de kinderen van deze computer.</source>
-        <translation>Не вдалося отримати вправи класу. У звіті лише діти цього комп'ютера.</translation>
+        <translation>Не вдалося отримати вправи класу. У звіті лише діти цього комп&apos;ютера.</translation>
     </message>
     <message>
         <source>De oefeningen van de klas konden niet worden opgehaald</source>
@@ -337,6 +337,10 @@
     <message>
         <source>De lijst van de klas is alleen te zien met de inlog van een leerkracht.</source>
         <translation>Список класу видно лише з входом учителя.</translation>
+    </message>
+    <message>
+        <source>Taal van dit scherm:</source>
+        <translation>Мова цього екрана:</translation>
     </message>
 </context>
 <context>
@@ -398,12 +402,12 @@
         <translation>Кожна крапка — день, коли грала дитина: %1; день без гри лишається порожнім, а лінія починає новий тиждень щопонеділка. Синій: найдовший повністю правильний ряд, у малюнках (ліворуч). Помаранчевий: скільки малюнків були на правильному місці, зі 100 (праворуч): 100 — усе правильно.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met "vanzelf" speelde.</source>
-        <translation> Фіолетові квадрати: ряд сам, такий довгий, як Lumo дало йому вирости в дні, коли ти грав із "саме".</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat je met &quot;vanzelf&quot; speelde.</source>
+        <translation> Фіолетові квадрати: ряд сам, такий довгий, як Lumo дало йому вирости в дні, коли ти грав із &quot;саме&quot;.</translation>
     </message>
     <message>
-        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met "vanzelf" speelde.</source>
-        <translation> Фіолетові квадрати: ряд сам, такий довгий, як Lumo дало йому вирости в дні гри з "саме" (%1).</translation>
+        <source> Paarse vierkantjes: de rij vanzelf, zo lang als Lumo de rij liet groeien op de dagen dat %1 met &quot;vanzelf&quot; speelde.</source>
+        <translation> Фіолетові квадрати: ряд сам, такий довгий, як Lumo дало йому вирости в дні гри з &quot;саме&quot; (%1).</translation>
     </message>
     <message>
         <source>Minuten per dag</source>
@@ -563,11 +567,11 @@
     </message>
     <message>
         <source>Vul even je naam in. (maximum 15 tekens a.u.b.)</source>
-        <translation>Напиши своє ім'я. (не більше 15 літер)</translation>
+        <translation>Напиши своє ім&apos;я. (не більше 15 літер)</translation>
     </message>
     <message>
-        <source>Gebruik in dit scherm even de knop 'HELP'</source>
-        <translation>На цьому екрані натисни кнопку 'ДОВІДКА'</translation>
+        <source>Gebruik in dit scherm even de knop &apos;HELP&apos;</source>
+        <translation>На цьому екрані натисни кнопку &apos;ДОВІДКА&apos;</translation>
     </message>
     <message>
         <source>voor iets meer uitleg bij dit programma.</source>
@@ -618,7 +622,7 @@
     </message>
     <message>
         <source>Je oefeningen blijven op deze computer bewaard. Zeg het tegen je juf of meester.</source>
-        <translation>Твої вправи залишаються на цьому комп'ютері. Скажи про це вчителю.</translation>
+        <translation>Твої вправи залишаються на цьому комп&apos;ютері. Скажи про це вчителю.</translation>
     </message>
     <message>
         <source>Lumo kan deze keer niet bewaren welke oefeningen je maakt.</source>
@@ -699,12 +703,12 @@
         <translation>Версія 1.0</translation>
     </message>
     <message>
-        <source> "FREEWARE" : gratis te gebruiken.</source>
-        <translation> "FREEWARE" : безкоштовно.</translation>
+        <source> &quot;FREEWARE&quot; : gratis te gebruiken.</source>
+        <translation> &quot;FREEWARE&quot; : безкоштовно.</translation>
     </message>
     <message>
-        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP "INFO DAVIRO" VOOR MEER UITLEG.</source>
-        <translation>НА НАСТУПНОМУ ЕКРАНІ НАТИСНИ В МЕНЮ КНОПКУ "ПРО DAVIRO", ЩОБ ДІЗНАТИСЯ БІЛЬШЕ.</translation>
+        <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DAVIRO&quot; VOOR MEER UITLEG.</source>
+        <translation>НА НАСТУПНОМУ ЕКРАНІ НАТИСНИ В МЕНЮ КНОПКУ &quot;ПРО DAVIRO&quot;, ЩОБ ДІЗНАТИСЯ БІЛЬШЕ.</translation>
     </message>
     <message>
         <source>Met dank aan : All Internet Community - ...</source>
@@ -763,7 +767,7 @@
     </message>
     <message>
         <source>Onthoud deze figuren </source>
-        <translation>Запам'ятай ці малюнки </translation>
+        <translation>Запам&apos;ятай ці малюнки </translation>
     </message>
     <message>
         <source>Nog eens</source>
@@ -859,7 +863,7 @@
     </message>
     <message>
         <source>Onthoud: %1</source>
-        <translation>Запам'ятай: %1</translation>
+        <translation>Запам&apos;ятай: %1</translation>
     </message>
     <message>
         <source>%1, rij %2, kolom %3</source>
@@ -925,7 +929,7 @@
     <name>lumo::NameBox</name>
     <message>
         <source>Of klik op je naam:</source>
-        <translation>Або натисни на своє ім'я:</translation>
+        <translation>Або натисни на своє ім&apos;я:</translation>
     </message>
 </context>
 <context>
@@ -1064,8 +1068,8 @@
 <context>
     <name>lumo::Report</name>
     <message>
-        <source>Niet met "vanzelf" gespeeld.</source>
-        <translation>Не грали з "саме".</translation>
+        <source>Niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>Не грали з &quot;саме&quot;.</translation>
     </message>
     <message>
         <source>Lumo - rapport van </source>
@@ -1104,12 +1108,12 @@
         <translation>ще немає</translation>
     </message>
     <message>
-        <source>De rij "vanzelf" per dag</source>
-        <translation>Ряд "саме" за день</translation>
+        <source>De rij &quot;vanzelf&quot; per dag</source>
+        <translation>Ряд &quot;саме&quot; за день</translation>
     </message>
     <message>
-        <source>Met "vanzelf" kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met "vanzelf" gespeeld.</source>
-        <translation>З "саме" Lumo вибирає довжину ряду: довший, коли йде добре, коротший, коли важко. Крапка — найдовший ряд того дня; день без крапки не грали з "саме".</translation>
+        <source>Met &quot;vanzelf&quot; kiest Lumo hoe lang de rij is: langer als het goed gaat, korter als het moeilijk is. Een stip is de langste rij van die dag; een dag zonder stip is niet met &quot;vanzelf&quot; gespeeld.</source>
+        <translation>З &quot;саме&quot; Lumo вибирає довжину ряду: довший, коли йде добре, коротший, коли важко. Крапка — найдовший ряд того дня; день без крапки не грали з &quot;саме&quot;.</translation>
     </message>
     <message>
         <source>Hoe ging het?</source>
@@ -1141,7 +1145,7 @@
     </message>
     <message>
         <source>Zodra er gespeeld is, staat hier hoe het ging.</source>
-        <translation>Щойно буде гра, тут з'явиться, як пройшло.</translation>
+        <translation>Щойно буде гра, тут з&apos;явиться, як пройшло.</translation>
     </message>
     <message>
         <source>Samen beginnen met een korte rij maakt het makkelijk.</source>
@@ -1216,7 +1220,7 @@
     </message>
     <message>
         <source>Je hebt ALLES JUIST onthouden.</source>
-        <translation>Ти запам'ятав УСЕ ПРАВИЛЬНО.</translation>
+        <translation>Ти запам&apos;ятав УСЕ ПРАВИЛЬНО.</translation>
     </message>
     <message>
         <source>plus %1 punt voor de tijd die over is.</source>
@@ -1232,11 +1236,11 @@
     </message>
     <message>
         <source>Je hebt %1 figuurtje juist onthouden.</source>
-        <translation>Правильно запам'ятовані малюнки: %1.</translation>
+        <translation>Правильно запам&apos;ятовані малюнки: %1.</translation>
     </message>
     <message>
         <source>Je hebt %1 figuurtjes juist onthouden.</source>
-        <translation>Правильно запам'ятовані малюнки: %1.</translation>
+        <translation>Правильно запам&apos;ятовані малюнки: %1.</translation>
     </message>
     <message>
         <source>plus 0 voor de tijd die over is.</source>
@@ -1255,8 +1259,8 @@
         <translation>Зроблено вправ: %1.</translation>
     </message>
     <message>
-        <source>Klik op 'Nog eens' of sluit af.</source>
-        <translation>Натисни 'Ще раз' або вийди.</translation>
+        <source>Klik op &apos;Nog eens&apos; of sluit af.</source>
+        <translation>Натисни &apos;Ще раз&apos; або вийди.</translation>
     </message>
 </context>
 <context>
@@ -1345,11 +1349,11 @@
     <name>lumo::ServerCheck</name>
     <message>
         <source>De klassenserver %1 is klaar: deze computer kan zijn oefeningen sturen.</source>
-        <translation>Сервер класу %1 готовий: цей комп'ютер може надсилати свої вправи.</translation>
+        <translation>Сервер класу %1 готовий: цей комп&apos;ютер може надсилати свої вправи.</translation>
     </message>
     <message>
         <source>Er staat geen klassenserver in lumo.conf: de geschiedenis blijft op deze computer.</source>
-        <translation>У lumo.conf немає сервера класу: історія залишається на цьому комп'ютері.</translation>
+        <translation>У lumo.conf немає сервера класу: історія залишається на цьому комп&apos;ютері.</translation>
     </message>
     <message>
         <source>Het adres van de klassenserver in lumo.conf is niet te gebruiken.</source>
@@ -1357,7 +1361,7 @@
     </message>
     <message>
         <source>De klassenserver %1 is niet te bereiken. Kijk of de server aanstaat, en of de naam en de poort in lumo.conf kloppen.</source>
-        <translation>Сервер класу %1 недоступний. Перевірте, чи сервер увімкнено і чи правильні ім'я та порт у lumo.conf.</translation>
+        <translation>Сервер класу %1 недоступний. Перевірте, чи сервер увімкнено і чи правильні ім&apos;я та порт у lumo.conf.</translation>
     </message>
     <message>
         <source>De klassenserver %1 laat Lumo niet binnen: de gebruiker of het wachtwoord klopt niet. Het wachtwoord staat in ~/.pgpass (of het bestand van PGPASSFILE).</source>
@@ -1369,11 +1373,11 @@
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 is verlopen of nog niet geldig. Kijk de datum en de klok van deze computer en van de server na.</source>
-        <translation>Сертифікат сервера класу %1 прострочений або ще не дійсний. Перевірте дату й годинник цього комп'ютера і сервера.</translation>
+        <translation>Сертифікат сервера класу %1 прострочений або ще не дійсний. Перевірте дату й годинник цього комп&apos;ютера і сервера.</translation>
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 is voor een andere naam gemaakt. Gebruik in lumo.conf de naam die in het certificaat staat.</source>
-        <translation>Сертифікат сервера класу %1 зроблено для іншого імені. Використайте в lumo.conf ім'я із сертифіката.</translation>
+        <translation>Сертифікат сервера класу %1 зроблено для іншого імені. Використайте в lumo.conf ім&apos;я із сертифіката.</translation>
     </message>
     <message>
         <source>Het certificaat van de klassenserver %1 wordt niet vertrouwd.</source>
@@ -1381,7 +1385,7 @@
     </message>
     <message>
         <source>Op de klassenserver %1 staan de tabellen van Lumo niet. Voer lumo --school-setup uit als beheerder van de server; tot dan bewaart elke computer zijn oefeningen zelf, en daarna worden ze vanzelf gestuurd.</source>
-        <translation>На сервері класу %1 немає таблиць Lumo. Запустіть lumo --school-setup як адміністратор сервера; доти кожен комп'ютер зберігає вправи сам, а потім їх буде надіслано автоматично.</translation>
+        <translation>На сервері класу %1 немає таблиць Lumo. Запустіть lumo --school-setup як адміністратор сервера; доти кожен комп&apos;ютер зберігає вправи сам, а потім їх буде надіслано автоматично.</translation>
     </message>
     <message>
         <source>De klassenserver %1 laat Lumo binnen, maar Lumo mag er geen oefeningen bewaren. Voer lumo --school-setup uit als beheerder van de server.</source>
@@ -1400,7 +1404,7 @@
     <name>lumo::SettingsPanel</name>
     <message>
         <source>Voorlezen kan niet op deze computer.</source>
-        <translation>Читання вголос не працює на цьому комп'ютері.</translation>
+        <translation>Читання вголос не працює на цьому комп&apos;ютері.</translation>
     </message>
     <message>
         <source>aantal figuren ? </source>

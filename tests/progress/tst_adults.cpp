@@ -6,12 +6,14 @@
 #include "base/language.h"
 #include "history/adultpin.h"
 #include "history/historystore.h"
+#include "loadable/progresslibrary.h"
 #include "progress/adultswindow.h"
 #include "progress/pinlock.h"
 #include "progress/progresswindow.h"
 #include "progress/report.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +27,8 @@
 #include <QTest>
 #include <QThread>
 #include <QUuid>
+
+#include <memory>
 
 #include <atomic>
 
@@ -399,6 +403,61 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QStringLiteral("report of Anna")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("2 March 2026 to 4 March 2026")));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Days played:\\s+2"))));
+    }
+
+    // The adults' own language: chosen in their place, kept for the next
+    // time and asked for the PIN in; the game's language is back as soon as
+    // the place closes, whatever the child plays in.
+    void theAdultsOwnLanguage()
+    {
+        TwoChildren c;
+        const QString pin = adultPinFileIn(c.rt.dataDir);
+        QVERIFY(writeAdultPinHash(pin, hashPin(QStringLiteral("2468"))));
+        c.rt.onInput = [](const BoxRecord&) { return QStringLiteral("2468"); };
+        ProgressLibrary* library = lumo_progress_library(ProgressLibrary::InterfaceVersion);
+        QVERIFY(library);
+        ProgressContext context{c.rt, c.store, QStringLiteral("Anna"), 1.0, nullptr, {}};
+        std::unique_ptr<QWidget> child(library->makeProgressWindow(context));
+        child->setAttribute(Qt::WA_DeleteOnClose, false);
+        auto place = [&child]() -> AdultsWindow* {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QList<AdultsWindow*> open = child->findChildren<AdultsWindow*>();
+            return open.size() == 1 ? open.first() : nullptr;
+        };
+        auto ouders = [&child] { child->findChild<QPushButton*>(QStringLiteral("cmdOuders"))->click(); };
+
+        ouders();
+        QVERIFY(place());
+        QCOMPARE(place()->windowTitle(), QStringLiteral("  LUMO  -  VOOR OUDERS EN LEERKRACHTEN."));
+        const QString dutchAsk = c.rt.boxes.back().text;
+        auto* choice = place()->findChild<QComboBox*>(QStringLiteral("cboSchermTaal"));
+        QCOMPARE(choice->currentData().toString(), QStringLiteral("nl"));
+        const int english = choice->findData(QStringLiteral("en"));
+        choice->setCurrentIndex(english);
+        Q_EMIT choice->activated(english);
+        QVERIFY(place());
+        QCOMPARE(place()->windowTitle(), QStringLiteral("  LUMO  -  FOR PARENTS AND TEACHERS."));
+        QCOMPARE(readAdultLanguage(adultLanguageFileIn(c.rt.dataDir)), QStringLiteral("en"));
+        QCOMPARE(currentLanguage(), Language::English);
+        place()->close();
+        QVERIFY(!place());
+        QCOMPARE(currentLanguage(), Language::Nederlands);
+
+        // The next time: the PIN asked in English, the place English, and
+        // Dutch again once it is closed.
+        ouders();
+        QVERIFY(place());
+        QVERIFY(c.rt.boxes.back().text != dutchAsk);
+        QCOMPARE(place()->windowTitle(), QStringLiteral("  LUMO  -  FOR PARENTS AND TEACHERS."));
+        place()->close();
+        QVERIFY(!place());
+        QCOMPARE(currentLanguage(), Language::Nederlands);
+
+        // A wrong PIN lets nothing in and leaves the game's language.
+        c.rt.onInput = [](const BoxRecord&) { return QStringLiteral("1111"); };
+        ouders();
+        QVERIFY(!place());
+        QCOMPARE(currentLanguage(), Language::Nederlands);
     }
 
     // The class's report from the server's rows, in any order: a page per
