@@ -10,6 +10,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/cmake"
 cp -r "$src/base" "$work/base"
+# The translations are built into the ground floor.
+cp -r "$src/translations" "$work/translations"
 cp "$src/cmake/LumoFloors.cmake" "$work/cmake/"
 cat >"$work/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.25)
@@ -17,7 +19,7 @@ project(lumo_base_alone LANGUAGES CXX)
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_AUTOMOC ON)
-find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Qt6 REQUIRED COMPONENTS Widgets LinguistTools)
 add_compile_options(-Wall -Wextra -Werror)
 add_compile_definitions(QT_NO_KEYWORDS QT_USE_QSTRINGBUILDER QT_NO_CAST_FROM_BYTEARRAY)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
