@@ -99,4 +99,32 @@ void useLanguage(Language language)
         gameTexts = loaded(QStringLiteral("lumo_") + code, QStringLiteral(":/i18n"));
 }
 
+// The counted words in the form Polish and Ukrainian give 2, 3 and 4, for
+// the translation tools; the other languages give them the plural's words.
+[[maybe_unused]] const struct {
+    const char* source;
+    const char* comment;
+} FewForms[] = {
+    QT_TRANSLATE_NOOP3("lumo::Counts", "oefeningen", "2-4"), QT_TRANSLATE_NOOP3("lumo::Counts", "minuten", "2-4"),
+    QT_TRANSLATE_NOOP3("lumo::Counts", "figuren", "2-4"),    QT_TRANSLATE_NOOP3("lumo::Counts", "dagen", "2-4"),
+    QT_TRANSLATE_NOOP3("lumo::Counts", "uur", "2-4"),
+};
+
+QString countText(int n, const char* context, const char* one, const char* many)
+{
+    const Language language = currentLanguage();
+    const int last = n % 10;
+    const int lastTwo = n % 100;
+    const bool teens = lastTwo >= 11 && lastTwo <= 14;
+    const char* word = n == 1 ? one : many;
+    const char* form = nullptr;
+    if (n != 1 && (language == Language::Polski || language == Language::Oekraiens)) {
+        if (last >= 2 && last <= 4 && !teens)
+            form = "2-4";
+        else if (language == Language::Oekraiens && last == 1 && !teens)
+            word = one;
+    }
+    return QString::number(n) + QLatin1Char(' ') + QCoreApplication::translate(context, word, form);
+}
+
 } // namespace lumo

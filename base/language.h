@@ -40,4 +40,11 @@ Language currentLanguage();
 // translation of the game's own; Qt's own are Dutch then too.
 void useLanguage(Language language);
 
+// A number and its word in the current language: "1 oefening",
+// "3 oefeningen". The words are looked up in `context`; Polish and
+// Ukrainian say 2, 3, 4 (22, 23, 24, ...) with a form of their own, kept as
+// the plural's translation told apart by "2-4", and Ukrainian says 21, 31,
+// ... with the word for one.
+QString countText(int n, const char* context, const char* one, const char* many);
+
 } // namespace lumo

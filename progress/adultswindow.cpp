@@ -609,10 +609,8 @@ void AdultsWindow::deleteChild()
     const BoxAnswer answer = rt_.messageBox(
         this,
         QCoreApplication::translate("lumo::AdultsWindow", "Wilt u alles wissen wat Lumo van ") + name
-            + QCoreApplication::translate("lumo::AdultsWindow", " bewaard heeft (") + QString::number(count)
-            + (count == 1 ? QCoreApplication::translate("lumo::AdultsWindow", " oefening")
-                          : QCoreApplication::translate("lumo::AdultsWindow", " oefeningen"))
-            + QStringLiteral(") ?"),
+            + QCoreApplication::translate("lumo::AdultsWindow", " bewaard heeft (")
+            + countText(int(count), "lumo::Counts", "oefening", "oefeningen") + QStringLiteral(") ?"),
         baseTitle().trimmed(), BoxButtons::YesNoDefaultNo, BoxIcon::Information);
     if (answer != BoxAnswer::Yes)
         return;

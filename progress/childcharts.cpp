@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "progress/childcharts.h"
 
+#include "base/language.h"
 #include "progress/progresswindow.h"
 
 #include <QCoreApplication>
@@ -53,8 +54,7 @@ QDate mondayOf(const QDate& day)
 
 QString count(int n, const char* one, const char* many)
 {
-    return QString::number(n) + QLatin1Char(' ')
-        + QCoreApplication::translate("lumo::Counts", n == 1 ? one : many);
+    return countText(n, "lumo::Counts", one, many);
 }
 
 QString minutesText(int seconds)

@@ -25,8 +25,7 @@ namespace {
 
 QString count(int n, const char* one, const char* many)
 {
-    return QString::number(n) + QLatin1Char(' ')
-        + QCoreApplication::translate("lumo::Counts", n == 1 ? one : many);
+    return countText(n, "lumo::Counts", one, many);
 }
 
 QString dayText(const QDate& day)

@@ -29,8 +29,7 @@ QString dayText(const QDate& day)
 
 QString count(int n, const char* one, const char* many)
 {
-    return QString::number(n) + QLatin1Char(' ')
-        + QCoreApplication::translate("lumo::Counts", n == 1 ? one : many);
+    return countText(n, "lumo::Counts", one, many);
 }
 
 int percent(double share)

@@ -275,14 +275,6 @@
         <translation> (</translation>
     </message>
     <message>
-        <source> oefening</source>
-        <translation> Übung</translation>
-    </message>
-    <message>
-        <source> oefeningen</source>
-        <translation> Übungen</translation>
-    </message>
-    <message>
         <source>Het wissen is niet gelukt.</source>
         <translation>Das Löschen hat nicht geklappt.</translation>
     </message>
@@ -519,6 +511,31 @@
     <message>
         <source>dagen</source>
         <translation>Tage</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <comment>2-4</comment>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <comment>2-4</comment>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <comment>2-4</comment>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <comment>2-4</comment>
+        <translation>Tage</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <comment>2-4</comment>
+        <translation>Std.</translation>
     </message>
 </context>
 <context>

@@ -275,14 +275,6 @@
         <translation> (</translation>
     </message>
     <message>
-        <source> oefening</source>
-        <translation> exercise</translation>
-    </message>
-    <message>
-        <source> oefeningen</source>
-        <translation> exercises</translation>
-    </message>
-    <message>
         <source>Het wissen is niet gelukt.</source>
         <translation>Deleting did not work.</translation>
     </message>
@@ -519,6 +511,31 @@
     <message>
         <source>dagen</source>
         <translation>days</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <comment>2-4</comment>
+        <translation>exercises</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <comment>2-4</comment>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <comment>2-4</comment>
+        <translation>pictures</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <comment>2-4</comment>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <comment>2-4</comment>
+        <translation>hours</translation>
     </message>
 </context>
 <context>

@@ -275,14 +275,6 @@
         <translation> (</translation>
     </message>
     <message>
-        <source> oefening</source>
-        <translation> ćwiczenie</translation>
-    </message>
-    <message>
-        <source> oefeningen</source>
-        <translation> ćwiczeń</translation>
-    </message>
-    <message>
         <source>Het wissen is niet gelukt.</source>
         <translation>Usuwanie się nie udało.</translation>
     </message>
@@ -519,6 +511,31 @@
     <message>
         <source>dagen</source>
         <translation>dni</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <comment>2-4</comment>
+        <translation>ćwiczenia</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <comment>2-4</comment>
+        <translation>minuty</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <comment>2-4</comment>
+        <translation>obrazki</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <comment>2-4</comment>
+        <translation>dni</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <comment>2-4</comment>
+        <translation>godz.</translation>
     </message>
 </context>
 <context>

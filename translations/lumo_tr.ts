@@ -275,14 +275,6 @@
         <translation> (</translation>
     </message>
     <message>
-        <source> oefening</source>
-        <translation> alıştırma</translation>
-    </message>
-    <message>
-        <source> oefeningen</source>
-        <translation> alıştırma</translation>
-    </message>
-    <message>
         <source>Het wissen is niet gelukt.</source>
         <translation>Silme başarısız oldu.</translation>
     </message>
@@ -519,6 +511,31 @@
     <message>
         <source>dagen</source>
         <translation>gün</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <comment>2-4</comment>
+        <translation>alıştırma</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <comment>2-4</comment>
+        <translation>dakika</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <comment>2-4</comment>
+        <translation>resim</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <comment>2-4</comment>
+        <translation>gün</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <comment>2-4</comment>
+        <translation>saat</translation>
     </message>
 </context>
 <context>

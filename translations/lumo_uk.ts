@@ -275,14 +275,6 @@
         <translation> (</translation>
     </message>
     <message>
-        <source> oefening</source>
-        <translation> вправа</translation>
-    </message>
-    <message>
-        <source> oefeningen</source>
-        <translation> вправ</translation>
-    </message>
-    <message>
         <source>Het wissen is niet gelukt.</source>
         <translation>Не вдалося видалити.</translation>
     </message>
@@ -519,6 +511,31 @@
     <message>
         <source>dagen</source>
         <translation>днів</translation>
+    </message>
+    <message>
+        <source>oefeningen</source>
+        <comment>2-4</comment>
+        <translation>вправи</translation>
+    </message>
+    <message>
+        <source>minuten</source>
+        <comment>2-4</comment>
+        <translation>хвилини</translation>
+    </message>
+    <message>
+        <source>figuren</source>
+        <comment>2-4</comment>
+        <translation>малюнки</translation>
+    </message>
+    <message>
+        <source>dagen</source>
+        <comment>2-4</comment>
+        <translation>дні</translation>
+    </message>
+    <message>
+        <source>uur</source>
+        <comment>2-4</comment>
+        <translation>год</translation>
     </message>
 </context>
 <context>

@@ -109,6 +109,37 @@ private Q_SLOTS:
     // Whatever a test chose, the next starts in the game's own Dutch.
     void cleanup() { useLanguage(Language::Nederlands); }
 
+    // A number and its word: Dutch one and many; Polish and Ukrainian
+    // their own form for 2, 3 and 4 (not 12 to 14), Ukrainian the word for
+    // one after 21, 31, ...
+    void countedWords_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nl 1") << Language::Nederlands << 1 << QStringLiteral("1 oefening");
+        QTest::newRow("nl 3") << Language::Nederlands << 3 << QStringLiteral("3 oefeningen");
+        QTest::newRow("en 2") << Language::English << 2 << QStringLiteral("2 exercises");
+        QTest::newRow("pl 1") << Language::Polski << 1 << QString::fromUtf8("1 ćwiczenie");
+        QTest::newRow("pl 2") << Language::Polski << 2 << QString::fromUtf8("2 ćwiczenia");
+        QTest::newRow("pl 5") << Language::Polski << 5 << QString::fromUtf8("5 ćwiczeń");
+        QTest::newRow("pl 12") << Language::Polski << 12 << QString::fromUtf8("12 ćwiczeń");
+        QTest::newRow("pl 22") << Language::Polski << 22 << QString::fromUtf8("22 ćwiczenia");
+        QTest::newRow("pl 21") << Language::Polski << 21 << QString::fromUtf8("21 ćwiczeń");
+        QTest::newRow("uk 3") << Language::Oekraiens << 3 << QString::fromUtf8("3 вправи");
+        QTest::newRow("uk 11") << Language::Oekraiens << 11 << QString::fromUtf8("11 вправ");
+        QTest::newRow("uk 21") << Language::Oekraiens << 21 << QString::fromUtf8("21 вправа");
+        QTest::newRow("uk 25") << Language::Oekraiens << 25 << QString::fromUtf8("25 вправ");
+    }
+    void countedWords()
+    {
+        QFETCH(Language, language);
+        QFETCH(int, n);
+        QFETCH(QString, said);
+        useLanguage(language);
+        QCOMPARE(countText(n, "lumo::Counts", "oefening", "oefeningen"), said);
+    }
+
     // Each language ships its translation, 25 different figure names (the
     // letter keys find a figure by its first letter) and its whole help
     // text, with lines no longer than the Dutch help's.
