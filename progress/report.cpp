@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
@@ -35,30 +34,6 @@ QString count(int n, const char* one, const char* many)
 int percent(double share)
 {
     return int(std::lround(100.0 * share));
-}
-
-// The series' time of one player: from its start to its end, or to its last
-// exercise where the game ended without closing it.
-int secondsPlayed(HistoryStore& store, const QString& player)
-{
-    if (!store.isOpen())
-        return 0;
-    QSqlQuery q(store.file().database());
-    q.setForwardOnly(true);
-    q.prepare(
-        QStringLiteral("SELECT s.started_at, COALESCE(s.ended_at, (SELECT MAX(e.played_at) FROM exercises e "
-                       "WHERE e.series_id = s.id)) FROM series s WHERE s.player = ?"));
-    q.addBindValue(player);
-    if (!q.exec())
-        return 0;
-    qint64 total = 0;
-    while (q.next()) {
-        const QDateTime start = QDateTime::fromString(q.value(0).toString(), Qt::ISODate);
-        const QDateTime end = QDateTime::fromString(q.value(1).toString(), Qt::ISODate);
-        if (start.isValid() && end.isValid() && end > start)
-            total += std::min<qint64>(start.secsTo(end), 4 * 3600); // a series left open all night is no play
-    }
-    return int(std::min<qint64>(total, INT32_MAX));
 }
 
 // The row "vanzelf" per day: dots joined where the days follow on, on a
@@ -227,9 +202,7 @@ ReportData reportData(HistoryStore& store, const QString& player)
         d.name = player;
         return d;
     }
-    ReportData d = reportDataOf(name, store.exercises(name));
-    d.secondsPlayed = secondsPlayed(store, d.name);
-    return d;
+    return reportDataOf(name, store.exercises(name));
 }
 
 ReportData reportDataOf(const QString& name, QList<ExerciseRecord> rows)
@@ -238,8 +211,10 @@ ReportData reportDataOf(const QString& name, QList<ExerciseRecord> rows)
                      [](const ExerciseRecord& a, const ExerciseRecord& b) { return a.playedAt < b.playedAt; });
     ReportData d;
     d.name = name;
-    d.secondsPlayed = -1;
     d.exercises = int(rows.size());
+    // The time played as the charts count it, day by day.
+    PlayTime time;
+    qint64 seconds = 0;
     QDate last;
     int half = 0;
     int firstRight = 0;
@@ -249,7 +224,10 @@ ReportData reportDataOf(const QString& name, QList<ExerciseRecord> rows)
         if (day != last) {
             ++d.daysPlayed;
             last = day;
+            seconds += time.seconds();
+            time = PlayTime();
         }
+        time.add(r.playedAt.time().msecsSinceStartOfDay() / 1000, r.secondsUsed);
         if (!d.from.isValid())
             d.from = day;
         d.to = day;
@@ -266,6 +244,8 @@ ReportData reportDataOf(const QString& name, QList<ExerciseRecord> rows)
         }
         ++half;
     }
+    seconds += time.seconds();
+    d.secondsPlayed = int(std::min<qint64>(seconds, INT32_MAX));
     const int firstCount = d.exercises / 2;
     const int secondCount = d.exercises - firstCount;
     d.firstHalfShare = firstCount > 0 ? double(firstRight) / firstCount : 0;

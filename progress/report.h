@@ -25,8 +25,7 @@ struct ReportData {
     QDate to;
     int exercises = 0;
     int daysPlayed = 0;
-    int secondsPlayed =
-        0; // the series' time, start to end; -1 where not known (the class server keeps no series)
+    int secondsPlayed = 0; // as the charts count it (PlayTime, day by day); -1 where not known
     int fullyRight = 0;
     int longestRight = 0;
     QList<QPair<QDate, int>> automatic; // the longest row "vanzelf" gave, on the days it was used
@@ -37,8 +36,8 @@ struct ReportData {
 
 // What the history holds of one player (as the history knows them).
 ReportData reportData(HistoryStore& store, const QString& player);
-// The same from one player's exercises, in any order (from the class
-// server): the time played is not known from them.
+// The same from one player's exercises, in any order (also the class
+// server's).
 ReportData reportDataOf(const QString& name, QList<ExerciseRecord> rows);
 // A class's exercises, per child, by name.
 QList<ReportData> classReportData(const QList<ExerciseRecord>& rows);

@@ -346,7 +346,8 @@ private Q_SLOTS:
         QCOMPARE(anna.daysPlayed, 2);
         QCOMPARE(anna.fullyRight, 7);
         QCOMPARE(anna.longestRight, 4);
-        QCOMPARE(anna.secondsPlayed, 300);
+        // As the charts count it: 5 and 3 steps of 30 s on her two days.
+        QCOMPARE(anna.secondsPlayed, 240);
         QCOMPARE(anna.automatic.size(), 1);
         QCOMPARE(anna.automatic.first().second, 4);
         QCOMPARE(reportSentences(anna).size(), 3);
@@ -358,7 +359,7 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("2 maart 2026 tot en met 4 maart 2026")));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Oefeningen:\\s+10"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Dagen gespeeld:\\s+2"))));
-        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tijd gespeeld:\\s+5 minuten"))));
+        QVERIFY(text.contains(QRegularExpression(QStringLiteral("Tijd gespeeld:\\s+4 minuten"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Helemaal juist:\\s+70 van de 100"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("Langste rij helemaal juist:\\s+4 figuren"))));
         QVERIFY(text.contains(QStringLiteral("Anna heeft op 2 dagen 10 oefeningen gedaan.")));
@@ -461,12 +462,14 @@ private Q_SLOTS:
     }
 
     // The class's report from the server's rows, in any order: a page per
-    // child, the time played not known (the server keeps no series).
+    // child, the time played counted from the exercises as on one computer.
     void classReportFromRows()
     {
         const QDateTime at(QDate(2026, 3, 2), QTime(9, 0));
-        const QList<ExerciseRecord> rows{exercise("Bram", at.addDays(1), 4, true), exercise("Anna", at, 3, true),
-                                         exercise("Bram", at, 3, false)};
+        QList<ExerciseRecord> rows{exercise("Bram", at.addDays(1), 4, true), exercise("Anna", at, 3, true),
+                                   exercise("Bram", at, 3, false)};
+        for (ExerciseRecord& r : rows)
+            r.secondsUsed = 7;
         const QList<ReportData> data = classReportData(rows);
         QCOMPARE(data.size(), 2);
         QCOMPARE(data[1].name, QStringLiteral("Bram"));
@@ -474,7 +477,9 @@ private Q_SLOTS:
         QCOMPARE(data[1].daysPlayed, 2);
         QCOMPARE(data[1].from, at.date());
         QCOMPARE(data[1].longestRight, 4);
-        QCOMPARE(playedTimeText(data[1].secondsPlayed), QStringLiteral("niet bekend"));
+        // One exercise a day, each with the seconds it took to choose.
+        QCOMPARE(data[1].secondsPlayed, 2 * 7);
+        QCOMPARE(playedTimeText(data[1].secondsPlayed), QStringLiteral("minder dan een minuut"));
     }
 
     // Printing goes through the print hook (the system's dialog in the
