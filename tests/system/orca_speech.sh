@@ -201,6 +201,11 @@ mapfile -t task < <(a11y task)
 note "task: ${task[*]}"
 mkdir -p "$out"
 printf '%s\n' "${task[@]}" >"$out/task.txt"
+# A child listens to the task before going on: on a busy desktop the task
+# reaches the bus some moments before Orca says it. (Not heard in 10 s, the
+# test goes on; the task check then tells.)
+joined=$(printf ', %s' "${task[@]}")
+hear 10 "$(lit "${joined:2}")" || note "Orca has not said the task yet"
 
 # Without a clock the task stays until the child goes on: Return on the
 # task row brings the grid, which is announced.
