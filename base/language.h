@@ -46,5 +46,10 @@ void useLanguage(Language language);
 // the plural's translation told apart by "2-4", and Ukrainian says 21, 31,
 // ... with the word for one.
 QString countText(int n, const char* context, const char* one, const char* many);
+// The same for the game's own counted words, kept in "lumo::Counts".
+inline QString countWords(int n, const char* one, const char* many)
+{
+    return countText(n, "lumo::Counts", one, many);
+}
 
 } // namespace lumo

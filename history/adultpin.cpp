@@ -13,6 +13,27 @@ namespace {
 // A hash string is short; a larger file is no PIN of ours.
 constexpr qint64 MostBytes = 1024;
 
+// One line, written whole or not at all; for the owner alone when asked,
+// before anything is in it.
+bool writeLine(const QString& file, const QString& text, bool ownerOnly)
+{
+    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
+        return false;
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (ownerOnly && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        out.cancelWriting();
+        return false;
+    }
+    const QByteArray line = text.toLatin1() + '\n';
+    if (out.write(line) != line.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
+}
+
 } // namespace
 
 QString adultPinFileIn(const QString& dataFolder)
@@ -36,22 +57,7 @@ std::optional<QString> readAdultPinHash(const QString& file)
 
 bool writeAdultPinHash(const QString& file, const QString& hash)
 {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    // For the owner alone, before anything is in it.
-    if (!out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        out.cancelWriting();
-        return false;
-    }
-    const QByteArray line = hash.toLatin1() + '\n';
-    if (out.write(line) != line.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return writeLine(file, hash, true);
 }
 
 bool clearAdultPin(const QString& file)
@@ -80,17 +86,7 @@ QString readAdultLanguage(const QString& file)
 
 bool writeAdultLanguage(const QString& file, const QString& code)
 {
-    if (!QDir().mkpath(QFileInfo(file).absolutePath()))
-        return false;
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray line = code.toLatin1() + '\n';
-    if (out.write(line) != line.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return writeLine(file, code, false);
 }
 
 } // namespace lumo

@@ -606,12 +606,12 @@ void AdultsWindow::deleteChild()
         return;
     }
     const qsizetype count = store_.exercises(name).size();
-    const BoxAnswer answer = rt_.messageBox(
-        this,
-        QCoreApplication::translate("lumo::AdultsWindow", "Wilt u alles wissen wat Lumo van ") + name
-            + QCoreApplication::translate("lumo::AdultsWindow", " bewaard heeft (")
-            + countText(int(count), "lumo::Counts", "oefening", "oefeningen") + QStringLiteral(") ?"),
-        baseTitle().trimmed(), BoxButtons::YesNoDefaultNo, BoxIcon::Information);
+    const BoxAnswer answer =
+        rt_.messageBox(this,
+                       QCoreApplication::translate("lumo::AdultsWindow", "Wilt u alles wissen wat Lumo van ")
+                           + name + QCoreApplication::translate("lumo::AdultsWindow", " bewaard heeft (")
+                           + countWords(int(count), "oefening", "oefeningen") + QStringLiteral(") ?"),
+                       baseTitle().trimmed(), BoxButtons::YesNoDefaultNo, BoxIcon::Information);
     if (answer != BoxAnswer::Yes)
         return;
     if (!store_.deletePlayer(name))

@@ -52,18 +52,13 @@ QDate mondayOf(const QDate& day)
     return day.addDays(1 - day.dayOfWeek());
 }
 
-QString count(int n, const char* one, const char* many)
-{
-    return countText(n, "lumo::Counts", one, many);
-}
-
 QString minutesText(int seconds)
 {
     const int minutes = (seconds + 30) / 60;
     if (seconds > 0 && minutes == 0)
         return QCoreApplication::translate("lumo::ChildCharts", "minder dan een minuut");
-    return count(minutes, QT_TRANSLATE_NOOP("lumo::Counts", "minuut"),
-                 QT_TRANSLATE_NOOP("lumo::Counts", "minuten"));
+    return countWords(minutes, QT_TRANSLATE_NOOP("lumo::Counts", "minuut"),
+                      QT_TRANSLATE_NOOP("lumo::Counts", "minuten"));
 }
 
 // The calendar under a chart: one step per day, from first to last, a
@@ -555,12 +550,12 @@ void ChildCharts::rebuild()
     const QString weekText =
         QCoreApplication::translate("lumo::ChildCharts",
                                     "Oefeningen per dag, deze week naast vorige week. Deze week: ")
-        + count(thisCount, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
-                QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
+        + countWords(thisCount, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
+                     QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
         + QCoreApplication::translate("lumo::ChildCharts", " in ") + minutesText(thisSeconds)
         + QCoreApplication::translate("lumo::ChildCharts", ". Vorige week: ")
-        + count(lastCount, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
-                QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
+        + countWords(lastCount, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
+                     QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
         + QCoreApplication::translate("lumo::ChildCharts", " in ") + minutesText(lastSeconds)
         + QStringLiteral(".");
     weekText_->setText(weekText);

@@ -23,11 +23,6 @@ namespace lumo {
 
 namespace {
 
-QString count(int n, const char* one, const char* many)
-{
-    return countText(n, "lumo::Counts", one, many);
-}
-
 QString dayText(const QDate& day)
 {
     return languageLocale(currentLanguage()).toString(day, QStringLiteral("d MMMM"));
@@ -69,16 +64,16 @@ QString ProgressWindow::sentences(const QList<DayStats>& days, const QDate& toda
     QString text = last.day == today ? QCoreApplication::translate("lumo::ProgressWindow", "Vandaag heb je ")
                                      : QCoreApplication::translate("lumo::ProgressWindow", "Op ")
             + dayText(last.day) + QCoreApplication::translate("lumo::ProgressWindow", " heb je ");
-    text += count(last.exercises, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
-                  QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
+    text += countWords(last.exercises, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
+                       QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
         + QCoreApplication::translate("lumo::ProgressWindow", " gedaan.");
     if (last.longestRight == 0)
         text += QCoreApplication::translate("lumo::ProgressWindow",
                                             " Nog geen rij helemaal juist, maar dat komt nog!");
     else
         text += QCoreApplication::translate("lumo::ProgressWindow", " Je langste rij was ")
-            + count(last.longestRight, QT_TRANSLATE_NOOP("lumo::Counts", "figuur"),
-                    QT_TRANSLATE_NOOP("lumo::Counts", "figuren"))
+            + countWords(last.longestRight, QT_TRANSLATE_NOOP("lumo::Counts", "figuur"),
+                         QT_TRANSLATE_NOOP("lumo::Counts", "figuren"))
             + QStringLiteral(".");
     if (days.size() >= 2) {
         const int before = days[days.size() - 2].longestRight;

@@ -26,11 +26,6 @@ QString dayText(const QDate& day)
     return languageLocale(currentLanguage()).toString(day, QStringLiteral("d MMMM yyyy"));
 }
 
-QString count(int n, const char* one, const char* many)
-{
-    return countText(n, "lumo::Counts", one, many);
-}
-
 int percent(double share)
 {
     return int(std::lround(100.0 * share));
@@ -130,8 +125,8 @@ void paintPage(QPainter& p, const QRect& page, const ReportData& d)
                  + QCoreApplication::translate("lumo::Report", " van de 100")
                          : QStringLiteral("-")},
         {QCoreApplication::translate("lumo::Report", "Langste rij helemaal juist"),
-         d.longestRight > 0 ? count(d.longestRight, QT_TRANSLATE_NOOP("lumo::Counts", "figuur"),
-                                    QT_TRANSLATE_NOOP("lumo::Counts", "figuren"))
+         d.longestRight > 0 ? countWords(d.longestRight, QT_TRANSLATE_NOOP("lumo::Counts", "figuur"),
+                                         QT_TRANSLATE_NOOP("lumo::Counts", "figuren"))
                             : QCoreApplication::translate("lumo::Report", "nog geen")},
     };
     p.setFont(body);
@@ -176,11 +171,11 @@ QString playedTimeText(int seconds)
         return seconds > 0 ? QCoreApplication::translate("lumo::Report", "minder dan een minuut")
                            : QCoreApplication::translate("lumo::Report", "0 minuten");
     const int hours = minutes / 60;
-    const QString m = count(minutes % 60, QT_TRANSLATE_NOOP("lumo::Counts", "minuut"),
-                            QT_TRANSLATE_NOOP("lumo::Counts", "minuten"));
+    const QString m = countWords(minutes % 60, QT_TRANSLATE_NOOP("lumo::Counts", "minuut"),
+                                 QT_TRANSLATE_NOOP("lumo::Counts", "minuten"));
     if (hours == 0)
         return m;
-    return count(hours, QT_TRANSLATE_NOOP("lumo::Counts", "uur"), QT_TRANSLATE_NOOP("lumo::Counts", "uur"))
+    return countWords(hours, QT_TRANSLATE_NOOP("lumo::Counts", "uur"), QT_TRANSLATE_NOOP("lumo::Counts", "uur"))
         + (minutes % 60 ? QLatin1Char(' ') + m : QString());
 }
 
@@ -273,19 +268,19 @@ QStringList reportSentences(const ReportData& d)
             QCoreApplication::translate("lumo::Report", "Samen beginnen met een korte rij maakt het makkelijk.")};
     QStringList out;
     out << d.name + QCoreApplication::translate("lumo::Report", " heeft op ")
-            + count(d.daysPlayed, QT_TRANSLATE_NOOP("lumo::Counts", "dag"),
-                    QT_TRANSLATE_NOOP("lumo::Counts", "dagen"))
+            + countWords(d.daysPlayed, QT_TRANSLATE_NOOP("lumo::Counts", "dag"),
+                         QT_TRANSLATE_NOOP("lumo::Counts", "dagen"))
             + QLatin1Char(' ')
-            + count(d.exercises, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
-                    QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
+            + countWords(d.exercises, QT_TRANSLATE_NOOP("lumo::Counts", "oefening"),
+                         QT_TRANSLATE_NOOP("lumo::Counts", "oefeningen"))
             + QCoreApplication::translate("lumo::Report", " gedaan.");
     out << QCoreApplication::translate("lumo::Report", "Van elke 100 oefeningen waren er ")
             + QString::number(percent(double(d.fullyRight) / d.exercises))
             + QCoreApplication::translate("lumo::Report", " helemaal juist")
             + (d.longestRight > 0
                    ? QCoreApplication::translate("lumo::Report", ", en de langste rij helemaal juist had ")
-                       + count(d.longestRight, QT_TRANSLATE_NOOP("lumo::Counts", "figuur"),
-                               QT_TRANSLATE_NOOP("lumo::Counts", "figuren"))
+                       + countWords(d.longestRight, QT_TRANSLATE_NOOP("lumo::Counts", "figuur"),
+                                    QT_TRANSLATE_NOOP("lumo::Counts", "figuren"))
                        + QLatin1Char('.')
                    : QCoreApplication::translate("lumo::Report", "; een hele rij juist komt nog."));
     const int change = percent(d.secondHalfShare) - percent(d.firstHalfShare);
